@@ -1,0 +1,5 @@
+#include "app/app_state.h"
+
+ApplicationState App;
+
+void ResetApplicationState() { App = ApplicationState{}; }

@@ -1,0 +1,52 @@
+// The application state: the process-wide variables that the main window and
+// the dialogs share. One instance, set up by WinMain; every part reads and
+// changes it by name.
+#pragma once
+
+#include "platform/gdi.h"
+#include "platform/windows.h"
+#include "store/records.h"
+
+#include <cstdint>
+
+enum EditModeKind { ModeNormal, ModeNewCompany, ModeNewOrder };
+enum SizeLockKind { SizeUnlocked, SizeMeasure, SizeLocked };
+
+struct ApplicationState {
+    HINSTANCE AppInstance = nullptr;
+    HWND MainWindow = nullptr;
+    HBITMAP TileBitmap = nullptr;
+    HBRUSH TileBrush = nullptr;
+    HACCEL Accelerators = nullptr;
+    char SettingsFileName[144] = "VANTREL.INI";
+    float TaxRate = 0.0f;
+    char DialingPrefix[16] = "";
+    char WordProcessorEXE[144] = "";
+    char WordProcessorWorkDir[144] = "";
+    char CompanyFilePath[144] = "company.db";
+    char OrderFilePath[144] = "order.db";
+    HICON FaceIcons[10] = {};     // entries 1 to 9
+    HICON GrayFaceIcons[10] = {}; // entries 1 to 9
+    CompanyInMemory CurrentCompany = {{}, -1};
+    OrderInMemory CurrentOrder = {{}, -1};
+    std::uint32_t CompanyReferenceChecksum = 0;
+    std::uint32_t OrderReferenceChecksum = 0;
+    EditModeKind EditMode = ModeNormal;
+    char ModeHint[144] = "";
+    SizeLockKind SizeLock = SizeUnlocked;
+    RECT SavedWindowRect = {};
+    std::intptr_t LastHint = 0;
+    std::int32_t LastFoundPosition = -1;
+    std::int32_t NextOutstandingPos = -1;
+    HWND SplashWindow = nullptr;
+    char NumberToDial[60] = "";
+    HFONT ListingFont = nullptr;
+    int ReportKind = 0; // 0 none, 1 orders, 2 payment
+    char ReportFrom[16] = "";
+    char ReportTo[16] = "";
+};
+
+extern ApplicationState App;
+
+// Back to the start values (for tests, and for WinMain before it fills it).
+void ResetApplicationState();

@@ -1,0 +1,65 @@
+// File access, as the record store and the data-file location use it.
+//
+// Contract:
+// - Paths are byte strings as stored in the settings (Windows-1252 there,
+//   passed to the system unchanged); case is kept.
+// - _lopen opens an existing file (never creates or truncates); _lcreat
+//   creates or truncates. Both return HFILE_ERROR on failure and set the error
+//   that FileError() reports.
+// - _lread and _lwrite return the count transferred (which may be short) or
+//   HFILE_ERROR; _llseek returns the new offset or -1. Offsets are 64-bit.
+// - _lflush forces the file's data to disk (fsync) and says whether it did.
+// - OpenFile with OF_DELETE removes a file; RenameFile replaces the target in
+//   one step (rename(2)); FlushFolder makes a rename durable.
+// - Every call goes through the fault seam of platform/seams.h, so a test can
+//   make the Nth call (or every call from the Nth on) fail with a chosen error.
+#pragma once
+
+#include "platform/types.h"
+
+#include <cstdint>
+
+using HFILE = int;
+constexpr HFILE HFILE_ERROR = -1;
+
+constexpr int OF_READ = 0x0000;
+constexpr int OF_WRITE = 0x0001;
+constexpr int OF_READWRITE = 0x0002;
+constexpr int OF_DELETE = 0x0200;
+
+constexpr int FILE_BEGIN = 0;
+constexpr int FILE_CURRENT = 1;
+constexpr int FILE_END = 2;
+
+HFILE _lopen(const char* path, int mode);
+HFILE _lcreat(const char* path, int attributes); // attributes 0: a normal file
+long _lread(HFILE file, void* buffer, long count);
+long _lwrite(HFILE file, const void* buffer, long count);
+std::int64_t _llseek(HFILE file, std::int64_t offset, int origin);
+HFILE _lclose(HFILE file);
+BOOL _lflush(HFILE file);
+
+// The size of an open file in bytes, or -1.
+std::int64_t FileLength(HFILE file);
+
+struct OFSTRUCT {
+    int nErrCode;
+};
+// Only OF_DELETE is offered: removes the file; HFILE_ERROR when it could not.
+HFILE OpenFile(const char* path, OFSTRUCT* status, int mode);
+// Replaces `to` with `from` in one step. FALSE on failure (errno kept).
+BOOL RenameFile(const char* from, const char* to);
+// Makes the folder entries of the folder holding `path` durable.
+BOOL FlushFolder(const char* path);
+// Copies a file whole (used to keep a backup beside a data file).
+BOOL CopyWholeFile(const char* from, const char* to);
+
+// The error (errno) of the last call that failed on this thread.
+int FileError();
+// A short text for an error number ("No such file or directory").
+const char* FileErrorText(int error);
+
+// The windows folder (see DESIGN: $VANTREL_WINDIR, else $XDG_DATA_HOME/vantrel),
+// made on first use, without a trailing "/". Copies at most size - 1 bytes;
+// returns the length copied.
+UINT GetWindowsDirectory(char* buffer, UINT size);

@@ -1,0 +1,29 @@
+// Private profile files (VANTREL.INI) and the system profile (WIN.INI).
+//
+// Contract:
+// - A file name without a folder lives in the windows folder (files.h).
+// - Sections and keys are found without regard to case. CR LF and LF line
+//   ends are read; comments (";"), blank lines and unknown keys are kept when
+//   the file is written back, which happens by temporary file, flush and
+//   rename, so a crash leaves the old or the new file, never a part.
+// - GetPrivateProfileString copies the value (or the default, when the file,
+//   section or key is missing) cut to size - 1 bytes, terminated, and returns
+//   the count copied. With key == nullptr it copies every key name of the
+//   section, each ended by a zero byte, then one more zero byte, as many as fit.
+// - GetPrivateProfileInt reads a leading decimal integer (sign allowed); the
+//   default when the key is missing or holds no number.
+// - WritePrivateProfileString creates the file, section or key as needed and
+//   replaces the value; key == nullptr removes the section, value == nullptr
+//   removes the key. Returns FALSE when the file could not be written.
+// - The Profile calls are the same over WIN.INI in the windows folder.
+#pragma once
+
+#include "platform/types.h"
+
+int GetPrivateProfileString(const char* section, const char* key, const char* defaultValue, char* buffer, int size,
+                            const char* fileName);
+UINT GetPrivateProfileInt(const char* section, const char* key, int defaultValue, const char* fileName);
+BOOL WritePrivateProfileString(const char* section, const char* key, const char* value, const char* fileName);
+
+int GetProfileString(const char* section, const char* key, const char* defaultValue, char* buffer, int size);
+BOOL WriteProfileString(const char* section, const char* key, const char* value);

@@ -1,0 +1,417 @@
+// Windows, dialogs, controls and the message queue.
+//
+// Contract, as the program relies on it:
+// - Windows and dialogs are built from the templates of the instance's
+//   ResourceModule; positions in dialog units are converted with the dialog
+//   font's base units. Controls are children of their dialog; a control's ID is
+//   the template's ID.
+// - Text crosses this interface as Windows-1252 bytes. Get...Text calls copy at
+//   most size - 1 bytes and always terminate; they return the count copied.
+//   Set...Text calls copy the text; the caller keeps its buffer.
+// - A window procedure receives every message sent or posted to its window;
+//   notifications of controls reach the parent as WM_COMMAND with
+//   wParam = MAKEWPARAM(id, code) and lParam = the control's window.
+// - Sorted list boxes sort without regard to case, keep item data with their
+//   item, and keep their selection index across LB_RESETCONTENT and refills
+//   (the index, not the item). Limits (EM_LIMITTEXT, CB_LIMITTEXT) bound typing
+//   only; SetDlgItemText stores any length.
+// - Posted messages wait in our own queue; GetMessage pumps the system's events
+//   until one is there. SendMessage calls the procedure at once.
+// - DialogBox runs a nested loop until EndDialog; EndDialog only marks the
+//   dialog, which goes away when its procedure returns to the loop.
+// - Failures return null handles, 0 or -1 as each call says; nothing throws.
+#pragma once
+
+#include "platform/resource_format.h"
+#include "platform/types.h"
+
+#include <cstdint>
+
+using WNDPROC = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
+using DLGPROC = BOOL (*)(HWND, UINT, WPARAM, LPARAM);
+
+constexpr WPARAM MAKEWPARAM(WORD low, WORD high) {
+    return static_cast<WPARAM>(static_cast<DWORD>(low) | (static_cast<DWORD>(high) << 16));
+}
+// The parts of a WM_COMMAND.
+constexpr int CommandId(WPARAM w) { return static_cast<std::int16_t>(w & 0xFFFF); }
+constexpr UINT CommandCode(WPARAM w) { return static_cast<UINT>((w >> 16) & 0xFFFF); }
+inline HWND CommandWindow(LPARAM l) { return reinterpret_cast<HWND>(l); }
+
+// ---- messages ---------------------------------------------------------------
+constexpr UINT WM_NULL = 0x0000;
+constexpr UINT WM_CREATE = 0x0001;
+constexpr UINT WM_DESTROY = 0x0002;
+constexpr UINT WM_MOVE = 0x0003;
+constexpr UINT WM_SIZE = 0x0005;
+constexpr UINT WM_SETFOCUS = 0x0007;
+constexpr UINT WM_KILLFOCUS = 0x0008;
+constexpr UINT WM_ENABLE = 0x000A;
+constexpr UINT WM_SETTEXT = 0x000C;
+constexpr UINT WM_GETTEXT = 0x000D;
+constexpr UINT WM_GETTEXTLENGTH = 0x000E;
+constexpr UINT WM_PAINT = 0x000F;
+constexpr UINT WM_CLOSE = 0x0010;
+constexpr UINT WM_QUIT = 0x0012;
+constexpr UINT WM_ERASEBKGND = 0x0014;
+constexpr UINT WM_SHOWWINDOW = 0x0018;
+// wParam = the device context, lParam = the control's window (or the dialog
+// itself); the kind of control is CtlColorKind(window). The returned brush is
+// the background; the DC's text and background colours are applied.
+constexpr UINT WM_CTLCOLOR = 0x0019;
+constexpr UINT WM_SETCURSOR = 0x0020;      // wParam = the window under the pointer
+constexpr UINT WM_GETMINMAXINFO = 0x0024;  // lParam = MINMAXINFO*
+constexpr UINT WM_DRAWITEM = 0x002B;       // wParam = control ID, lParam = DRAWITEMSTRUCT*
+constexpr UINT WM_SETFONT = 0x0030;        // wParam = HFONT, lParam = redraw flag
+constexpr UINT WM_GETFONT = 0x0031;        // returns HFONT
+constexpr UINT WM_KEYDOWN = 0x0100;        // wParam = virtual key
+constexpr UINT WM_KEYUP = 0x0101;
+constexpr UINT WM_CHAR = 0x0102;
+constexpr UINT WM_INITDIALOG = 0x0110;     // wParam = focus control, lParam = init parameter
+constexpr UINT WM_COMMAND = 0x0111;
+constexpr UINT WM_SYSCOMMAND = 0x0112;     // wParam = command
+constexpr UINT WM_TIMER = 0x0113;          // wParam = timer ID
+constexpr UINT WM_MOUSEMOVE = 0x0200;
+constexpr UINT WM_LBUTTONDOWN = 0x0201;
+constexpr UINT WM_LBUTTONUP = 0x0202;
+constexpr UINT WM_RBUTTONDOWN = 0x0204;    // lParam = MAKELPARAM(x, y), client coordinates
+constexpr UINT WM_RBUTTONUP = 0x0205;
+constexpr UINT WM_PARENTNOTIFY = 0x0210;   // wParam = event, lParam = MAKELPARAM(x, y)
+constexpr UINT WM_USER = 0x0400;
+
+// Edit controls.
+constexpr UINT EM_SETSEL = WM_USER + 1;
+constexpr UINT EM_GETLINECOUNT = WM_USER + 10; // 1034
+constexpr UINT EM_GETLINE = WM_USER + 20;      // 1044: lParam = buffer whose first WORD holds its size
+constexpr UINT EM_LIMITTEXT = WM_USER + 21;    // 1045
+constexpr UINT EM_SETREADONLY = WM_USER + 31;
+
+// List boxes.
+constexpr UINT LB_ADDSTRING = WM_USER + 1;      // 1025: lParam = const char*; returns the index
+constexpr UINT LB_INSERTSTRING = WM_USER + 2;
+constexpr UINT LB_DELETESTRING = WM_USER + 3;
+constexpr UINT LB_RESETCONTENT = WM_USER + 5;   // 1029
+constexpr UINT LB_SETCURSEL = WM_USER + 7;      // 1031: wParam = index or -1
+constexpr UINT LB_GETCURSEL = WM_USER + 9;      // 1033: returns index or LB_ERR
+constexpr UINT LB_GETTEXT = WM_USER + 10;       // wParam = index, lParam = char* (large enough)
+constexpr UINT LB_GETTEXTLEN = WM_USER + 11;
+constexpr UINT LB_GETCOUNT = WM_USER + 12;      // 1036
+constexpr UINT LB_FINDSTRING = WM_USER + 16;    // prefix, without regard to case
+constexpr UINT LB_GETITEMDATA = WM_USER + 26;   // 1050
+constexpr UINT LB_SETITEMDATA = WM_USER + 27;   // 1051: wParam = index, lParam = data
+constexpr UINT LB_FINDSTRINGEXACT = WM_USER + 35; // 1059: wParam = start index (-1), lParam = text
+constexpr LRESULT LB_ERR = -1;
+
+// Combo boxes.
+constexpr UINT CB_LIMITTEXT = WM_USER + 1;      // 1025
+constexpr UINT CB_ADDSTRING = WM_USER + 3;      // 1027
+constexpr UINT CB_GETCOUNT = WM_USER + 6;
+constexpr UINT CB_GETCURSEL = WM_USER + 7;      // 1031
+constexpr UINT CB_GETLBTEXT = WM_USER + 8;      // 1032: wParam = index, lParam = char*
+constexpr UINT CB_GETLBTEXTLEN = WM_USER + 9;
+constexpr UINT CB_RESETCONTENT = WM_USER + 11;
+constexpr UINT CB_FINDSTRING = WM_USER + 12;    // 1036: prefix, without regard to case
+constexpr UINT CB_SETCURSEL = WM_USER + 14;     // 1038
+constexpr UINT CB_SHOWDROPDOWN = WM_USER + 15;
+constexpr UINT CB_GETITEMDATA = WM_USER + 16;
+constexpr UINT CB_SETITEMDATA = WM_USER + 17;
+constexpr UINT CB_FINDSTRINGEXACT = WM_USER + 24; // 1048
+constexpr LRESULT CB_ERR = -1;
+
+// Buttons.
+constexpr UINT BM_GETCHECK = WM_USER + 0;
+constexpr UINT BM_SETCHECK = WM_USER + 1;
+constexpr UINT BM_GETSTATE = WM_USER + 2;
+constexpr UINT BM_SETSTATE = WM_USER + 3;
+constexpr UINT BM_SETSTYLE = WM_USER + 4;       // 1028: wParam = style, lParam = redraw
+constexpr UINT BST_UNCHECKED = 0;
+constexpr UINT BST_CHECKED = 1;
+
+// Notification codes (high word of a WM_COMMAND's wParam).
+constexpr UINT BN_CLICKED = 0;
+constexpr UINT LBN_SELCHANGE = 1;
+constexpr UINT LBN_DBLCLK = 2;
+constexpr UINT CBN_SELCHANGE = 1;
+constexpr UINT CBN_EDITCHANGE = 5;
+constexpr UINT CBN_DROPDOWN = 7;
+constexpr UINT CBN_CLOSEUP = 8;
+constexpr UINT CBN_SELENDOK = 9;
+constexpr UINT EN_SETFOCUS = 0x0100;
+constexpr UINT EN_KILLFOCUS = 0x0200;
+constexpr UINT EN_CHANGE = 0x0300;
+
+// Standard command IDs.
+constexpr int IDOK = 1;
+constexpr int IDCANCEL = 2;
+constexpr int IDABORT = 3;
+constexpr int IDRETRY = 4;
+constexpr int IDIGNORE = 5;
+constexpr int IDYES = 6;
+constexpr int IDNO = 7;
+
+// System commands.
+constexpr UINT SC_CLOSE = 0xF060; // 61536
+
+// WM_CTLCOLOR kinds.
+constexpr UINT CTLCOLOR_MSGBOX = 0;
+constexpr UINT CTLCOLOR_EDIT = 1;
+constexpr UINT CTLCOLOR_LISTBOX = 2;
+constexpr UINT CTLCOLOR_BTN = 3;
+constexpr UINT CTLCOLOR_DLG = 4;
+constexpr UINT CTLCOLOR_SCROLLBAR = 5;
+constexpr UINT CTLCOLOR_STATIC = 6;
+UINT CtlColorKind(HWND window);
+
+// ---- styles -----------------------------------------------------------------
+constexpr DWORD WS_OVERLAPPED = 0x00000000;
+constexpr DWORD WS_POPUP = 0x80000000;
+constexpr DWORD WS_CHILD = 0x40000000;
+constexpr DWORD WS_MINIMIZE = 0x20000000;
+constexpr DWORD WS_VISIBLE = 0x10000000;
+constexpr DWORD WS_DISABLED = 0x08000000;
+constexpr DWORD WS_CAPTION = 0x00C00000;
+constexpr DWORD WS_BORDER = 0x00800000;
+constexpr DWORD WS_DLGFRAME = 0x00400000;
+constexpr DWORD WS_VSCROLL = 0x00200000;
+constexpr DWORD WS_HSCROLL = 0x00100000;
+constexpr DWORD WS_SYSMENU = 0x00080000;
+constexpr DWORD WS_THICKFRAME = 0x00040000;
+constexpr DWORD WS_GROUP = 0x00020000;
+constexpr DWORD WS_TABSTOP = 0x00010000;
+constexpr DWORD WS_MINIMIZEBOX = 0x00020000;
+constexpr DWORD WS_MAXIMIZEBOX = 0x00010000;
+
+constexpr DWORD DS_ABSALIGN = 0x01;
+constexpr DWORD DS_SETFONT = 0x40;
+constexpr DWORD DS_MODALFRAME = 0x80;
+
+constexpr DWORD ES_LEFT = 0x0000;
+constexpr DWORD ES_MULTILINE = 0x0004;
+constexpr DWORD ES_AUTOVSCROLL = 0x0040;
+constexpr DWORD ES_AUTOHSCROLL = 0x0080;
+constexpr DWORD ES_READONLY = 0x0800;
+constexpr DWORD ES_WANTRETURN = 0x1000;
+
+constexpr DWORD LBS_NOTIFY = 0x0001;
+constexpr DWORD LBS_SORT = 0x0002;
+constexpr DWORD LBS_NOINTEGRALHEIGHT = 0x0100;
+
+constexpr DWORD CBS_SIMPLE = 0x0001;
+constexpr DWORD CBS_DROPDOWN = 0x0002;
+constexpr DWORD CBS_DROPDOWNLIST = 0x0003;
+constexpr DWORD CBS_AUTOHSCROLL = 0x0040;
+constexpr DWORD CBS_SORT = 0x0100;
+
+constexpr DWORD BS_PUSHBUTTON = 0x00;
+constexpr DWORD BS_DEFPUSHBUTTON = 0x01;
+constexpr DWORD BS_CHECKBOX = 0x02;
+constexpr DWORD BS_AUTOCHECKBOX = 0x03;
+constexpr DWORD BS_RADIOBUTTON = 0x04;
+constexpr DWORD BS_GROUPBOX = 0x07;
+constexpr DWORD BS_AUTORADIOBUTTON = 0x09;
+constexpr DWORD BS_OWNERDRAW = 0x0B;
+
+constexpr DWORD SS_LEFT = 0x00;
+constexpr DWORD SS_CENTER = 0x01;
+constexpr DWORD SS_RIGHT = 0x02;
+constexpr DWORD SS_BLACKRECT = 0x04;
+constexpr DWORD SS_GRAYRECT = 0x05;
+constexpr DWORD SS_BLACKFRAME = 0x07;
+constexpr DWORD SS_GRAYFRAME = 0x08;
+constexpr DWORD SS_NOPREFIX = 0x80;
+
+// ---- show states ------------------------------------------------------------
+constexpr int SW_HIDE = 0;
+constexpr int SW_SHOWNORMAL = 1;
+constexpr int SW_SHOWMINIMIZED = 2;
+constexpr int SW_SHOWMAXIMIZED = 3;
+constexpr int SW_SHOW = 5;
+
+// ---- owner drawing ----------------------------------------------------------
+constexpr UINT ODT_BUTTON = 4;
+constexpr UINT ODA_DRAWENTIRE = 0x0001;
+constexpr UINT ODA_SELECT = 0x0002;
+constexpr UINT ODA_FOCUS = 0x0004;
+constexpr UINT ODS_SELECTED = 0x0001;
+constexpr UINT ODS_DISABLED = 0x0004;
+constexpr UINT ODS_FOCUS = 0x0010;
+
+struct DRAWITEMSTRUCT {
+    UINT CtlType;
+    UINT CtlID;
+    UINT itemID;
+    UINT itemAction;
+    UINT itemState;
+    HWND hwndItem;
+    HDC hDC; // valid for the length of the WM_DRAWITEM only
+    RECT rcItem;
+    std::uintptr_t itemData;
+};
+
+struct MINMAXINFO {
+    POINT ptReserved;
+    POINT ptMaxSize;
+    POINT ptMaxPosition;
+    POINT ptMinTrackSize;
+    POINT ptMaxTrackSize;
+};
+
+// ---- virtual keys -----------------------------------------------------------
+constexpr UINT VK_RETURN = 0x0D;
+constexpr UINT VK_ESCAPE = 0x1B;
+constexpr UINT VK_SPACE = 0x20;
+constexpr UINT VK_TAB = 0x09;
+constexpr UINT VK_F1 = 0x70;
+constexpr UINT VK_F3 = 0x72;
+constexpr UINT VK_F5 = 0x74;
+
+// ---- message boxes ----------------------------------------------------------
+constexpr UINT MB_OK = 0x0000;
+constexpr UINT MB_OKCANCEL = 0x0001;
+constexpr UINT MB_YESNO = 0x0004;
+constexpr UINT MB_ICONHAND = 0x0010;
+constexpr UINT MB_ICONSTOP = MB_ICONHAND;
+constexpr UINT MB_ICONQUESTION = 0x0020;
+constexpr UINT MB_ICONEXCLAMATION = 0x0030;
+constexpr UINT MB_ICONINFORMATION = 0x0040;
+
+// Shows a modal message box (Windows-1252 text and caption) and returns the
+// button chosen: IDOK, IDCANCEL, IDYES or IDNO. Under a test the answer comes
+// from the seam (platform/seams.h) and the box is recorded, never shown.
+int MessageBox(HWND owner, const char* text, const char* caption, UINT type);
+void MessageBeep(UINT type);
+
+// ---- classes, windows, dialogs ------------------------------------------------
+constexpr UINT CS_HREDRAW = 0x0002;
+constexpr int DLGWINDOWEXTRA = 30;
+
+struct WNDCLASS {
+    UINT style;
+    WNDPROC lpfnWndProc;
+    int cbClsExtra;
+    int cbWndExtra;
+    HINSTANCE hInstance;
+    HICON hIcon;
+    HCURSOR hCursor;
+    HBRUSH hbrBackground;
+    const char* lpszMenuName;
+    const char* lpszClassName;
+};
+
+// Returns nonzero on success; 0 when the class is already registered.
+BOOL RegisterClass(const WNDCLASS* windowClass);
+BOOL UnregisterClass(const char* className, HINSTANCE instance);
+
+// Builds a modeless window or dialog from a template. When the template names
+// a registered class, the class's window procedure gets every message (WM_CREATE
+// first, then WM_INITDIALOG) and dialogProc is ignored; otherwise dialogProc is
+// the dialog procedure. Returns null when the template is missing.
+HWND CreateDialog(HINSTANCE instance, const char* templateName, HWND owner, DLGPROC dialogProc);
+// Runs a modal dialog: disables the owner, runs a nested loop until EndDialog,
+// returns EndDialog's result, or -1 when the template is missing.
+int DialogBox(HINSTANCE instance, const char* templateName, HWND owner, DLGPROC dialogProc);
+BOOL EndDialog(HWND dialog, int result);
+BOOL DestroyWindow(HWND window);
+BOOL IsWindow(HWND window);
+
+HWND GetDlgItem(HWND dialog, int id);
+int GetDlgCtrlID(HWND control);
+HWND GetParent(HWND window);
+HWND GetFocus();
+HWND SetFocus(HWND window); // returns the window that had the focus
+BOOL EnableWindow(HWND window, BOOL enable);
+BOOL IsWindowEnabled(HWND window);
+BOOL ShowWindow(HWND window, int showCommand);
+BOOL IsWindowVisible(HWND window);
+BOOL UpdateWindow(HWND window);
+BOOL InvalidateRect(HWND window, const RECT* rect, BOOL erase);
+BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);
+BOOL GetClientRect(HWND window, RECT* rect);
+BOOL GetWindowRect(HWND window, RECT* rect); // screen coordinates, frame included
+HWND GetDesktopWindow();
+// The child at a point of the parent's client area, disabled and hidden
+// children included; the parent itself where there is none.
+HWND ChildWindowFromPoint(HWND parent, POINT point);
+BOOL BringWindowToTop(HWND window);
+// Finds a top-level window of this user's by class (and title when not null).
+// For a copy running in another process it returns a stand-in handle that only
+// BringWindowToTop accepts.
+HWND FindWindow(const char* className, const char* title);
+// Dialog base units: low word horizontal, high word vertical.
+LONG GetDialogBaseUnits();
+
+int GetWindowText(HWND window, char* buffer, int size);
+BOOL SetWindowText(HWND window, const char* text);
+UINT GetDlgItemText(HWND dialog, int id, char* buffer, int size);
+BOOL SetDlgItemText(HWND dialog, int id, const char* text);
+UINT GetDlgItemInt(HWND dialog, int id, BOOL* translated, BOOL isSigned);
+BOOL SetDlgItemInt(HWND dialog, int id, UINT value, BOOL isSigned);
+BOOL CheckDlgButton(HWND dialog, int id, UINT check);
+UINT IsDlgButtonChecked(HWND dialog, int id);
+BOOL CheckRadioButton(HWND dialog, int firstId, int lastId, int checkId);
+
+LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT SendDlgItemMessage(HWND dialog, int id, UINT message, WPARAM wParam, LPARAM lParam);
+BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// ---- the message loop ---------------------------------------------------------
+struct MSG {
+    HWND hwnd;
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+};
+
+// Waits for the next message; returns 0 for WM_QUIT, else nonzero.
+BOOL GetMessage(MSG* msg, HWND window, UINT first, UINT last);
+// Returns nonzero when the message was a key of the table and was turned into
+// a WM_COMMAND for window (F3 and F5 act while controls are disabled).
+int TranslateAccelerator(HWND window, HACCEL table, MSG* msg);
+// Dialog keyboard handling for window: Tab and Shift+Tab in template order,
+// Enter and Esc as IDOK and IDCANCEL. Nonzero when it took the message.
+BOOL IsDialogMessage(HWND dialog, MSG* msg);
+BOOL TranslateMessage(const MSG* msg);
+LRESULT DispatchMessage(const MSG* msg);
+void PostQuitMessage(int exitCode);
+
+// ---- resources ----------------------------------------------------------------
+// Names or numbers: a number is passed as MAKEINTRESOURCE(id).
+inline const char* MAKEINTRESOURCE(UINT id) { return reinterpret_cast<const char*>(static_cast<std::uintptr_t>(id)); }
+HICON LoadIcon(HINSTANCE instance, const char* name); // null when missing
+BOOL DestroyIcon(HICON icon);
+HACCEL LoadAccelerators(HINSTANCE instance, const char* name);
+// Copies the string with that number; 0 (and an empty buffer) when there is none.
+int LoadString(HINSTANCE instance, UINT id, char* buffer, int size);
+
+// ---- cursor -------------------------------------------------------------------
+extern const char* const IDC_ARROW;
+extern const char* const IDC_WAIT;
+HCURSOR LoadCursor(HINSTANCE instance, const char* name);
+HCURSOR SetCursor(HCURSOR cursor); // the hourglass shows until the arrow is set again
+
+// ---- menus --------------------------------------------------------------------
+constexpr UINT MF_STRING = 0x0000;
+constexpr UINT MF_SEPARATOR = 0x0800;
+HMENU GetSystemMenu(HWND window, BOOL revert);
+BOOL AppendMenu(HMENU menu, UINT flags, UINT id, const char* text);
+
+// ---- timers -------------------------------------------------------------------
+// With no procedure, WM_TIMER with the timer's ID reaches the window.
+UINT SetTimer(HWND window, UINT id, UINT milliseconds, void* procedure);
+BOOL KillTimer(HWND window, UINT id);
+
+// ---- procedure instances ------------------------------------------------------
+// Kept for the program's shape: an instance is the procedure itself.
+inline DLGPROC MakeProcInstance(DLGPROC procedure, HINSTANCE) { return procedure; }
+inline void FreeProcInstance(DLGPROC) {}
+
+// ---- entry point --------------------------------------------------------------
+using WINMAIN = int (*)(HINSTANCE instance, HINSTANCE previous, const char* commandLine, int showState);
+// Sets up the platform (the application object, the windows folder, the
+// single-instance check that decides `previous`), then calls winMain with the
+// module and returns its result. argv is kept for CommandLineArguments().
+int RunWinMain(int argc, char** argv, const ModuleObject* module, WINMAIN winMain);
+// The program's arguments after the program name, as given (UTF-8).
+int CommandLineArgumentCount();
+const char* CommandLineArgument(int index);

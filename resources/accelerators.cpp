@@ -1,0 +1,18 @@
+#include "resources/resource_ids.h"
+#include "resources/tables.h"
+
+namespace {
+
+// F3 finds a company and F5 walks the outstanding orders, from anywhere in the
+// main window.
+const AcceleratorEntry Keys[] = {
+    {VK_F3, IDM_FIND},
+    {VK_F5, IDM_NEXTOUTSTANDING},
+};
+
+} // namespace
+
+const AcceleratorTable ProgramAccelerators[] = {
+    {"KEYS", Keys, sizeof Keys / sizeof Keys[0]},
+};
+const std::size_t ProgramAcceleratorCount = sizeof ProgramAccelerators / sizeof ProgramAccelerators[0];

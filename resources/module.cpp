@@ -1,0 +1,28 @@
+#include "resources/module.h"
+
+#include "resources/tables.h"
+
+namespace {
+
+const DialogTemplate* const Templates[] = {
+    &VantrelTemplate, &SplashTemplate,     &AboutTemplate,         &DialTemplate, &SetupTemplate,
+    &FindCustomerTemplate, &PrintLabelTemplate, &PrintEnvelopeTemplate, &DateTemplate, &ReportTemplate,
+};
+
+} // namespace
+
+const ModuleObject VantrelModule = {
+    "Vantrel",
+    Templates,
+    sizeof Templates / sizeof Templates[0],
+    ProgramStrings,
+    ProgramStringCount,
+    ProgramAccelerators,
+    ProgramAcceleratorCount,
+    ProgramIcons,
+    ProgramIconCount,
+    ProgramBitmaps,
+    ProgramBitmapCount,
+    ProgramHelpTopics,
+    ProgramHelpTopicCount,
+};

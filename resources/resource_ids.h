@@ -1,0 +1,97 @@
+// Control and command IDs, message numbers and resource numbers of the
+// program, named. Every window procedure and template uses these names.
+#pragma once
+
+#include "platform/windows.h"
+
+// ---- main window: lists, notes, combo boxes --------------------------------------
+constexpr int IDC_COMPANYLIST = 100;
+constexpr int IDC_ORDERLIST = 101;
+constexpr int IDC_COMPANYNOTES = 200;
+constexpr int IDC_ORDERNOTES = 201;
+constexpr int IDC_SHIPVIA = 300;
+constexpr int IDC_STATUS = 301;
+constexpr int IDC_PAYBY = 302;
+
+// ---- main window: company fields ----------------------------------------------------
+constexpr int IDC_CUSTOMERNUMBER = 400;
+constexpr int IDC_ORDERPHONE = 401;
+constexpr int IDC_SERVICEPHONE = 402;
+constexpr int IDC_SUPPORTPHONE = 403;
+constexpr int IDC_FAXPHONE = 404;
+constexpr int IDC_COMPANYNAME = 405;
+constexpr int IDC_ADDRESS1 = 406;
+constexpr int IDC_ADDRESS2 = 407;
+constexpr int IDC_CITY = 408;
+constexpr int IDC_STATE = 409;
+constexpr int IDC_ZIP = 410;
+constexpr int IDC_RMAADDRESS1 = 411;
+constexpr int IDC_RMAADDRESS2 = 412;
+constexpr int IDC_CONTACT = 413;
+constexpr int IDC_CONTACTEXT = 414;
+
+// ---- main window: order fields -------------------------------------------------------
+constexpr int IDC_ORDERNUMBER = 415;
+constexpr int IDC_INVOICENUMBER = 416;
+constexpr int IDC_PONUMBER = 417;
+constexpr int IDC_SHIPNUMBER = 418;
+constexpr int IDC_RMANUMBER = 420;
+constexpr int IDC_ORDERDATE = 421;
+constexpr int IDC_SHIPDATE = 422;
+constexpr int IDC_ARRIVEDON = 423;
+constexpr int IDC_ORDERCOST = 424;
+constexpr int IDC_SHIPCOST = 425;
+constexpr int IDC_TAX = 426;
+constexpr int IDC_MISC = 427;
+constexpr int IDC_TOTAL = 428;
+constexpr int IDC_DESCRIPTION = 429;
+
+// ---- main window: push buttons ---------------------------------------------------------
+constexpr int IDC_NEWCOMPANY = 507;
+constexpr int IDC_DELETECOMPANY = 508;
+constexpr int IDC_FINDCOMPANY = 509;
+constexpr int IDC_NEWORDER = 512;
+constexpr int IDC_DELETEORDER = 513;
+constexpr int IDC_DONECOMPANY = 700;
+constexpr int IDC_DONEORDER = 701;
+
+// ---- main window: picture buttons --------------------------------------------------------
+constexpr int IDC_DIALORDER = 600;
+constexpr int IDC_DIALSERVICE = 601;
+constexpr int IDC_DIALSUPPORT = 602;
+constexpr int IDC_DIALFAX = 603;
+constexpr int IDC_TAXGUESS = 604;
+constexpr int IDC_ENVELOPE = 605;
+constexpr int IDC_LABEL = 606;
+constexpr int IDC_MEMO = 607;
+constexpr int IDC_SETUP = 608;
+constexpr int IDC_CLOSE = 609;
+constexpr int IDC_REPORTS = 610;
+constexpr int IDC_HELP = 612;
+
+// ---- main window: labels and lines -------------------------------------------------------
+constexpr int IDC_FIRSTCOMPANYLABEL = 2001;
+constexpr int IDC_FIRSTORDERLABEL = 2100;
+constexpr int IDC_FIRSTPAYMENTLABEL = 2200;
+constexpr int IDC_TOTALLINE = 2010; // shares its ID with the "Fax/Misc" label
+constexpr int IDC_STATIC = -1;
+
+// ---- commands ------------------------------------------------------------------------------
+constexpr int IDM_ABOUT = 100;            // system menu item
+constexpr int IDM_NEXTOUTSTANDING = 7000; // F5
+constexpr int IDM_FIND = 7001;            // F3
+
+// ---- private messages of the main window ----------------------------------------------------
+constexpr UINT StatusCheckMessage = WM_USER + 68;   // 1092
+constexpr UINT DeferredInitMessage = WM_USER + 88;  // 1112
+
+// ---- pictures --------------------------------------------------------------------------------
+constexpr UINT IDI_FIRSTFACE = 600;     // 600 to 608
+constexpr UINT IDI_FIRSTGRAYFACE = 700; // 700 to 708
+
+// ---- find dialog (FINDCUSTOMER) ------------------------------------------------------------------
+// ---- dial dialog (DIAL) ---------------------------------------------------------------------------
+// ---- setup dialog (SETUP) -------------------------------------------------------------------------
+// ---- label and envelope dialogs (PRINTLABEL, PRINTENVELOPE) ---------------------------------------
+// ---- report dialogs (DATE, REPORT) ----------------------------------------------------------------
+// ---- splash and About (SPLASH, ABOUT) -------------------------------------------------------------
