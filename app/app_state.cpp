@@ -2,4 +2,6 @@
 
 ApplicationState App;
 
-void ResetApplicationState() { App = ApplicationState{}; }
+void ResetApplicationState() {
+    App = ApplicationState{};
+}

@@ -43,8 +43,8 @@ constexpr int MM_LOENGLISH = 4;
 int SetMapMode(HDC dc, int mode); // returns the previous mode
 
 // Device capabilities.
-constexpr int HORZRES = 8;    // width of the printable area, device pixels
-constexpr int VERTRES = 10;   // height of the printable area, device pixels
+constexpr int HORZRES = 8;  // width of the printable area, device pixels
+constexpr int VERTRES = 10; // height of the printable area, device pixels
 constexpr int LOGPIXELSX = 88;
 constexpr int LOGPIXELSY = 90;
 int GetDeviceCaps(HDC dc, int index);
@@ -118,8 +118,8 @@ struct LOGFONT {
 };
 
 HFONT CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic, BYTE underline,
-                 BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision, BYTE quality,
-                 BYTE pitchAndFamily, const char* face);
+                 BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision, BYTE quality, BYTE pitchAndFamily,
+                 const char* face);
 HFONT CreateFontIndirect(const LOGFONT* font);
 
 struct BITMAP {

@@ -56,8 +56,8 @@ struct AcceleratorTable {
 // A picture as XPM text, so it reads and diffs as text. Icons are looked up by
 // number (id) or by name; a null name means "numbers only".
 struct PictureResource {
-    UINT id;             // 0 when only named
-    const char* name;    // may be null
+    UINT id;                // 0 when only named
+    const char* name;       // may be null
     const char* const* xpm; // XPM lines, as in an XPM file's array
 };
 

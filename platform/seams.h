@@ -24,7 +24,7 @@ void ResetTestSeams();
 // ---- message boxes -----------------------------------------------------------------
 struct RecordedMessageBox {
     HWND owner;
-    std::string text;    // Windows-1252, as passed
+    std::string text; // Windows-1252, as passed
     std::string caption;
     UINT type;
     int answer;

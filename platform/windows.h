@@ -34,9 +34,15 @@ constexpr WPARAM MAKEWPARAM(WORD low, WORD high) {
     return static_cast<WPARAM>(static_cast<DWORD>(low) | (static_cast<DWORD>(high) << 16));
 }
 // The parts of a WM_COMMAND.
-constexpr int CommandId(WPARAM w) { return static_cast<std::int16_t>(w & 0xFFFF); }
-constexpr UINT CommandCode(WPARAM w) { return static_cast<UINT>((w >> 16) & 0xFFFF); }
-inline HWND CommandWindow(LPARAM l) { return reinterpret_cast<HWND>(l); }
+constexpr int CommandId(WPARAM w) {
+    return static_cast<std::int16_t>(w & 0xFFFF);
+}
+constexpr UINT CommandCode(WPARAM w) {
+    return static_cast<UINT>((w >> 16) & 0xFFFF);
+}
+inline HWND CommandWindow(LPARAM l) {
+    return reinterpret_cast<HWND>(l);
+}
 
 // ---- messages ---------------------------------------------------------------
 constexpr UINT WM_NULL = 0x0000;
@@ -59,24 +65,24 @@ constexpr UINT WM_SHOWWINDOW = 0x0018;
 // itself); the kind of control is CtlColorKind(window). The returned brush is
 // the background; the DC's text and background colours are applied.
 constexpr UINT WM_CTLCOLOR = 0x0019;
-constexpr UINT WM_SETCURSOR = 0x0020;      // wParam = the window under the pointer
-constexpr UINT WM_GETMINMAXINFO = 0x0024;  // lParam = MINMAXINFO*
-constexpr UINT WM_DRAWITEM = 0x002B;       // wParam = control ID, lParam = DRAWITEMSTRUCT*
-constexpr UINT WM_SETFONT = 0x0030;        // wParam = HFONT, lParam = redraw flag
-constexpr UINT WM_GETFONT = 0x0031;        // returns HFONT
-constexpr UINT WM_KEYDOWN = 0x0100;        // wParam = virtual key
+constexpr UINT WM_SETCURSOR = 0x0020;     // wParam = the window under the pointer
+constexpr UINT WM_GETMINMAXINFO = 0x0024; // lParam = MINMAXINFO*
+constexpr UINT WM_DRAWITEM = 0x002B;      // wParam = control ID, lParam = DRAWITEMSTRUCT*
+constexpr UINT WM_SETFONT = 0x0030;       // wParam = HFONT, lParam = redraw flag
+constexpr UINT WM_GETFONT = 0x0031;       // returns HFONT
+constexpr UINT WM_KEYDOWN = 0x0100;       // wParam = virtual key
 constexpr UINT WM_KEYUP = 0x0101;
 constexpr UINT WM_CHAR = 0x0102;
-constexpr UINT WM_INITDIALOG = 0x0110;     // wParam = focus control, lParam = init parameter
+constexpr UINT WM_INITDIALOG = 0x0110; // wParam = focus control, lParam = init parameter
 constexpr UINT WM_COMMAND = 0x0111;
-constexpr UINT WM_SYSCOMMAND = 0x0112;     // wParam = command
-constexpr UINT WM_TIMER = 0x0113;          // wParam = timer ID
+constexpr UINT WM_SYSCOMMAND = 0x0112; // wParam = command
+constexpr UINT WM_TIMER = 0x0113;      // wParam = timer ID
 constexpr UINT WM_MOUSEMOVE = 0x0200;
 constexpr UINT WM_LBUTTONDOWN = 0x0201;
 constexpr UINT WM_LBUTTONUP = 0x0202;
-constexpr UINT WM_RBUTTONDOWN = 0x0204;    // lParam = MAKELPARAM(x, y), client coordinates
+constexpr UINT WM_RBUTTONDOWN = 0x0204; // lParam = MAKELPARAM(x, y), client coordinates
 constexpr UINT WM_RBUTTONUP = 0x0205;
-constexpr UINT WM_PARENTNOTIFY = 0x0210;   // wParam = event, lParam = MAKELPARAM(x, y)
+constexpr UINT WM_PARENTNOTIFY = 0x0210; // wParam = event, lParam = MAKELPARAM(x, y)
 constexpr UINT WM_USER = 0x0400;
 
 // Edit controls.
@@ -87,31 +93,31 @@ constexpr UINT EM_LIMITTEXT = WM_USER + 21;    // 1045
 constexpr UINT EM_SETREADONLY = WM_USER + 31;
 
 // List boxes.
-constexpr UINT LB_ADDSTRING = WM_USER + 1;      // 1025: lParam = const char*; returns the index
+constexpr UINT LB_ADDSTRING = WM_USER + 1; // 1025: lParam = const char*; returns the index
 constexpr UINT LB_INSERTSTRING = WM_USER + 2;
 constexpr UINT LB_DELETESTRING = WM_USER + 3;
-constexpr UINT LB_RESETCONTENT = WM_USER + 5;   // 1029
-constexpr UINT LB_SETCURSEL = WM_USER + 7;      // 1031: wParam = index or -1
-constexpr UINT LB_GETCURSEL = WM_USER + 9;      // 1033: returns index or LB_ERR
-constexpr UINT LB_GETTEXT = WM_USER + 10;       // wParam = index, lParam = char* (large enough)
+constexpr UINT LB_RESETCONTENT = WM_USER + 5; // 1029
+constexpr UINT LB_SETCURSEL = WM_USER + 7;    // 1031: wParam = index or -1
+constexpr UINT LB_GETCURSEL = WM_USER + 9;    // 1033: returns index or LB_ERR
+constexpr UINT LB_GETTEXT = WM_USER + 10;     // wParam = index, lParam = char* (large enough)
 constexpr UINT LB_GETTEXTLEN = WM_USER + 11;
-constexpr UINT LB_GETCOUNT = WM_USER + 12;      // 1036
-constexpr UINT LB_FINDSTRING = WM_USER + 16;    // prefix, without regard to case
-constexpr UINT LB_GETITEMDATA = WM_USER + 26;   // 1050
-constexpr UINT LB_SETITEMDATA = WM_USER + 27;   // 1051: wParam = index, lParam = data
+constexpr UINT LB_GETCOUNT = WM_USER + 12;        // 1036
+constexpr UINT LB_FINDSTRING = WM_USER + 16;      // prefix, without regard to case
+constexpr UINT LB_GETITEMDATA = WM_USER + 26;     // 1050
+constexpr UINT LB_SETITEMDATA = WM_USER + 27;     // 1051: wParam = index, lParam = data
 constexpr UINT LB_FINDSTRINGEXACT = WM_USER + 35; // 1059: wParam = start index (-1), lParam = text
 constexpr LRESULT LB_ERR = -1;
 
 // Combo boxes.
-constexpr UINT CB_LIMITTEXT = WM_USER + 1;      // 1025
-constexpr UINT CB_ADDSTRING = WM_USER + 3;      // 1027
+constexpr UINT CB_LIMITTEXT = WM_USER + 1; // 1025
+constexpr UINT CB_ADDSTRING = WM_USER + 3; // 1027
 constexpr UINT CB_GETCOUNT = WM_USER + 6;
-constexpr UINT CB_GETCURSEL = WM_USER + 7;      // 1031
-constexpr UINT CB_GETLBTEXT = WM_USER + 8;      // 1032: wParam = index, lParam = char*
+constexpr UINT CB_GETCURSEL = WM_USER + 7; // 1031
+constexpr UINT CB_GETLBTEXT = WM_USER + 8; // 1032: wParam = index, lParam = char*
 constexpr UINT CB_GETLBTEXTLEN = WM_USER + 9;
 constexpr UINT CB_RESETCONTENT = WM_USER + 11;
-constexpr UINT CB_FINDSTRING = WM_USER + 12;    // 1036: prefix, without regard to case
-constexpr UINT CB_SETCURSEL = WM_USER + 14;     // 1038
+constexpr UINT CB_FINDSTRING = WM_USER + 12; // 1036: prefix, without regard to case
+constexpr UINT CB_SETCURSEL = WM_USER + 14;  // 1038
 constexpr UINT CB_SHOWDROPDOWN = WM_USER + 15;
 constexpr UINT CB_GETITEMDATA = WM_USER + 16;
 constexpr UINT CB_SETITEMDATA = WM_USER + 17;
@@ -123,7 +129,7 @@ constexpr UINT BM_GETCHECK = WM_USER + 0;
 constexpr UINT BM_SETCHECK = WM_USER + 1;
 constexpr UINT BM_GETSTATE = WM_USER + 2;
 constexpr UINT BM_SETSTATE = WM_USER + 3;
-constexpr UINT BM_SETSTYLE = WM_USER + 4;       // 1028: wParam = style, lParam = redraw
+constexpr UINT BM_SETSTYLE = WM_USER + 4; // 1028: wParam = style, lParam = redraw
 constexpr UINT BST_UNCHECKED = 0;
 constexpr UINT BST_CHECKED = 1;
 
@@ -377,7 +383,9 @@ void PostQuitMessage(int exitCode);
 
 // ---- resources ----------------------------------------------------------------
 // Names or numbers: a number is passed as MAKEINTRESOURCE(id).
-inline const char* MAKEINTRESOURCE(UINT id) { return reinterpret_cast<const char*>(static_cast<std::uintptr_t>(id)); }
+inline const char* MAKEINTRESOURCE(UINT id) {
+    return reinterpret_cast<const char*>(static_cast<std::uintptr_t>(id));
+}
 HICON LoadIcon(HINSTANCE instance, const char* name); // null when missing
 BOOL DestroyIcon(HICON icon);
 HACCEL LoadAccelerators(HINSTANCE instance, const char* name);
@@ -403,7 +411,9 @@ BOOL KillTimer(HWND window, UINT id);
 
 // ---- procedure instances ------------------------------------------------------
 // Kept for the program's shape: an instance is the procedure itself.
-inline DLGPROC MakeProcInstance(DLGPROC procedure, HINSTANCE) { return procedure; }
+inline DLGPROC MakeProcInstance(DLGPROC procedure, HINSTANCE) {
+    return procedure;
+}
 inline void FreeProcInstance(DLGPROC) {}
 
 // ---- entry point --------------------------------------------------------------

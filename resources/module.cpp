@@ -5,7 +5,7 @@
 namespace {
 
 const DialogTemplate* const Templates[] = {
-    &VantrelTemplate, &SplashTemplate,     &AboutTemplate,         &DialTemplate, &SetupTemplate,
+    &VantrelTemplate,      &SplashTemplate,     &AboutTemplate,         &DialTemplate, &SetupTemplate,
     &FindCustomerTemplate, &PrintLabelTemplate, &PrintEnvelopeTemplate, &DateTemplate, &ReportTemplate,
 };
 

@@ -82,8 +82,8 @@ constexpr int IDM_NEXTOUTSTANDING = 7000; // F5
 constexpr int IDM_FIND = 7001;            // F3
 
 // ---- private messages of the main window ----------------------------------------------------
-constexpr UINT StatusCheckMessage = WM_USER + 68;   // 1092
-constexpr UINT DeferredInitMessage = WM_USER + 88;  // 1112
+constexpr UINT StatusCheckMessage = WM_USER + 68;  // 1092
+constexpr UINT DeferredInitMessage = WM_USER + 88; // 1112
 
 // ---- pictures --------------------------------------------------------------------------------
 constexpr UINT IDI_FIRSTFACE = 600;     // 600 to 608

@@ -2,4 +2,5 @@
 #include "resources/tables.h"
 
 // Not yet laid out.
-const DialogTemplate PrintLabelTemplate = {"PRINTLABEL", WS_POPUP | WS_CAPTION | DS_MODALFRAME, 0, 0, 100, 50, "", "", "MS Sans Serif", 8, nullptr, 0};
+const DialogTemplate PrintLabelTemplate = {
+    "PRINTLABEL", WS_POPUP | WS_CAPTION | DS_MODALFRAME, 0, 0, 100, 50, "", "", "MS Sans Serif", 8, nullptr, 0};

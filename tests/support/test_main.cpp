@@ -10,7 +10,8 @@
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    std::string runtime = (std::filesystem::temp_directory_path() / ("vantrel-runtime-" + std::to_string(getpid()))).string();
+    std::string runtime =
+        (std::filesystem::temp_directory_path() / ("vantrel-runtime-" + std::to_string(getpid()))).string();
     mkdir(runtime.c_str(), 0700);
     setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     ::testing::InitGoogleTest(&argc, argv);

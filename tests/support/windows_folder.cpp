@@ -32,4 +32,6 @@ void WindowsFolderTest::WriteWholeFile(const std::string& path, const std::strin
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-bool WindowsFolderTest::FileExists(const std::string& path) { return std::filesystem::exists(path); }
+bool WindowsFolderTest::FileExists(const std::string& path) {
+    return std::filesystem::exists(path);
+}
