@@ -27,7 +27,8 @@
 
 #include <cstdint>
 
-using WNDPROC = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
+// The program names its main window procedure WNDPROC, so the type has its own name.
+using WindowProcedure = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
 using DLGPROC = BOOL (*)(HWND, UINT, WPARAM, LPARAM);
 
 constexpr WPARAM MAKEWPARAM(WORD low, WORD high) {
@@ -293,7 +294,7 @@ constexpr int DLGWINDOWEXTRA = 30;
 
 struct WNDCLASS {
     UINT style;
-    WNDPROC lpfnWndProc;
+    WindowProcedure lpfnWndProc;
     int cbClsExtra;
     int cbWndExtra;
     HINSTANCE hInstance;
