@@ -29,7 +29,10 @@
 
 // The program names its main window procedure WNDPROC, so the type has its own name.
 using WindowProcedure = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
-using DLGPROC = BOOL (*)(HWND, UINT, WPARAM, LPARAM);
+// A dialog procedure returns TRUE when it handled the message, FALSE for the
+// dialog manager's default; for WM_CTLCOLOR it returns the brush (cast to
+// LRESULT) or 0. A brush does not fit in a BOOL, hence LRESULT.
+using DLGPROC = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
 
 constexpr WPARAM MAKEWPARAM(WORD low, WORD high) {
     return static_cast<WPARAM>(static_cast<DWORD>(low) | (static_cast<DWORD>(high) << 16));
@@ -117,8 +120,9 @@ constexpr UINT CB_GETCURSEL = WM_USER + 7; // 1031
 constexpr UINT CB_GETLBTEXT = WM_USER + 8; // 1032: wParam = index, lParam = char*
 constexpr UINT CB_GETLBTEXTLEN = WM_USER + 9;
 constexpr UINT CB_RESETCONTENT = WM_USER + 11;
-constexpr UINT CB_FINDSTRING = WM_USER + 12; // 1036: prefix, without regard to case
-constexpr UINT CB_SETCURSEL = WM_USER + 14;  // 1038
+constexpr UINT CB_FINDSTRING = WM_USER + 12;   // 1036: prefix, without regard to case
+constexpr UINT CB_SELECTSTRING = WM_USER + 13; // 1037: wParam = start (-1), lParam = prefix; selects it
+constexpr UINT CB_SETCURSEL = WM_USER + 14;    // 1038
 constexpr UINT CB_SHOWDROPDOWN = WM_USER + 15;
 constexpr UINT CB_GETITEMDATA = WM_USER + 16;
 constexpr UINT CB_SETITEMDATA = WM_USER + 17;
