@@ -59,7 +59,9 @@ int FileError();
 // A short text for an error number ("No such file or directory").
 const char* FileErrorText(int error);
 
-// The windows folder (see DESIGN: $VANTREL_WINDIR, else $XDG_DATA_HOME/vantrel),
-// made on first use, without a trailing "/". Copies at most size - 1 bytes;
+// The windows folder: $VANTREL_WINDIR, else $XDG_DATA_HOME/vantrel, else
+// ~/.local/share/vantrel, looked up on every call (test mode sets
+// $VANTREL_WINDIR) and made when missing; without a trailing "/" unless it is
+// the root "/". Copies at most size - 1 bytes;
 // returns the length copied.
 UINT GetWindowsDirectory(char* buffer, UINT size);

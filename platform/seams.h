@@ -53,14 +53,18 @@ void SetToday(LocalDate date);
 void UseSystemClock();
 
 // ---- file faults ----------------------------------------------------------------------
-// Counts every call of platform/files.h from 1. The call with number `nth`
-// (and every later one when `andAfter`) fails with `error` (an errno value).
+// Counts every file call of platform/files.h (not GetWindowsDirectory, nor the
+// error texts; the profile calls keep their own files outside the seam). The
+// `nth` call from now on (and every later one when `andAfter`) fails with
+// `error` (an errno value), which FileError() then reports.
 void FailFileCall(int nth, int error, bool andAfter = false);
 // Fails calls of one kind only ("_lopen", "_lcreat", "_lread", "_lwrite",
-// "_llseek", "_lclose", "_lflush", "OpenFile", "RenameFile", "FlushFolder"),
-// counted from 1 among calls of that kind.
+// "_llseek", "_lclose", "_lflush", "FileLength", "OpenFile", "RenameFile",
+// "FlushFolder", "CopyWholeFile"), the `nth` of that kind from now on.
 void FailFileCallOf(const char* kind, int nth, int error, bool andAfter = false);
+// Forgets every fault and sets the count back to 0.
 void ClearFileFaults();
+// The calls counted since the last ClearFileFaults.
 int FileCallCount();
 
 // ---- drawing ---------------------------------------------------------------------------

@@ -1,0 +1,310 @@
+// File access over POSIX descriptors, with the fault seam that lets a test make
+// any one call (or every call from one on) fail with a chosen error.
+#include "platform/files.h"
+#include "platform/seams.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <map>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+thread_local int lastError = 0;
+
+struct Fault {
+    long long firstCall = 0; // absolute call number; 0: none
+    int error = 0;
+    bool andAfter = false;
+};
+
+struct FaultSeam {
+    long long calls = 0;
+    std::map<std::string, long long> callsOf;
+    Fault any;
+    std::map<std::string, Fault> ofKind;
+};
+
+FaultSeam& Seam() {
+    static FaultSeam seam;
+    return seam;
+}
+
+bool Hits(const Fault& fault, long long call) {
+    if (fault.firstCall == 0)
+        return false;
+    return fault.andAfter ? call >= fault.firstCall : call == fault.firstCall;
+}
+
+// Counts the call and says whether the seam makes it fail; a failing call sets
+// the error it fails with.
+bool Faulted(const char* kind) {
+    FaultSeam& seam = Seam();
+    const long long call = ++seam.calls;
+    const long long callOfKind = ++seam.callsOf[kind];
+    int error = 0;
+    if (Hits(seam.any, call))
+        error = seam.any.error;
+    if (auto found = seam.ofKind.find(kind); found != seam.ofKind.end() && Hits(found->second, callOfKind))
+        error = found->second.error;
+    if (error == 0)
+        return false;
+    errno = error;
+    lastError = error;
+    return true;
+}
+
+// Records the system's error after a call that failed.
+template <typename T>
+T Failed(T result) {
+    lastError = errno;
+    return result;
+}
+
+int OpenFlags(int mode) {
+    switch (mode & 3) {
+    case OF_WRITE:
+        return O_WRONLY;
+    case OF_READWRITE:
+        return O_RDWR;
+    default:
+        return O_RDONLY;
+    }
+}
+
+std::string FolderOf(const char* path) {
+    const std::string text(path);
+    const auto slash = text.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    if (slash == 0)
+        return "/";
+    return text.substr(0, slash);
+}
+
+bool MakeFolders(const std::string& folder) {
+    if (folder.empty())
+        return false;
+    struct stat info {};
+    if (stat(folder.c_str(), &info) == 0)
+        return S_ISDIR(info.st_mode);
+    const auto slash = folder.rfind('/');
+    if (slash != std::string::npos && slash > 0 && !MakeFolders(folder.substr(0, slash)))
+        return false;
+    return mkdir(folder.c_str(), 0777) == 0 || errno == EEXIST;
+}
+
+std::string WindowsFolderPath() {
+    if (const char* own = std::getenv("VANTREL_WINDIR"); own && *own)
+        return own;
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
+        return std::string(data) + "/vantrel";
+    const char* home = std::getenv("HOME");
+    return std::string(home && *home ? home : ".") + "/.local/share/vantrel";
+}
+
+} // namespace
+
+// ---- the fault seam ----------------------------------------------------------------
+
+void FailFileCall(int nth, int error, bool andAfter) {
+    FaultSeam& seam = Seam();
+    seam.any = Fault{seam.calls + nth, error, andAfter};
+}
+
+void FailFileCallOf(const char* kind, int nth, int error, bool andAfter) {
+    FaultSeam& seam = Seam();
+    seam.ofKind[kind] = Fault{seam.callsOf[kind] + nth, error, andAfter};
+}
+
+void ClearFileFaults() {
+    Seam() = FaultSeam{};
+}
+
+int FileCallCount() {
+    return static_cast<int>(Seam().calls);
+}
+
+// ---- the calls ------------------------------------------------------------------------
+
+HFILE _lopen(const char* path, int mode) {
+    if (Faulted("_lopen"))
+        return HFILE_ERROR;
+    const int file = open(path, OpenFlags(mode) | O_CLOEXEC);
+    return file < 0 ? Failed(HFILE_ERROR) : file;
+}
+
+HFILE _lcreat(const char* path, int /*attributes*/) {
+    if (Faulted("_lcreat"))
+        return HFILE_ERROR;
+    const int file = open(path, O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    return file < 0 ? Failed(HFILE_ERROR) : file;
+}
+
+long _lread(HFILE file, void* buffer, long count) {
+    if (Faulted("_lread"))
+        return HFILE_ERROR;
+    auto* bytes = static_cast<char*>(buffer);
+    long done = 0;
+    while (done < count) {
+        const ssize_t got = read(file, bytes + done, static_cast<size_t>(count - done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return Failed(HFILE_ERROR);
+        if (got == 0)
+            break;
+        done += got;
+    }
+    return done;
+}
+
+long _lwrite(HFILE file, const void* buffer, long count) {
+    if (Faulted("_lwrite"))
+        return HFILE_ERROR;
+    const auto* bytes = static_cast<const char*>(buffer);
+    long done = 0;
+    while (done < count) {
+        const ssize_t put = write(file, bytes + done, static_cast<size_t>(count - done));
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put < 0)
+            return done > 0 ? done : Failed(HFILE_ERROR);
+        done += put;
+    }
+    return done;
+}
+
+std::int64_t _llseek(HFILE file, std::int64_t offset, int origin) {
+    if (Faulted("_llseek"))
+        return -1;
+    const int whence = origin == FILE_END ? SEEK_END : origin == FILE_CURRENT ? SEEK_CUR : SEEK_SET;
+    const off_t at = lseek(file, static_cast<off_t>(offset), whence);
+    return at < 0 ? Failed<std::int64_t>(-1) : static_cast<std::int64_t>(at);
+}
+
+HFILE _lclose(HFILE file) {
+    const bool faulted = Faulted("_lclose");
+    // The descriptor is given back even when the seam fails the call.
+    const int result = close(file);
+    if (faulted)
+        return HFILE_ERROR;
+    return result < 0 ? Failed(HFILE_ERROR) : 0;
+}
+
+BOOL _lflush(HFILE file) {
+    if (Faulted("_lflush"))
+        return FALSE;
+    return fsync(file) == 0 ? TRUE : Failed(FALSE);
+}
+
+std::int64_t FileLength(HFILE file) {
+    if (Faulted("FileLength"))
+        return -1;
+    struct stat info {};
+    if (fstat(file, &info) != 0)
+        return Failed<std::int64_t>(-1);
+    return static_cast<std::int64_t>(info.st_size);
+}
+
+HFILE OpenFile(const char* path, OFSTRUCT* status, int mode) {
+    int error = 0;
+    if (Faulted("OpenFile"))
+        error = errno;
+    else if ((mode & OF_DELETE) == 0)
+        error = lastError = EINVAL;
+    else if (unlink(path) != 0)
+        error = Failed(errno);
+    if (status)
+        status->nErrCode = error;
+    return error == 0 ? 1 : HFILE_ERROR;
+}
+
+BOOL RenameFile(const char* from, const char* to) {
+    if (Faulted("RenameFile"))
+        return FALSE;
+    return rename(from, to) == 0 ? TRUE : Failed(FALSE);
+}
+
+BOOL FlushFolder(const char* path) {
+    if (Faulted("FlushFolder"))
+        return FALSE;
+    const int folder = open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return Failed(FALSE);
+    const bool flushed = fsync(folder) == 0;
+    if (!flushed)
+        lastError = errno;
+    close(folder);
+    return flushed ? TRUE : FALSE;
+}
+
+BOOL CopyWholeFile(const char* from, const char* to) {
+    if (Faulted("CopyWholeFile"))
+        return FALSE;
+    const int source = open(from, O_RDONLY | O_CLOEXEC);
+    if (source < 0)
+        return Failed(FALSE);
+    const int target = open(to, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (target < 0) {
+        lastError = errno;
+        close(source);
+        return FALSE;
+    }
+    static constexpr size_t BlockSize = 1 << 20;
+    std::string block(BlockSize, '\0');
+    bool copied = true;
+    for (;;) {
+        const ssize_t got = read(source, block.data(), BlockSize);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            copied = got == 0;
+            break;
+        }
+        ssize_t done = 0;
+        while (done < got) {
+            const ssize_t put = write(target, block.data() + done, static_cast<size_t>(got - done));
+            if (put < 0 && errno == EINTR)
+                continue;
+            if (put < 0)
+                break;
+            done += put;
+        }
+        if (done < got) {
+            copied = false;
+            break;
+        }
+    }
+    copied = copied && fsync(target) == 0;
+    if (!copied)
+        lastError = errno;
+    close(source);
+    copied = close(target) == 0 && copied;
+    return copied ? TRUE : FALSE;
+}
+
+int FileError() {
+    return lastError;
+}
+
+const char* FileErrorText(int error) {
+    return std::strerror(error);
+}
+
+UINT GetWindowsDirectory(char* buffer, UINT size) {
+    std::string folder = WindowsFolderPath();
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    MakeFolders(folder);
+    if (buffer == nullptr || size == 0)
+        return 0;
+    const size_t length = folder.size() < size - 1 ? folder.size() : size - 1;
+    std::memcpy(buffer, folder.data(), length);
+    buffer[length] = '\0';
+    return static_cast<UINT>(length);
+}

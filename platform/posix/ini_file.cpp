@@ -1,0 +1,196 @@
+#include "platform/posix/ini_file.h"
+
+namespace {
+
+char Lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
+
+std::string Trimmed(std::string_view text) {
+    size_t first = 0;
+    size_t last = text.size();
+    while (first < last && IsBlank(text[first]))
+        ++first;
+    while (last > first && IsBlank(text[last - 1]))
+        --last;
+    return std::string(text.substr(first, last - first));
+}
+
+bool Contains(const std::vector<std::string>& names, std::string_view name) {
+    for (const auto& known : names)
+        if (SameName(known, name))
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool SameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (Lower(a[i]) != Lower(b[i]))
+            return false;
+    return true;
+}
+
+IniFile::Line IniFile::ParseLine(std::string text) {
+    Line line;
+    line.text = std::move(text);
+    const std::string trimmed = Trimmed(line.text);
+    if (trimmed.empty() || trimmed[0] == ';')
+        return line;
+    if (trimmed[0] == '[') {
+        const auto close = trimmed.find(']');
+        if (close != std::string::npos) {
+            line.kind = Kind::Section;
+            line.name = Trimmed(std::string_view(trimmed).substr(1, close - 1));
+        }
+        return line;
+    }
+    const auto equals = trimmed.find('=');
+    if (equals != std::string::npos) {
+        line.kind = Kind::Key;
+        line.name = Trimmed(std::string_view(trimmed).substr(0, equals));
+        line.value = Trimmed(std::string_view(trimmed).substr(equals + 1));
+    }
+    return line;
+}
+
+IniFile IniFile::Parse(std::string_view text) {
+    IniFile file;
+    if (text.empty())
+        return file;
+    const auto firstEnd = text.find('\n');
+    if (firstEnd != std::string_view::npos && firstEnd > 0 && text[firstEnd - 1] == '\r')
+        file.lineEnd_ = "\r\n";
+    size_t start = 0;
+    while (start < text.size()) {
+        auto end = text.find('\n', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        file.lines_.push_back(ParseLine(std::string(line)));
+        start = end + 1;
+    }
+    file.endsWithLineEnd_ = text.back() == '\n';
+    return file;
+}
+
+std::string IniFile::Text() const {
+    std::string text;
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        text += lines_[i].text;
+        if (i + 1 < lines_.size() || endsWithLineEnd_)
+            text += lineEnd_;
+    }
+    return text;
+}
+
+long IniFile::FindSection(std::string_view section) const {
+    for (size_t i = 0; i < lines_.size(); ++i)
+        if (lines_[i].kind == Kind::Section && SameName(lines_[i].name, section))
+            return static_cast<long>(i);
+    return -1;
+}
+
+size_t IniFile::SectionEnd(size_t header) const {
+    size_t end = header + 1;
+    while (end < lines_.size() && lines_[end].kind != Kind::Section)
+        ++end;
+    return end;
+}
+
+long IniFile::FindKey(size_t header, std::string_view key) const {
+    const size_t end = SectionEnd(header);
+    for (size_t i = header + 1; i < end; ++i)
+        if (lines_[i].kind == Kind::Key && SameName(lines_[i].name, key))
+            return static_cast<long>(i);
+    return -1;
+}
+
+std::optional<std::string> IniFile::Value(std::string_view section, std::string_view key) const {
+    const long header = FindSection(section);
+    if (header < 0)
+        return std::nullopt;
+    const long line = FindKey(static_cast<size_t>(header), key);
+    if (line < 0)
+        return std::nullopt;
+    return lines_[static_cast<size_t>(line)].value;
+}
+
+std::vector<std::string> IniFile::KeyNames(std::string_view section) const {
+    std::vector<std::string> names;
+    const long header = FindSection(section);
+    if (header < 0)
+        return names;
+    const size_t end = SectionEnd(static_cast<size_t>(header));
+    for (size_t i = static_cast<size_t>(header) + 1; i < end; ++i)
+        if (lines_[i].kind == Kind::Key && !Contains(names, lines_[i].name))
+            names.push_back(lines_[i].name);
+    return names;
+}
+
+std::vector<std::string> IniFile::SectionNames() const {
+    std::vector<std::string> names;
+    for (const auto& line : lines_)
+        if (line.kind == Kind::Section && !Contains(names, line.name))
+            names.push_back(line.name);
+    return names;
+}
+
+void IniFile::SetValue(std::string_view section, std::string_view key, std::string_view value) {
+    const std::string text = std::string(key) + "=" + std::string(value);
+    long header = FindSection(section);
+    if (header < 0) {
+        if (!lines_.empty() && !Trimmed(lines_.back().text).empty())
+            lines_.push_back(ParseLine(""));
+        lines_.push_back(ParseLine("[" + std::string(section) + "]"));
+        lines_.push_back(ParseLine(text));
+        endsWithLineEnd_ = true;
+        return;
+    }
+    if (const long line = FindKey(static_cast<size_t>(header), key); line >= 0) {
+        // The key keeps its spelling; only the value changes.
+        lines_[static_cast<size_t>(line)] =
+            ParseLine(lines_[static_cast<size_t>(line)].name + "=" + std::string(value));
+        return;
+    }
+    // After the section's last line that is not blank, so the blank line that
+    // separates it from the next section stays where it is.
+    size_t at = SectionEnd(static_cast<size_t>(header));
+    while (at > static_cast<size_t>(header) + 1 && Trimmed(lines_[at - 1].text).empty())
+        --at;
+    lines_.insert(lines_.begin() + static_cast<long>(at), ParseLine(text));
+    if (at == lines_.size() - 1)
+        endsWithLineEnd_ = true;
+}
+
+bool IniFile::RemoveKey(std::string_view section, std::string_view key) {
+    const long header = FindSection(section);
+    if (header < 0)
+        return false;
+    bool removed = false;
+    for (long line = FindKey(static_cast<size_t>(header), key); line >= 0;
+         line = FindKey(static_cast<size_t>(header), key)) {
+        lines_.erase(lines_.begin() + line);
+        removed = true;
+    }
+    return removed;
+}
+
+bool IniFile::RemoveSection(std::string_view section) {
+    bool removed = false;
+    for (long header = FindSection(section); header >= 0; header = FindSection(section)) {
+        const size_t end = SectionEnd(static_cast<size_t>(header));
+        lines_.erase(lines_.begin() + header, lines_.begin() + static_cast<long>(end));
+        removed = true;
+    }
+    return removed;
+}
