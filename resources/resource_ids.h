@@ -90,8 +90,16 @@ constexpr UINT IDI_FIRSTFACE = 600;     // 600 to 608
 constexpr UINT IDI_FIRSTGRAYFACE = 700; // 700 to 708
 
 // ---- find dialog (FINDCUSTOMER) ------------------------------------------------------------------
+constexpr int IDC_FINDFIRST = 100; // "&Find": search from the first record
+constexpr int IDC_FINDNEXT = 101;  // "Find &Next": search after the last one found
+constexpr int IDC_FINDCANCEL = 102;
+constexpr int IDC_FINDTEXT = 200;
 // ---- dial dialog (DIAL) ---------------------------------------------------------------------------
 // ---- setup dialog (SETUP) -------------------------------------------------------------------------
 // ---- label and envelope dialogs (PRINTLABEL, PRINTENVELOPE) ---------------------------------------
 // ---- report dialogs (DATE, REPORT) ----------------------------------------------------------------
 // ---- splash and About (SPLASH, ABOUT) -------------------------------------------------------------
+constexpr UINT SplashTimerID = 1;
+constexpr UINT SplashMilliseconds = 2000;
+constexpr int IDC_ABOUTOK = 100;
+constexpr int IDC_ABOUTVERSION = 0;

@@ -1,0 +1,13 @@
+// Money as the user sees and types it: text with two decimals, stored as
+// single-precision numbers. The conversions ignore the user's locale: the
+// files and the fields always use a decimal point.
+#pragma once
+
+#include <string>
+
+// The standard text-to-number conversion: leading white space, an optional
+// sign, the longest number that follows; 0 when the text holds no number.
+double TextToDouble(const char* text);
+
+// "%.2f" of the value.
+std::string MoneyText(double value);

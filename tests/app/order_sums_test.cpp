@@ -1,0 +1,63 @@
+// The checksum and the money arithmetic of the main window, without a window.
+#include "app/order_arithmetic.h"
+#include "store/money_text.h"
+#include "store/record_checksum.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+TEST(RecordChecksum, GivesTheKnownValues) {
+    EXPECT_EQ(RecordChecksum("abc", 3), 0xFFFFFFA1u);
+    const unsigned char accented[] = {0xE9, 0x61};
+    EXPECT_EQ(RecordChecksum(accented, 2), 0x000000A6u);
+    for (std::size_t n : {0u, 1u, 7u, 2648u}) {
+        const std::vector<std::uint8_t> zeros(n, 0);
+        EXPECT_EQ(RecordChecksum(zeros.data(), zeros.size()), 0xFFFFFFFFu) << n << " zero bytes";
+    }
+}
+
+TEST(RecordChecksum, SeesTheCaseOfOneLetterAndTheOrderOfBytes) {
+    EXPECT_NE(RecordChecksum("Jane Roe", 8), RecordChecksum("Jane roe", 8));
+    EXPECT_NE(RecordChecksum("ab", 2), RecordChecksum("ba", 2));
+}
+
+TEST(MoneyText, ConvertsAsTheStandardConversionDoes) {
+    struct Case {
+        const char* text;
+        double value;
+    };
+    const Case cases[] = {
+        {"12.345", 12.345}, {"  7.25", 7.25}, {"-3.5abc", -3.5}, {"+2", 2.0},  {"abc", 0.0},
+        {"", 0.0},          {".5", 0.5},      {"1e2", 100.0},    {"--1", 0.0}, {"12,50", 12.0},
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(TextToDouble(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(MoneyText, ShowsTwoDecimals) {
+    EXPECT_EQ(MoneyText(0.0), "0.00");
+    EXPECT_EQ(MoneyText(static_cast<float>(12.345)), "12.35");
+    EXPECT_EQ(MoneyText(116.6), "116.60");
+    EXPECT_EQ(MoneyText(-0.5), "-0.50");
+}
+
+TEST(OrderArithmetic, GuessesTaxOnMerchandiseAndShipping) {
+    const TaxGuess guess = GuessTax("100.00", "10.00", "0", 6.0f);
+    EXPECT_EQ(MoneyText(guess.tax), "6.60");
+    EXPECT_EQ(MoneyText(guess.total), "116.60");
+}
+
+TEST(OrderArithmetic, GuessWithoutRateOrCostsIsZero) {
+    const TaxGuess guess = GuessTax("", "", "", 7.25f);
+    EXPECT_EQ(MoneyText(guess.tax), "0.00");
+    EXPECT_EQ(MoneyText(guess.total), "0.00");
+    EXPECT_EQ(MoneyText(GuessTax("19.99", "", "1.00", 0.0f).total), "20.99");
+}
+
+TEST(OrderArithmetic, TotalsTheFourCosts) {
+    EXPECT_EQ(MoneyText(OrderTotalOfTexts("10.00", "2.50", "0.75", "0")), "13.25");
+    // Letters count as 0.
+    EXPECT_EQ(MoneyText(OrderTotalOfTexts("abc", "2.50", "0.75", "1")), "4.25");
+}
