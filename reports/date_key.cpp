@@ -1,0 +1,67 @@
+#include "reports/date_key.h"
+
+namespace {
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Blanks, an optional sign, then digits up to the first other character; the
+// number wraps as a 16-bit signed value would.
+int ReadPart(const char* begin, const char* end) {
+    const char* p = begin;
+    while (p != end && IsBlank(*p))
+        ++p;
+    bool negative = false;
+    if (p != end && (*p == '+' || *p == '-')) {
+        negative = *p == '-';
+        ++p;
+    }
+    std::uint16_t value = 0;
+    for (; p != end && IsDigit(*p); ++p)
+        value = static_cast<std::uint16_t>(value * 10u + static_cast<unsigned>(*p - '0'));
+    if (negative)
+        value = static_cast<std::uint16_t>(0u - value);
+    return static_cast<std::int16_t>(value);
+}
+
+} // namespace
+
+DateParts ReadDateText(const char* text) {
+    int parts[3] = {0, 0, 0};
+    int count = 0;
+    const char* p = text == nullptr ? "" : text;
+    while (count < 3) {
+        while (*p == '/')
+            ++p;
+        if (*p == '\0')
+            break;
+        const char* start = p;
+        while (*p != '\0' && *p != '/')
+            ++p;
+        parts[count++] = ReadPart(start, p);
+    }
+    return DateParts{parts[0], parts[1], parts[2]};
+}
+
+std::int32_t DateKeyOf(const DateParts& parts) {
+    return static_cast<std::int32_t>(parts.year) * 10000 + static_cast<std::int32_t>(parts.month) * 100 +
+           static_cast<std::int32_t>(parts.day);
+}
+
+std::int32_t DateKey(const char* text) {
+    return DateKeyOf(ReadDateText(text));
+}
+
+ReportRange MakeReportRange(const char* fromText, const char* toText) {
+    ReportRange range;
+    range.from = ReadDateText(fromText);
+    range.to = ReadDateText(toText);
+    range.fromKey = DateKeyOf(range.from);
+    range.toKey = DateKeyOf(range.to);
+    return range;
+}

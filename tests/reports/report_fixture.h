@@ -1,0 +1,29 @@
+// Small order and company records for the report tests.
+#pragma once
+
+#include "store/records.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct OrderFields {
+    std::string orderDate;
+    std::string orderNumber;
+    std::string description;
+    std::int16_t companyID;
+    std::string status;
+    std::string payBy;
+    float orderCost;
+    float shipCost = 0.0f;
+    float tax = 0.0f;
+    float misc = 0.0f;
+};
+
+OrderRecord MakeOrder(const OrderFields& fields);
+CompanyRecord MakeCompany(std::int16_t id, const std::string& name);
+
+// Five orders over three companies (one identifier carried twice, one order of
+// a company that does not exist), paid by "Visa", "Check", "Amex" and "visa".
+std::vector<OrderRecord> MarchOrders();
+std::vector<CompanyRecord> MarchCompanies();

@@ -1,0 +1,176 @@
+#include "reports/report_text.h"
+
+#include "tests/reports/report_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+const std::string Dashes84(84, '-');
+const std::string Dashes93(93, '-');
+const std::string Equals84(84, '=');
+const std::string Equals93(93, '=');
+const char OrderHeader[] =
+    " Ord.Date  Order#       Order Description          Company       Status    Amount    Pay By\r\n"
+    " -------- -------- ---------------------------- --------------- -------- ---------- --------\r\n";
+const char PaymentHeader[] = " Ord.Date  Order#       Order Description          Company       Status    Amount\r\n"
+                             " -------- -------- ---------------------------- --------------- -------- ----------\r\n";
+
+CompanyNames NamesOf(const std::vector<CompanyRecord>& companies) {
+    CompanyNames names;
+    for (const CompanyRecord& company : companies)
+        names.Add(company);
+    return names;
+}
+
+std::string OrderReport(const std::vector<OrderRecord>& orders, const char* from, const char* to) {
+    return BuildOrderReportText(orders, NamesOf(MarchCompanies()), from, to, "03/31/95");
+}
+
+std::string PaymentReport(const std::vector<OrderRecord>& orders, const char* from, const char* to) {
+    return BuildPaymentReportText(orders, NamesOf(MarchCompanies()), from, to, "03/31/95");
+}
+
+TEST(OrderLine, TheWorkedExampleIs88Characters) {
+    const OrderRecord order = MarchOrders()[0];
+    std::string line;
+    AppendOrderLine(line, order, "Acme Supply", true);
+    EXPECT_EQ(line, "*03/15/95 A1234567               Memory upgrade     Acme Supply  Shipped $   111.50 Visa\r\n");
+    EXPECT_EQ(line.size(), 88u + 2u);
+}
+
+TEST(OrderLine, CutsAndPadsEveryColumn) {
+    std::string line;
+    AppendOrderLine(line, MarchOrders()[3], "", false);
+    EXPECT_EQ(line, "* 3/31/95 X-1      A description fifty characte                 On order $    21.50\r\n");
+    line.clear();
+    AppendOrderLine(line, MarchOrders()[1], "Bits and Bytes Incorporated", true);
+    EXPECT_EQ(line, " 03/20/95 77                    Printer ribbons Bits and Bytes   Arrived $    12.25 Check\r\n");
+}
+
+TEST(OrderLine, ALongerDateTakesMoreRoomAndFieldsWithoutTerminatorStopAtTheirEnd) {
+    OrderRecord order = MakeOrder({"03/15/1995", "", "", 1, "", "CHECK", 0.0f});
+    std::memset(order.Status, 'S', sizeof order.Status);
+    std::memset(order.PayBy, 'P', sizeof order.PayBy);
+    std::string line;
+    AppendOrderLine(line, order, "", true);
+    EXPECT_EQ(line, "*03/15/1995          " + std::string(28, ' ') + " " + std::string(15, ' ') +
+                        " SSSSSSSS $     0.00 PPPPPPPPPPP\r\n");
+}
+
+TEST(OrderLine, AmountsAreAddedAsSinglePrecision) {
+    // 2^24 + 1 is not a single-precision number: the sum stays at 2^24.
+    const OrderRecord order = MakeOrder({"03/15/95", "", "", 1, "Arrived", "", 16777216.0f, 1.0f});
+    EXPECT_EQ(OrderAmount(order), 16777216.0f);
+    std::string line;
+    AppendOrderLine(line, order, "", false);
+    EXPECT_NE(line.find("$16777216.00\r\n"), std::string::npos) << line;
+}
+
+TEST(OrderReport, TheWholeTextOfAMonth) {
+    const std::string expected =
+        "Order Report for 03/01/95 to 03/31/95                                 Report Date: 03/31/95\r\n"
+        "Outstanding orders marked with \"*\"\r\n" +
+        Dashes93 + "\r\n\r\n" + OrderHeader +
+        "*03/15/95 A1234567               Memory upgrade     Acme Supply  Shipped $   111.50 Visa\r\n"
+        " 03/20/95 77                    Printer ribbons Bits and Bytes   Arrived $    12.25 Check\r\n"
+        "* 3/31/95 X-1      A description fifty characte                 On order $    21.50 visa\r\n"
+        " 03/02/95 N                              Refund     Acme Supply  ARRIVED $   -50.00 Check\r\n" +
+        Equals93 + "\r\nTotal: $ 95.25\r\n";
+    EXPECT_EQ(OrderReport(MarchOrders(), "03/01/95", "03/31/95"), expected);
+}
+
+TEST(OrderReport, ARangeThatMatchesNothingKeepsItsFrame) {
+    const std::string expected =
+        "Order Report for 01/05/95 to 01/31/95                                 Report Date: 03/31/95\r\n"
+        "Outstanding orders marked with \"*\"\r\n" +
+        Dashes93 + "\r\n\r\n" + OrderHeader + Equals93 + "\r\nTotal: $ 0.00\r\n";
+    EXPECT_EQ(OrderReport(MarchOrders(), "1/5/95", "1/31/95"), expected);
+    EXPECT_EQ(BuildOrderReportText({}, CompanyNames(), "1/5/95", "1/31/95", "03/31/95"), expected);
+}
+
+TEST(OrderReport, ACenturyCrossingRangeListsNothing) {
+    const std::vector<OrderRecord> orders = {MakeOrder({"12/31/99", "", "", 1, "", "Visa", 1.0f})};
+    const std::string text = OrderReport(orders, "12/01/99", "01/31/00");
+    EXPECT_EQ(text.find("12/31/99 "), std::string::npos);
+    EXPECT_NE(text.find("Total: $ 0.00\r\n"), std::string::npos);
+}
+
+TEST(OrderReport, AllOrdersIncludesAnEmptyOrderDate) {
+    const std::vector<OrderRecord> orders = {MakeOrder({"", "E", "Empty date", 2, "Arrived", "Cash", 1.0f})};
+    const std::string text = OrderReport(orders, "00/00/00", "99/99/99");
+    EXPECT_NE(text.find("          E                          Empty date Bits and Bytes   Arrived $     1.00 Cash\r\n"),
+              std::string::npos)
+        << text;
+}
+
+TEST(OrderReport, ANegativeTotalHasItsSignAfterTheDollar) {
+    const std::vector<OrderRecord> orders = {
+        MakeOrder({"03/02/95", "R", "Refund", 1, "Arrived", "Check", -10.0f, -2.5f})};
+    const std::string text = OrderReport(orders, "03/01/95", "03/31/95");
+    EXPECT_NE(text.find(" $   -12.50 Check\r\n"), std::string::npos) << text;
+    EXPECT_TRUE(text.ends_with(Equals93 + "\r\nTotal: $-12.50\r\n")) << text;
+}
+
+TEST(OrderReport, AnUnknownCompanyShowsAnEmptyColumnNotTheLastCompany) {
+    const std::string text = OrderReport(MarchOrders(), "03/31/95", "03/31/95");
+    EXPECT_EQ(text.find("Second Acme"), std::string::npos);
+    EXPECT_EQ(text.find("Bits and Bytes"), std::string::npos);
+    EXPECT_NE(text.find(" A description fifty characte                 On order"), std::string::npos) << text;
+}
+
+TEST(PaymentReport, TheWholeTextOfAMonth) {
+    const std::string expected =
+        "Payment Report for 03/01/95 to 03/31/95                        Report Date: 03/31/95\r\n"
+        "Outstanding orders marked with \"*\"\r\n" +
+        Dashes84 + "\r\n" + "\r\n Orders paid by: Visa\r\n" + PaymentHeader +
+        "*03/15/95 A1234567               Memory upgrade     Acme Supply  Shipped $   111.50\r\n"
+        "* 3/31/95 X-1      A description fifty characte                 On order $    21.50\r\n" +
+        Dashes84 + "\r\n Subtotal of orders paid by: Visa: $  133.00\r\n" + "\r\n Orders paid by: Check\r\n" +
+        PaymentHeader +
+        " 03/20/95 77                    Printer ribbons Bits and Bytes   Arrived $    12.25\r\n"
+        " 03/02/95 N                              Refund     Acme Supply  ARRIVED $   -50.00\r\n" +
+        Dashes84 + "\r\n Subtotal of orders paid by: Check: $  -37.75\r\n" + "\r\n Orders paid by: Amex\r\n" +
+        PaymentHeader + Dashes84 + "\r\n Subtotal of orders paid by: Amex: $    0.00\r\n" + "\r\n" + Equals84 +
+        "\r\nTotal: $ 95.25\r\n";
+    EXPECT_EQ(PaymentReport(MarchOrders(), "03/01/95", "03/31/95"), expected);
+}
+
+TEST(PaymentReport, MethodsMeetWithoutRegardToCaseInTheFormFirstMet) {
+    const std::vector<OrderRecord> orders = {
+        MakeOrder({"03/02/95", "1", "", 1, "", "vISA", 1.0f}),
+        MakeOrder({"03/03/95", "2", "", 1, "", "Visa", 2.0f}),
+        MakeOrder({"03/04/95", "3", "", 1, "", "visa", 3.0f}),
+    };
+    const std::string text = PaymentReport(orders, "03/01/95", "03/31/95");
+    EXPECT_NE(text.find(" Orders paid by: vISA\r\n"), std::string::npos);
+    EXPECT_EQ(text.find(" Orders paid by: Visa"), std::string::npos);
+    EXPECT_NE(text.find(" Subtotal of orders paid by: vISA: $    6.00\r\n"), std::string::npos) << text;
+}
+
+TEST(PaymentReport, AnEmptyOrderFileClosesAGroupWithNoName) {
+    const std::string expected =
+        "Payment Report for 03/01/95 to 03/31/95                        Report Date: 03/31/95\r\n"
+        "Outstanding orders marked with \"*\"\r\n" +
+        Dashes84 + "\r\n" + Dashes84 + "\r\n Subtotal of orders paid by: : $    0.00\r\n\r\n" + Equals84 +
+        "\r\nTotal: $ 0.00\r\n";
+    EXPECT_EQ(PaymentReport({}, "03/01/95", "03/31/95"), expected);
+}
+
+TEST(PaymentReport, TotalsAreSinglePrecisionInListingOrder) {
+    // Grouped, Visa's 2^24 and 1 and 1 are added first (the ones are lost),
+    // then Cash's -2^24: 0. In file order the total would be 2.
+    const std::vector<OrderRecord> orders = {
+        MakeOrder({"03/02/95", "1", "", 1, "", "Visa", 16777216.0f}),
+        MakeOrder({"03/02/95", "2", "", 1, "", "Cash", -16777216.0f}),
+        MakeOrder({"03/02/95", "3", "", 1, "", "Visa", 1.0f}),
+        MakeOrder({"03/02/95", "4", "", 1, "", "Visa", 1.0f}),
+    };
+    const std::string text = PaymentReport(orders, "03/01/95", "03/31/95");
+    EXPECT_TRUE(text.ends_with("Total: $ 0.00\r\n")) << text;
+}
+
+} // namespace
