@@ -95,7 +95,21 @@ constexpr int IDC_FINDNEXT = 101;  // "Find &Next": search after the last one fo
 constexpr int IDC_FINDCANCEL = 102;
 constexpr int IDC_FINDTEXT = 200;
 // ---- dial dialog (DIAL) ---------------------------------------------------------------------------
+constexpr int IDC_DIALFIRSTFORM = 200; // 200 to 203: the number's dialable forms
+constexpr int IDC_DIALCANCEL = 208;
 // ---- setup dialog (SETUP) -------------------------------------------------------------------------
+constexpr int IDC_SETUPTAXRATE = 200;
+constexpr int IDC_SETUPDIALPREFIX = 201;
+constexpr int IDC_SETUPWPCOMMAND = 202;
+constexpr int IDC_SETUPWPWORKDIR = 203;
+constexpr int IDC_SETUPCOMPANYNAME = 204;
+constexpr int IDC_SETUPADDRESS1 = 205;
+constexpr int IDC_SETUPADDRESS2 = 206;
+constexpr int IDC_SETUPCITYSTATEZIP = 207;
+constexpr int IDC_SETUPOK = 300;
+constexpr int IDC_SETUPCANCEL = 301;
+constexpr int IDC_SETUPMODEMPORT = 400;
+constexpr int IDC_SETUPHELP = 950;
 // ---- label and envelope dialogs (PRINTLABEL, PRINTENVELOPE) ---------------------------------------
 // ---- report dialogs (DATE, REPORT) ----------------------------------------------------------------
 // ---- splash and About (SPLASH, ABOUT) -------------------------------------------------------------

@@ -1,0 +1,45 @@
+#include "setup/setup_fields.h"
+
+#include "resources/resource_ids.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+const SetupField SetupFields[] = {
+    {IDC_SETUPTAXRATE, "TaxRate", "0.00", 143, 19},
+    {IDC_SETUPDIALPREFIX, "DialingPrefix", "", 13, 15},
+    {IDC_SETUPWPCOMMAND, "WordProcessorEXE", "", 143, 143},
+    {IDC_SETUPWPWORKDIR, "WordProcessorWorkDir", "", 143, 143},
+    {IDC_SETUPCOMPANYNAME, "CompanyName", "", 99, 99},
+    {IDC_SETUPADDRESS1, "Address1", "", 99, 99},
+    {IDC_SETUPADDRESS2, "Address2", "", 99, 99},
+    {IDC_SETUPCITYSTATEZIP, "CityStateZip", "", 99, 99},
+};
+const std::size_t SetupFieldCount = sizeof SetupFields / sizeof SetupFields[0];
+
+const char* const ModemPortNames[] = {"COM1", "COM2", "COM3", "COM4"};
+const std::size_t ModemPortCount = sizeof ModemPortNames / sizeof ModemPortNames[0];
+
+float TaxRateFromText(const char* text) {
+    if (text == nullptr) {
+        return 0.0f;
+    }
+    while (*text == ' ' || *text == '\t') {
+        ++text;
+    }
+    const bool negative = *text == '-';
+    if (*text == '+' || *text == '-') {
+        ++text;
+    }
+    // Only digits or a point may start the number: no "inf", "nan" or hex.
+    if (!((*text >= '0' && *text <= '9') || *text == '.')) {
+        return 0.0f;
+    }
+    float value = 0.0f;
+    const auto [end, error] = std::from_chars(text, text + std::strlen(text), value, std::chars_format::general);
+    if (error != std::errc() || !std::isfinite(value)) {
+        return 0.0f;
+    }
+    return negative ? -value : value;
+}
