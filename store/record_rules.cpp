@@ -1,0 +1,43 @@
+#include "store/record_rules.h"
+
+#include "store/record_store.h"
+
+#include <algorithm>
+#include <vector>
+
+std::int16_t ChooseCompanyID(int next, std::span<const std::int16_t> storedIds) {
+    int largest = 0;
+    for (const std::int16_t id : storedIds)
+        largest = std::max<int>(largest, id);
+    const int chosen = next > largest ? next : largest + 1;
+    if (chosen <= INT16_MAX)
+        return static_cast<std::int16_t>(chosen);
+    std::vector<bool> taken(INT16_MAX + 1, false);
+    for (const std::int16_t id : storedIds)
+        if (id > 0)
+            taken[static_cast<size_t>(id)] = true;
+    for (int id = 1; id <= INT16_MAX; ++id)
+        if (!taken[static_cast<size_t>(id)])
+            return static_cast<std::int16_t>(id);
+    return 0; // every identifier is taken: 32,767 companies
+}
+
+bool IsOutstanding(const OrderRecord& order) {
+    const std::string status = FieldText(order.Status);
+    static constexpr char Arrived[] = "arrived";
+    if (status.size() != sizeof Arrived - 1)
+        return true;
+    for (size_t i = 0; i < status.size(); ++i) {
+        char c = status[i];
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+        if (c != Arrived[i])
+            return true;
+    }
+    return false;
+}
+
+std::string OrderListText(const OrderRecord& order) {
+    const std::string description = FieldText(order.Description);
+    return IsOutstanding(order) ? description : "[" + description + "]";
+}

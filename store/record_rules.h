@@ -1,0 +1,25 @@
+// The pure rules of the record store: no file, no window.
+#pragma once
+
+#include "store/records.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+// The identifier a new company gets: `next` (NextCompanyID) when it is above
+// every stored identifier, else one past the largest stored. When that would
+// pass 32767, the smallest positive identifier no stored company carries.
+std::int16_t ChooseCompanyID(int next, std::span<const std::int16_t> storedIds);
+
+// What a rewrite for deletion keeps.
+inline bool KeepAllBut(std::int32_t position, std::int32_t removed) {
+    return position != removed;
+}
+inline bool KeepOrderNotOf(const OrderRecord& order, std::int16_t companyId) {
+    return order.CompanyID != companyId;
+}
+
+// The order list's text of an order: the description, in square brackets once
+// the order has arrived.
+std::string OrderListText(const OrderRecord& order);

@@ -1,0 +1,58 @@
+// The record store: the operations on the company file and the order file.
+//
+// Every operation opens its file, works and closes it; nothing stays open and
+// nothing is cached. The paths are App.CompanyFilePath and App.OrderFilePath.
+// Failures are shown where they happen, in a message box owned by
+// App.MainWindow with the caption "Vantrel"; the operations that change or
+// read a file also return whether they succeeded, so a caller can stop.
+//
+// Positions are zero-based record numbers (32-bit); a list entry carries its
+// record's position as item data and is turned back into a record by reading
+// that position, never by its list index. A file whose length is not a
+// multiple of its record size counts only its whole records.
+#pragma once
+
+#include "platform/types.h"
+#include "store/records.h"
+
+#include <cstdint>
+
+// The identifier of a new company: NextCompanyID, but always past every
+// identifier a stored company carries; NextCompanyID is left one past it.
+std::int16_t AllocateCompanyID();
+
+// ---- companies --------------------------------------------------------------
+std::int32_t CountCompanies(); // 0 after a failure
+// Reads the record at the position and sets Position; on failure the record is
+// left as it was.
+bool ReadCompany(std::int32_t position, CompanyInMemory& company);
+// Writes the record at its Position; the count appends.
+bool WriteCompany(const CompanyInMemory& company);
+// All zeros, then Position = CountCompanies(), CompanyID = AllocateCompanyID().
+// Writes nothing to the file.
+void NewCompany(CompanyInMemory& company);
+// Reads from the start up to the first record with the identifier and returns
+// whether one had it. When none has, the record holds the file's last record
+// and Position its position (an empty file: record unchanged, Position -1).
+bool FindCompanyByID(std::int16_t id, CompanyInMemory& company);
+// Rewrites the file without the record at the position; later records move
+// down one. The file is replaced in one step or left as it was.
+bool DeleteCompany(std::int32_t position);
+// Refills list 100 of the window with every company's name, item data = position.
+void ListCompanies(HWND window);
+
+// ---- orders -----------------------------------------------------------------
+std::int32_t CountOrders();
+bool ReadOrder(std::int32_t position, OrderInMemory& order);
+bool WriteOrder(const OrderInMemory& order);
+void NewOrder(std::int16_t companyId, OrderInMemory& order);
+bool DeleteOrder(std::int32_t position);
+// Removes every order of the company in one rewrite, giving the file that
+// removing them one by one would give.
+bool DeleteCompanyOrders(std::int16_t companyId);
+// Refills list 101 of the window with the company's orders (arrived ones in
+// square brackets), item data = position; returns the number listed.
+std::int32_t ListOrders(std::int16_t companyId, HWND window);
+
+// True unless Status is "Arrived", without regard to case.
+bool IsOutstanding(const OrderRecord& order);

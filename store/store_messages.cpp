@@ -1,0 +1,65 @@
+#include "store/store_messages.h"
+
+#include "app/app_state.h"
+#include "platform/windows.h"
+
+namespace {
+
+const char* PurposeText(FilePurpose purpose) {
+    switch (purpose) {
+    case FilePurpose::Reading:
+        return "reading";
+    case FilePurpose::Writing:
+        return "writing";
+    case FilePurpose::Sizing:
+        return "sizing";
+    case FilePurpose::Listing:
+        return "listing";
+    case FilePurpose::Deleting:
+        return "deleting";
+    }
+    return "";
+}
+
+std::string FileNamed(const DataFile& file) {
+    return std::string("the ") + file.kind + " file: " + file.path;
+}
+
+} // namespace
+
+std::string OpenFailureText(FilePurpose purpose, const DataFile& file) {
+    const std::string which = purpose == FilePurpose::Deleting ? "the temporary or " : "the ";
+    return std::string("Error, could not open (for ") + PurposeText(purpose) + ")\n" + which + file.kind +
+           " file: " + file.path;
+}
+
+std::string ReadFailureText(const DataFile& file) {
+    return "Error, could not read\n" + FileNamed(file);
+}
+
+std::string WriteFailureText(const DataFile& file) {
+    return "Error, could not write\n" + FileNamed(file);
+}
+
+std::string TemporaryWriteFailureText(const DataFile& file) {
+    return "Error, could not write the temporary file for\n" + FileNamed(file) + "\nThe file is unchanged.";
+}
+
+std::string BackupFailureText(const DataFile& file) {
+    return "Error, could not keep a copy of\n" + FileNamed(file) + "\nThe file is unchanged.";
+}
+
+std::string IncompleteRecordNotice(const DataFile& file) {
+    return std::string("The ") + file.kind + " file: " + file.path +
+           "\nends in an incomplete record, which is left out of the file from now on.\n"
+           "A copy of the whole file was kept as: " +
+           BackupPathOf(file);
+}
+
+std::string BackupPathOf(const DataFile& file) {
+    return std::string(file.path) + ".bak";
+}
+
+void ShowStoreMessage(const std::string& text) {
+    MessageBox(App.MainWindow, text.c_str(), "Vantrel", MB_OK);
+}

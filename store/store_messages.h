@@ -1,0 +1,22 @@
+// The record store's messages: owned by the main window, caption "Vantrel", OK.
+#pragma once
+
+#include "store/record_file.h"
+
+#include <string>
+
+enum class FilePurpose { Reading, Writing, Sizing, Listing, Deleting };
+
+// "Error, could not open (for reading)\nthe Company file: <path>" and the like.
+std::string OpenFailureText(FilePurpose purpose, const DataFile& file);
+std::string ReadFailureText(const DataFile& file);
+std::string WriteFailureText(const DataFile& file);
+std::string TemporaryWriteFailureText(const DataFile& file);
+std::string BackupFailureText(const DataFile& file);
+std::string IncompleteRecordNotice(const DataFile& file);
+inline constexpr const char* RenameFailureText = "Error, could not rename the temporary file.";
+
+// The copy kept of a file whose partial tail a rewrite is about to drop.
+std::string BackupPathOf(const DataFile& file);
+
+void ShowStoreMessage(const std::string& text);

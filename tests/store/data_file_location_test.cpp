@@ -1,0 +1,102 @@
+// Where the data files live, resolved at start-up.
+#include "app/app_state.h"
+#include "platform/files.h"
+#include "platform/profile.h"
+#include "store/data_file_location.h"
+#include "tests/store/settings_folder.h"
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+using DataFileLocation = SettingsFolderTest;
+
+std::string StoredKey(const char* key) {
+    char value[144];
+    GetPrivateProfileString("Vantrel", key, "<missing>", value, sizeof value, "VANTREL.INI");
+    return value;
+}
+
+TEST_F(DataFileLocation, FirstStartCreatesBothDefaultFilesAndWritesTheirPaths) {
+    char company[144] = "company.db";
+    char order[144] = "order.db";
+    LocateDataFile(company, "CompanyFile");
+    LocateDataFile(order, "OrderFile");
+    EXPECT_EQ(std::string(company), PathOf("company.db"));
+    EXPECT_EQ(std::string(order), PathOf("order.db"));
+    EXPECT_EQ(ReadWholeFile(company), "");
+    EXPECT_TRUE(FileExists(order));
+    EXPECT_EQ(StoredKey("CompanyFile"), PathOf("company.db"));
+    EXPECT_EQ(StoredKey("OrderFile"), PathOf("order.db"));
+}
+
+TEST_F(DataFileLocation, ATildeStandsForTheDefaultFileAndPathsKeepTheirCase) {
+    const std::string other = PathOf("Other Folder");
+    std::filesystem::create_directory(other);
+    struct Case {
+        std::string stored;
+        std::string expected;
+    } cases[] = {
+        {"~", PathOf("company.db")},
+        {"~anything/at all", PathOf("company.db")},
+        {other + "/my company.db", other + "/my company.db"},
+        {other + "/MixedCase.DB", other + "/MixedCase.DB"},
+    };
+    for (const auto& c : cases) {
+        WritePrivateProfileString("Vantrel", "CompanyFile", c.stored.c_str(), "VANTREL.INI");
+        char path[144] = "company.db";
+        LocateDataFile(path, "CompanyFile");
+        EXPECT_EQ(std::string(path), c.expected) << c.stored;
+        EXPECT_TRUE(FileExists(c.expected)) << c.stored;
+        EXPECT_EQ(StoredKey("CompanyFile"), c.expected) << c.stored;
+    }
+    EXPECT_FALSE(FileExists(other + "/MY COMPANY.DB"));
+}
+
+TEST_F(DataFileLocation, AnExistingFileIsOpenedAndLeftUnchanged) {
+    WriteWholeFile(PathOf("order.db"), std::string(1606 * 2, 'r'));
+    char path[144] = "order.db";
+    LocateDataFile(path, "OrderFile");
+    EXPECT_EQ(ReadWholeFile(path), std::string(1606 * 2, 'r'));
+}
+
+TEST_F(DataFileLocation, AFileThatCannotBeCreatedIsStillUsedAndWrittenBack) {
+    const std::string missing = PathOf("no such folder/company.db");
+    WritePrivateProfileString("Vantrel", "CompanyFile", missing.c_str(), "VANTREL.INI");
+    char path[144] = "company.db";
+    LocateDataFile(path, "CompanyFile");
+    EXPECT_EQ(std::string(path), missing);
+    EXPECT_FALSE(FileExists(missing));
+    EXPECT_EQ(StoredKey("CompanyFile"), missing);
+}
+
+TEST(DataFilePath, TheSeparatorIsAddedOnlyWhenTheFolderLacksOne) {
+    struct Case {
+        const char* value;
+        const char* folder;
+        const char* expected;
+    } cases[] = {
+        {"~", "/", "/company.db"},
+        {"~", "/home/pat/.local/share/vantrel", "/home/pat/.local/share/vantrel/company.db"},
+        {"~x", "/data/", "/data/company.db"},
+        {"/elsewhere/Company.DB", "/data", "/elsewhere/Company.DB"},
+    };
+    for (const auto& c : cases) {
+        char path[144];
+        ResolveDataFilePath(c.value, c.folder, "company.db", path, sizeof path);
+        EXPECT_STREQ(path, c.expected) << c.value << " in " << c.folder;
+    }
+}
+
+TEST_F(DataFileLocation, WindowsFolderAtTheRoot) {
+    setenv("VANTREL_WINDIR", "/", 1);
+    // Only the path is checked here: LocateDataFile would create the file at the root.
+    char folder[144];
+    GetWindowsDirectory(folder, sizeof folder);
+    char path[144];
+    ResolveDataFilePath("~", folder, "order.db", path, sizeof path);
+    EXPECT_STREQ(path, "/order.db");
+}
+
+} // namespace
