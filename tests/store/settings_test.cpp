@@ -33,8 +33,9 @@ TEST_F(Settings, MissingFileSectionOrKeyGivesTheDefaults) {
         EXPECT_EQ(ReadSettingInt(Setting::NextCompanyID), 1);
         EXPECT_EQ(ReadSettingInt(Setting::EnvelopeOrient), 1);
         EXPECT_EQ(ReadSettingInt(Setting::PrintReturn), 0);
-        if (!contents)
+        if (!contents) {
             EXPECT_FALSE(FileExists(SettingsPath())) << "reading creates nothing";
+        }
     }
 }
 
