@@ -23,6 +23,7 @@ struct ApplicationState {
     char DialingPrefix[16] = "";
     char WordProcessorEXE[144] = "";
     char WordProcessorWorkDir[144] = "";
+    char ModemPort[14] = "";
     char CompanyFilePath[144] = "company.db";
     char OrderFilePath[144] = "order.db";
     HICON FaceIcons[10] = {};     // entries 1 to 9

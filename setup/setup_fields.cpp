@@ -7,14 +7,14 @@
 #include <cstring>
 
 const SetupField SetupFields[] = {
-    {IDC_SETUPTAXRATE, "TaxRate", "0.00", 143, 19},
-    {IDC_SETUPDIALPREFIX, "DialingPrefix", "", 13, 15},
-    {IDC_SETUPWPCOMMAND, "WordProcessorEXE", "", 143, 143},
-    {IDC_SETUPWPWORKDIR, "WordProcessorWorkDir", "", 143, 143},
-    {IDC_SETUPCOMPANYNAME, "CompanyName", "", 99, 99},
-    {IDC_SETUPADDRESS1, "Address1", "", 99, 99},
-    {IDC_SETUPADDRESS2, "Address2", "", 99, 99},
-    {IDC_SETUPCITYSTATEZIP, "CityStateZip", "", 99, 99},
+    {IDC_SETUPTAXRATE, Setting::TaxRate, Setting::TaxRate.longestValue, 19},
+    {IDC_SETUPDIALPREFIX, Setting::DialingPrefix, Setting::DialingPrefixAtSetup, Setting::DialingPrefix.longestValue},
+    {IDC_SETUPWPCOMMAND, Setting::WordProcessorEXE, 143, 143},
+    {IDC_SETUPWPWORKDIR, Setting::WordProcessorWorkDir, 143, 143},
+    {IDC_SETUPCOMPANYNAME, Setting::CompanyName, 99, 99},
+    {IDC_SETUPADDRESS1, Setting::Address1, 99, 99},
+    {IDC_SETUPADDRESS2, Setting::Address2, 99, 99},
+    {IDC_SETUPCITYSTATEZIP, Setting::CityStateZip, 99, 99},
 };
 const std::size_t SetupFieldCount = sizeof SetupFields / sizeof SetupFields[0];
 

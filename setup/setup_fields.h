@@ -5,12 +5,13 @@
 // but stores 15.
 #pragma once
 
+#include "store/settings.h"
+
 #include <cstddef>
 
 struct SetupField {
     int control;
-    const char* key;
-    const char* defaultValue;
+    const SettingKey& key;
     int shownLength;  // characters read from the settings file into the edit
     int storedLength; // characters of the edit's text stored on OK
 };
@@ -18,11 +19,6 @@ struct SetupField {
 // In the order the dialog reads and stores them.
 extern const SetupField SetupFields[];
 extern const std::size_t SetupFieldCount;
-
-// The modem port: read with this length to pick the list entry; stored as the
-// chosen entry's text.
-constexpr const char* ModemPortKey = "ModemPort";
-constexpr int ModemPortShownLength = 9;
 
 // The modem ports the list offers, in this order.
 extern const char* const ModemPortNames[];

@@ -1,31 +1,11 @@
 // The dialable forms of a phone text, as the four buttons of the dial dialog
 // show them.
 #include "dialer/number_forms.h"
+#include "tests/dialer/number_cases.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-constexpr const char* None = "No number";
-
-struct NumberCase {
-    const char* phone;
-    const char* button[4];
-    bool localDiffers; // the last two buttons enabled
-};
-
-// One row per phone text: what buttons 200 to 203 read.
-const NumberCase NumberCases[] = {
-    {"(312) 555-0147", {"555-0147", "1-555-0147", "312-555-0147", "1-312-555-0147"}, true},
-    {"1-800-555-0199", {"555-0199", "1-555-0199", "800-555-0199", "1-800-555-0199"}, true},
-    {"800.555.0199", {"555-0199", "1-555-0199", "800-555-0199", "1-800-555-0199"}, true},
-    {"8005550199", {"5550199", "1-5550199", "8005550199", "1-8005550199"}, true},
-    {"555-0147", {"555-0147", "1-555-0147", None, None}, false},
-    {"123-4567", {"23-4567", "1-23-4567", None, None}, false},
-    {"555 0147 x 34", {"0147--34", "1-0147--34", "555-0147--34", "1-555-0147--34"}, true},
-    {"(  312 )  555 - 0147", {"555--0147", "1-555--0147", "312--555--0147", "1-312--555--0147"}, true},
-    {"Call Bob", {"", "1-", None, None}, false},
-};
 
 TEST(NumberForms, ButtonsOfEachPhoneText) {
     for (const NumberCase& c : NumberCases) {

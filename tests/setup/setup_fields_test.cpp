@@ -9,7 +9,7 @@ namespace {
 
 const SetupField* FieldOf(const std::string& key) {
     for (std::size_t i = 0; i < SetupFieldCount; ++i)
-        if (key == SetupFields[i].key)
+        if (key == SetupFields[i].key.name)
             return &SetupFields[i];
     return nullptr;
 }
@@ -32,7 +32,7 @@ TEST(SetupFields, LengthsShownAndStored) {
         const SetupField* field = FieldOf(c.key);
         ASSERT_NE(field, nullptr) << c.key;
         EXPECT_EQ(field->control, c.control) << c.key;
-        EXPECT_STREQ(field->defaultValue, c.defaultValue) << c.key;
+        EXPECT_STREQ(field->key.defaultValue, c.defaultValue) << c.key;
         EXPECT_EQ(field->shownLength, c.shown) << c.key;
         EXPECT_EQ(field->storedLength, c.stored) << c.key;
     }

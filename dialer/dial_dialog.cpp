@@ -1,0 +1,78 @@
+#include "dialer/dial_dialog.h"
+
+#include "app/app_state.h"
+#include "dialer/dial_number.h"
+#include "dialer/number_forms.h"
+#include "platform/gdi.h"
+#include "resources/resource_ids.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr int DialFormCount = 4;
+
+// The light-gray look, for the dialog's background and its static texts only.
+LRESULT GrayDialogColour(HDC dc, HWND control) {
+    const UINT kind = CtlColorKind(control);
+    if (kind != CTLCOLOR_DLG && kind != CTLCOLOR_STATIC) {
+        return 0;
+    }
+    SetBkColor(dc, GetSysColor(COLOR_SCROLLBAR));
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    return reinterpret_cast<LRESULT>(GetStockObject(LTGRAY_BRUSH));
+}
+
+void ShowNumberForms(HWND dialog) {
+    const DialButtonTexts buttons = DialButtonsFor(App.NumberToDial);
+    for (int k = 0; k < DialFormCount; ++k) {
+        SetDlgItemText(dialog, IDC_DIALFIRSTFORM + k, buttons.text[k].c_str());
+        EnableWindow(GetDlgItem(dialog, IDC_DIALFIRSTFORM + k), buttons.enabled[k] ? TRUE : FALSE);
+    }
+}
+
+void DialForm(HWND dialog, int id) {
+    char number[50];
+    GetDlgItemText(dialog, id, number, sizeof number);
+    DialNumber(number);
+    EndDialog(dialog, 1);
+}
+
+LRESULT DialCommand(HWND dialog, int id) {
+    if (id >= IDC_DIALFIRSTFORM && id < IDC_DIALFIRSTFORM + DialFormCount) {
+        DialForm(dialog, id);
+        return TRUE;
+    }
+    if (id == IDC_DIALCANCEL || id == IDCANCEL) {
+        EndDialog(dialog, 1);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+} // namespace
+
+LRESULT DIALPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_INITDIALOG:
+        ShowNumberForms(dialog);
+        return TRUE;
+    case WM_COMMAND:
+        return DialCommand(dialog, CommandId(wParam));
+    case WM_CTLCOLOR:
+        return GrayDialogColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+    default:
+        return FALSE;
+    }
+}
+
+void StartDialDialog(HWND main) {
+    DialogBox(App.AppInstance, "DIAL", main, DIALPROC);
+}
+
+void DialFromPhoneButton(HWND main, int buttonId) {
+    GetDlgItemText(main, IDC_ORDERPHONE + (buttonId - IDC_DIALORDER), App.NumberToDial, sizeof App.NumberToDial);
+    if (std::strlen(App.NumberToDial) >= 3) {
+        StartDialDialog(main);
+    }
+}

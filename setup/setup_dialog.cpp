@@ -1,0 +1,144 @@
+#include "setup/setup_dialog.h"
+
+#include "app/app_state.h"
+#include "platform/gdi.h"
+#include "platform/shell.h"
+#include "resources/resource_ids.h"
+#include "setup/setup_fields.h"
+
+#include <cstring>
+
+namespace {
+
+// A buffer of the program's that a field's value is also kept in.
+struct HeldBuffer {
+    char* text;
+    std::size_t size;
+};
+
+HeldBuffer HeldInMemory(int control) {
+    switch (control) {
+    case IDC_SETUPDIALPREFIX:
+        return {App.DialingPrefix, sizeof App.DialingPrefix};
+    case IDC_SETUPWPCOMMAND:
+        return {App.WordProcessorEXE, sizeof App.WordProcessorEXE};
+    case IDC_SETUPWPWORKDIR:
+        return {App.WordProcessorWorkDir, sizeof App.WordProcessorWorkDir};
+    default:
+        return {nullptr, 0};
+    }
+}
+
+void Keep(const SetupField& field, const char* value) {
+    const HeldBuffer held = HeldInMemory(field.control);
+    if (held.text != nullptr) {
+        std::strncpy(held.text, value, held.size - 1);
+        held.text[held.size - 1] = '\0';
+    }
+}
+
+void ShowSettings(HWND dialog) {
+    for (std::size_t i = 0; i < SetupFieldCount; ++i) {
+        const SetupField& field = SetupFields[i];
+        char value[144];
+        ReadSetting(field.key, value, field.shownLength + 1);
+        Keep(field, value);
+        SetDlgItemText(dialog, field.control, value);
+    }
+}
+
+// An empty stored port selects nothing, so OK without a choice leaves the
+// setting empty rather than storing the first port unasked.
+void ShowModemPorts(HWND dialog) {
+    for (std::size_t i = 0; i < ModemPortCount; ++i) {
+        SendDlgItemMessage(dialog, IDC_SETUPMODEMPORT, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ModemPortNames[i]));
+    }
+    char port[Setting::ModemPort.longestValue + 1];
+    ReadSetting(Setting::ModemPort, port, sizeof port);
+    std::strncpy(App.ModemPort, port, sizeof App.ModemPort - 1);
+    App.ModemPort[sizeof App.ModemPort - 1] = '\0';
+    if (port[0] != '\0') {
+        SendDlgItemMessage(dialog, IDC_SETUPMODEMPORT, CB_SELECTSTRING, static_cast<WPARAM>(-1),
+                           reinterpret_cast<LPARAM>(port));
+    }
+}
+
+void StoreModemPort(HWND dialog) {
+    const LRESULT chosen = SendDlgItemMessage(dialog, IDC_SETUPMODEMPORT, CB_GETCURSEL, 0, 0);
+    if (chosen == CB_ERR) {
+        return;
+    }
+    char port[sizeof App.ModemPort] = "";
+    if (SendDlgItemMessage(dialog, IDC_SETUPMODEMPORT, CB_GETLBTEXTLEN, static_cast<WPARAM>(chosen), 0) <
+        static_cast<LRESULT>(sizeof port)) {
+        SendDlgItemMessage(dialog, IDC_SETUPMODEMPORT, CB_GETLBTEXT, static_cast<WPARAM>(chosen),
+                           reinterpret_cast<LPARAM>(port));
+    }
+    std::strcpy(App.ModemPort, port);
+    WriteSetting(Setting::ModemPort, port);
+}
+
+void StoreSettings(HWND dialog) {
+    StoreModemPort(dialog);
+    for (std::size_t i = 0; i < SetupFieldCount; ++i) {
+        const SetupField& field = SetupFields[i];
+        char value[144];
+        GetDlgItemText(dialog, field.control, value, field.storedLength + 1);
+        WriteSetting(field.key, value);
+        Keep(field, value);
+        if (field.control == IDC_SETUPTAXRATE) {
+            App.TaxRate = TaxRateFromText(value);
+        }
+    }
+}
+
+LRESULT SetupCommand(HWND dialog, int id) {
+    switch (id) {
+    case IDC_SETUPOK:
+    case IDOK:
+        StoreSettings(dialog);
+        EndDialog(dialog, 1);
+        return TRUE;
+    case IDC_SETUPCANCEL:
+    case IDCANCEL:
+        EndDialog(dialog, 1);
+        return TRUE;
+    case IDC_SETUPHELP:
+        WinHelp(App.MainWindow, "VANTREL.HLP", HELP_KEY, "Setup");
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+// The light-gray look, for the dialog's background and its static texts only.
+LRESULT GrayDialogColour(HDC dc, HWND control) {
+    const UINT kind = CtlColorKind(control);
+    if (kind != CTLCOLOR_DLG && kind != CTLCOLOR_STATIC) {
+        return 0;
+    }
+    SetBkColor(dc, GetSysColor(COLOR_SCROLLBAR));
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    return reinterpret_cast<LRESULT>(GetStockObject(LTGRAY_BRUSH));
+}
+
+} // namespace
+
+LRESULT SETUPPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_INITDIALOG:
+        ShowSettings(dialog);
+        ShowModemPorts(dialog);
+        return TRUE;
+    case WM_COMMAND:
+        return SetupCommand(dialog, CommandId(wParam));
+    case WM_CTLCOLOR:
+        return GrayDialogColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+    default:
+        return FALSE;
+    }
+}
+
+void StartSetupDialog(HWND main) {
+    DialogBox(App.AppInstance, "SETUP", main, SETUPPROC);
+}
