@@ -38,6 +38,8 @@ struct ApplicationState {
     RECT SavedWindowRect = {};
     std::intptr_t LastHint = 0;
     std::int32_t LastFoundPosition = -1;
+    char FindSearchText[30] = ""; // the find dialog's text, kept between openings
+    char HintText[144] = "";      // what the hint line shows at present
     std::int32_t NextOutstandingPos = -1;
     HWND SplashWindow = nullptr;
     char NumberToDial[60] = "";

@@ -1,0 +1,20 @@
+#include "app/dialog_instances.h"
+
+#include "app/app_state.h"
+#include "search/find_company.h"
+#include "ui/splash.h"
+
+DialogInstances Instances;
+
+void MakeDialogInstances() {
+    Instances.Splash = MakeProcInstance(SPLASHPROC, App.AppInstance);
+    Instances.Find = MakeProcInstance(FINDCOMPANYPROC, App.AppInstance);
+    Instances.About = MakeProcInstance(ABOUTPROC, App.AppInstance);
+}
+
+void FreeDialogInstances() {
+    FreeProcInstance(Instances.Splash);
+    FreeProcInstance(Instances.Find);
+    FreeProcInstance(Instances.About);
+    Instances = DialogInstances{};
+}

@@ -1,0 +1,16 @@
+// The procedure instances of the dialogs that the main window starts: made
+// when the main window is created, freed when it is destroyed.
+#pragma once
+
+#include "platform/windows.h"
+
+struct DialogInstances {
+    DLGPROC Splash = nullptr;
+    DLGPROC Find = nullptr;
+    DLGPROC About = nullptr;
+};
+
+extern DialogInstances Instances;
+
+void MakeDialogInstances();
+void FreeDialogInstances();

@@ -1,0 +1,236 @@
+#include "app/editing_flow.h"
+
+#include "app/app_state.h"
+#include "app/control_groups.h"
+#include "app/dialog_instances.h"
+#include "app/order_arithmetic.h"
+#include "app/short_date.h"
+#include "platform/clock.h"
+#include "resources/resource_ids.h"
+#include "store/form_mapping.h"
+#include "store/money_text.h"
+#include "store/record_store.h"
+
+#include <cstring>
+
+const char* const NewCompanyHint = "New Company: Enter company information then click Done when finished.";
+const char* const NewOrderHint = "New Order: Enter order information then click Done when finished.";
+
+namespace {
+
+constexpr WPARAM NoSelection = static_cast<WPARAM>(-1);
+
+int SelectedIndex(HWND window, int listId) {
+    return static_cast<int>(SendDlgItemMessage(window, listId, LB_GETCURSEL, 0, 0));
+}
+
+void SetModeHint(const char* text) {
+    std::strncpy(App.ModeHint, text, sizeof App.ModeHint - 1);
+    App.ModeHint[sizeof App.ModeHint - 1] = '\0';
+}
+
+// Both questions: Yes goes on, any other answer stops.
+bool UserSaysYes(HWND window, const char* question) {
+    return MessageBox(window, question, "Vantrel", MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
+void ShowDoneButton(HWND window, int id, BOOL show) {
+    if (show) {
+        ShowWindow(GetDlgItem(window, id), SW_SHOW);
+        EnableWindow(GetDlgItem(window, id), TRUE);
+    } else {
+        EnableWindow(GetDlgItem(window, id), FALSE);
+        ShowWindow(GetDlgItem(window, id), SW_HIDE);
+    }
+}
+
+void ListCurrentOrders(HWND window) {
+    ListOrders(App.CurrentCompany.record.CompanyID, window);
+}
+
+} // namespace
+
+void ShowListedCompany(HWND window, int index) {
+    const auto position = static_cast<std::int32_t>(
+        SendDlgItemMessage(window, IDC_COMPANYLIST, LB_GETITEMDATA, static_cast<WPARAM>(index), 0));
+    ReadCompany(position, App.CurrentCompany);
+    ShowCompany(window, App.CurrentCompany.record);
+    ListCompanies(window);
+    App.CompanyReferenceChecksum = CompanyChecksum(App.CurrentCompany);
+    EnableOrderControls(window, TRUE);
+    const std::int32_t orders = ListOrders(App.CurrentCompany.record.CompanyID, window);
+    ClearOrderFields(window);
+    if (orders >= 1)
+        SendDlgItemMessage(window, IDC_ORDERLIST, LB_SETCURSEL, NoSelection, 0);
+    EnableOrderControls(window, FALSE);
+}
+
+void SelectCompany(HWND window) {
+    EnableControls(window, {IDC_NEWORDER, IDC_ORDERLIST, IDC_ENVELOPE, IDC_LABEL, IDC_MEMO}, TRUE);
+    App.EditMode = ModeNormal;
+    SaveCompanyIfChanged(window);
+    SaveOrderIfChanged(window);
+    const int index = SelectedIndex(window, IDC_COMPANYLIST);
+    if (index == -1)
+        return;
+    ShowListedCompany(window, index);
+}
+
+void SelectOrder(HWND window) {
+    SaveOrderIfChanged(window);
+    const int index = SelectedIndex(window, IDC_ORDERLIST);
+    EnableOrderControls(window, TRUE);
+    App.EditMode = ModeNormal;
+    if (index == -1)
+        return;
+    ClearOrderFields(window);
+    const auto position = static_cast<std::int32_t>(
+        SendDlgItemMessage(window, IDC_ORDERLIST, LB_GETITEMDATA, static_cast<WPARAM>(index), 0));
+    ReadOrder(position, App.CurrentOrder);
+    ShowOrder(window, App.CurrentOrder.record);
+    ListCurrentOrders(window);
+    App.OrderReferenceChecksum = OrderChecksum(App.CurrentOrder);
+}
+
+// The reference checksum is left as it was, so the new record counts as
+// changed at its next save and is appended then.
+void StartNewCompany(HWND window) {
+    SaveCompanyIfChanged(window);
+    SaveOrderIfChanged(window);
+    NewCompany(App.CurrentCompany);
+    ShowCompany(window, App.CurrentCompany.record);
+    ListCompanies(window);
+    EnableOrderControls(window, FALSE);
+    SetModeHint(NewCompanyHint);
+    App.EditMode = ModeNewCompany;
+    SendDlgItemMessage(window, IDC_ORDERLIST, LB_RESETCONTENT, 0, 0);
+    EnableControls(window,
+                   {IDC_ORDERLIST, IDC_COMPANYLIST, IDC_NEWCOMPANY, IDC_DELETECOMPANY, IDC_FINDCOMPANY, IDC_NEWORDER},
+                   FALSE);
+    SetFocus(GetDlgItem(window, IDC_COMPANYNAME));
+    ShowDoneButton(window, IDC_DONECOMPANY, TRUE);
+}
+
+void FinishNewCompany(HWND window) {
+    SaveCompanyIfChanged(window);
+    ListCompanies(window);
+    EnableOrderControls(window, TRUE);
+    App.EditMode = ModeNormal;
+    EnableControls(window,
+                   {IDC_ORDERLIST, IDC_COMPANYLIST, IDC_NEWCOMPANY, IDC_DELETECOMPANY, IDC_FINDCOMPANY, IDC_NEWORDER},
+                   TRUE);
+    ShowDoneButton(window, IDC_DONECOMPANY, FALSE);
+}
+
+void StartNewOrder(HWND window) {
+    SaveCompanyIfChanged(window);
+    SaveOrderIfChanged(window);
+    NewOrder(App.CurrentCompany.record.CompanyID, App.CurrentOrder);
+    EnableOrderControls(window, TRUE);
+    ShowOrder(window, App.CurrentOrder.record);
+    ListCurrentOrders(window);
+    SetDlgItemText(window, IDC_ORDERDATE, ShortDateText(Today()).c_str());
+    SetDlgItemText(window, IDC_STATUS, "Not Shipped");
+    SetModeHint(NewOrderHint);
+    App.EditMode = ModeNewOrder;
+    EnableControls(window,
+                   {IDC_ORDERLIST, IDC_COMPANYLIST, IDC_NEWCOMPANY, IDC_DELETECOMPANY, IDC_FINDCOMPANY, IDC_NEWORDER,
+                    IDC_DELETEORDER},
+                   FALSE);
+    SetFocus(GetDlgItem(window, IDC_DESCRIPTION));
+    ShowDoneButton(window, IDC_DONEORDER, TRUE);
+    EnableCompanyControls(window, FALSE);
+}
+
+void FinishNewOrder(HWND window) {
+    SaveOrderIfChanged(window);
+    ListCurrentOrders(window);
+    App.EditMode = ModeNormal;
+    EnableControls(window,
+                   {IDC_ORDERLIST, IDC_COMPANYLIST, IDC_NEWCOMPANY, IDC_DELETECOMPANY, IDC_FINDCOMPANY, IDC_NEWORDER,
+                    IDC_DELETEORDER},
+                   TRUE);
+    ShowDoneButton(window, IDC_DONEORDER, FALSE);
+    EnableCompanyControls(window, TRUE);
+}
+
+// Nothing is saved before the question; after No the selected company is
+// shown again as stored. Without a current company (none picked yet, or the
+// one shown was deleted) nothing is deleted: its identifier may still be that
+// of a company whose orders must stay.
+void DeleteCurrentCompany(HWND window) {
+    if (UserSaysYes(window, "Delete company and all its orders?") && App.CurrentCompany.Position != -1) {
+        DeleteCompanyOrders(App.CurrentCompany.record.CompanyID);
+        DeleteCompany(App.CurrentCompany.Position);
+        App.CurrentCompany.Position = -1;
+        ListCompanies(window);
+        EnableOrderControls(window, TRUE);
+        ClearOrderFields(window);
+        EnableOrderControls(window, FALSE);
+        SendDlgItemMessage(window, IDC_ORDERLIST, LB_RESETCONTENT, 0, 0);
+    }
+    const int index = SelectedIndex(window, IDC_COMPANYLIST);
+    if (index != -1)
+        ShowListedCompany(window, index);
+}
+
+void DeleteCurrentOrder(HWND window) {
+    SaveCompanyIfChanged(window);
+    if (!UserSaysYes(window, "Delete order?"))
+        return;
+    DeleteOrder(App.CurrentOrder.Position);
+    ClearOrderFields(window);
+    ListCurrentOrders(window);
+    EnableOrderControls(window, FALSE);
+    SendDlgItemMessage(window, IDC_ORDERLIST, LB_SETCURSEL, NoSelection, 0);
+}
+
+void FindAndShowCompany(HWND window) {
+    SaveCompanyIfChanged(window);
+    SaveOrderIfChanged(window);
+    DialogBox(App.AppInstance, "FINDCUSTOMER", window, Instances.Find);
+    if (App.LastFoundPosition == -1)
+        return;
+    const int count = static_cast<int>(SendDlgItemMessage(window, IDC_COMPANYLIST, LB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        const auto position = static_cast<std::int32_t>(
+            SendDlgItemMessage(window, IDC_COMPANYLIST, LB_GETITEMDATA, static_cast<WPARAM>(i), 0));
+        if (position == App.LastFoundPosition) {
+            SendDlgItemMessage(window, IDC_COMPANYLIST, LB_SETCURSEL, static_cast<WPARAM>(i), 0);
+            ShowListedCompany(window, i);
+            return;
+        }
+    }
+}
+
+void CheckArrivalDate(HWND window) {
+    char status[80] = "";
+    GetDlgItemText(window, IDC_STATUS, status, sizeof status);
+    bool arrived = std::strlen(status) == 7;
+    for (int i = 0; arrived && i < 7; ++i) {
+        const char c = status[i] >= 'a' && status[i] <= 'z' ? static_cast<char>(status[i] - 'a' + 'A') : status[i];
+        arrived = c == "ARRIVED"[i];
+    }
+    SetDlgItemText(window, IDC_ARRIVEDON, arrived ? ShortDateText(Today()).c_str() : "");
+}
+
+void ShowOrderTotal(HWND window) {
+    char costs[4][20] = {};
+    const int ids[4] = {IDC_ORDERCOST, IDC_SHIPCOST, IDC_TAX, IDC_MISC};
+    for (int i = 0; i < 4; ++i)
+        GetDlgItemText(window, ids[i], costs[i], sizeof costs[i]);
+    const double total = OrderTotalOfTexts(costs[0], costs[1], costs[2], costs[3]);
+    SetDlgItemText(window, IDC_TOTAL, MoneyText(total).c_str());
+}
+
+void GuessOrderTax(HWND window) {
+    char cost[60] = "";
+    char shipping[60] = "";
+    char misc[60] = "";
+    GetDlgItemText(window, IDC_ORDERCOST, cost, sizeof cost);
+    GetDlgItemText(window, IDC_SHIPCOST, shipping, sizeof shipping);
+    GetDlgItemText(window, IDC_MISC, misc, sizeof misc);
+    const TaxGuess guess = GuessTax(cost, shipping, misc, App.TaxRate);
+    SetDlgItemText(window, IDC_TAX, MoneyText(guess.tax).c_str());
+    SetDlgItemText(window, IDC_TOTAL, MoneyText(guess.total).c_str());
+}

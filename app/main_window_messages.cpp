@@ -1,0 +1,171 @@
+#include "app/main_window_messages.h"
+
+#include "app/app_state.h"
+#include "app/control_groups.h"
+#include "app/dialog_instances.h"
+#include "app/main_window.h"
+#include "platform/files.h"
+#include "platform/gdi.h"
+#include "platform/shell.h"
+#include "resources/resource_ids.h"
+#include "store/form_mapping.h"
+#include "store/record_store.h"
+#include "ui/hint_line.h"
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+constexpr const char* HelpFile = "VANTREL.HLP";
+constexpr UINT KeyN = 0x4E;
+
+// Label colours by the control's ID: company labels dark blue, order labels
+// teal, payment labels green.
+COLORREF LabelColour(int id) {
+    if (id >= 2000 && id < 2100)
+        return RGB(0, 0, 128);
+    if (id >= 2100 && id < 2200)
+        return RGB(0, 128, 128);
+    if (id >= 2200 && id < 2300)
+        return RGB(0, 128, 0);
+    return RGB(255, 0, 0);
+}
+
+// A word for the text editor's command line, quoted when it holds blanks.
+std::string CommandWord(const std::string& word) {
+    if (word.find_first_of(" \t'\"\\") == std::string::npos)
+        return word;
+    std::string quoted = "'";
+    for (char c : word)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+} // namespace
+
+void CreateMainWindow(HWND window) {
+    MakeDialogInstances();
+    App.SplashWindow = CreateDialog(App.AppInstance, "SPLASH", window, Instances.Splash);
+    App.ListingFont = nullptr;
+    PostMessage(window, DeferredInitMessage, 0, 0);
+}
+
+void FillMainWindow(HWND window) {
+    ShowHint(window, HintProgramLine);
+    FillChoiceLists(window);
+    ListCompanies(window);
+    App.SizeLock = SizeMeasure;
+    EnableOrderControls(window, FALSE);
+    EnableControls(window, {IDC_NEWORDER, IDC_ORDERLIST, IDC_ENVELOPE, IDC_LABEL, IDC_MEMO}, FALSE);
+    SetFieldLimits(window);
+}
+
+LRESULT ColourControl(HWND window, WPARAM wParam, LPARAM lParam) {
+    HDC dc = reinterpret_cast<HDC>(wParam);
+    HWND control = reinterpret_cast<HWND>(lParam);
+    const UINT kind = CtlColorKind(control);
+    if (kind == CTLCOLOR_EDIT || kind == CTLCOLOR_LISTBOX) {
+        if (GetDlgCtrlID(control) != IDC_ARRIVEDON)
+            return DefWindowProc(window, WM_CTLCOLOR, wParam, lParam);
+        SetBkColor(dc, GetSysColor(COLOR_WINDOW));
+        SetTextColor(dc, RGB(0, 128, 128));
+        return reinterpret_cast<LRESULT>(GetStockObject(WHITE_BRUSH));
+    }
+    SetBkColor(dc, GetSysColor(COLOR_SCROLLBAR));
+    SetTextColor(dc, LabelColour(GetDlgCtrlID(control)));
+    return reinterpret_cast<LRESULT>(GetStockObject(LTGRAY_BRUSH));
+}
+
+// A part of a combo box shows the combo box's hint; the bare window shows the
+// hint of the control that has the focus.
+void HintUnderPointer(HWND window, HWND under) {
+    HWND parent = GetParent(under);
+    ShowHint(window, parent == window ? under : parent);
+}
+
+void HintAtPoint(HWND window, LPARAM point) {
+    const POINT at{static_cast<std::int16_t>(LOWORD(point)), static_cast<std::int16_t>(HIWORD(point))};
+    ShowHint(window, ChildWindowFromPoint(window, at));
+}
+
+BOOL LockWindowSize(HWND window, MINMAXINFO* info) {
+    if (App.SizeLock == SizeUnlocked)
+        return FALSE;
+    if (App.SizeLock == SizeMeasure) {
+        GetWindowRect(window, &App.SavedWindowRect);
+        App.SizeLock = SizeLocked;
+    }
+    const int width = App.SavedWindowRect.right - App.SavedWindowRect.left;
+    const int height = App.SavedWindowRect.bottom - App.SavedWindowRect.top;
+    info->ptMinTrackSize = POINT{width, height};
+    info->ptMaxTrackSize = POINT{width, height};
+    return TRUE;
+}
+
+// The settings file lives in the windows folder, which is not the editor's
+// current folder, so the editor is given its full name.
+BOOL OpenSettingsInEditor(UINT virtualKey) {
+    if (virtualKey != KeyN)
+        return FALSE;
+    char folder[260] = "";
+    GetWindowsDirectory(folder, sizeof folder);
+    const std::string file = std::string(folder) + "/" + App.SettingsFileName;
+    WinExec(("NOTEPAD.EXE " + CommandWord(file)).c_str(), SW_SHOW);
+    return TRUE;
+}
+
+// The number beside the button; fewer than 3 characters dial nothing.
+void StartDial(HWND window, int buttonId) {
+    GetDlgItemText(window, buttonId - 199, App.NumberToDial, sizeof App.NumberToDial);
+    if (std::strlen(App.NumberToDial) < 3)
+        return;
+}
+
+void StartReports(HWND window) {
+    UpdateWindow(window);
+}
+
+void OpenHelp(HWND window) {
+    const char* keyword = App.EditMode == ModeNewCompany ? "Companies"
+                          : App.EditMode == ModeNewOrder ? "Orders"
+                                                         : "Contents";
+    WinHelp(window, HelpFile, HELP_KEY, keyword);
+}
+
+void StartAbout(HWND window) {
+    DialogBox(App.AppInstance, "ABOUT", window, Instances.About);
+}
+
+void SaveCurrentRecords(HWND window) {
+    SaveCompanyIfChanged(window);
+    SaveOrderIfChanged(window);
+}
+
+void CloseMainWindow(HWND window) {
+    SaveCurrentRecords(window);
+    PostMessage(window, WM_CLOSE, 0, 0);
+}
+
+void DestroyMainWindow(HWND window) {
+    if (App.SplashWindow != nullptr)
+        DestroyWindow(App.SplashWindow);
+    App.SplashWindow = nullptr;
+    FreeDialogInstances();
+    for (int k = 1; k <= 9; ++k) {
+        DestroyIcon(App.FaceIcons[k]);
+        DestroyIcon(App.GrayFaceIcons[k]);
+        App.FaceIcons[k] = nullptr;
+        App.GrayFaceIcons[k] = nullptr;
+    }
+    UnregisterClass(MainWindowClassName, App.AppInstance);
+    DeleteObject(App.TileBitmap);
+    DeleteObject(App.TileBrush);
+    if (App.ListingFont != nullptr)
+        DeleteObject(App.ListingFont);
+    App.TileBitmap = nullptr;
+    App.TileBrush = nullptr;
+    App.ListingFont = nullptr;
+    WinHelp(window, HelpFile, HELP_QUIT, nullptr);
+    PostQuitMessage(0);
+}

@@ -1,0 +1,11 @@
+// F5: the next order that has not arrived, after the one found last, in the
+// order of the order file.
+#pragma once
+
+#include "platform/windows.h"
+
+#include <cstdint>
+
+// Selects and shows the found order and its company; beeps and sets `position`
+// to -1 when there is none, so the next search starts at the first record.
+void ShowNextOutstanding(std::int32_t& position);

@@ -1,0 +1,146 @@
+// The main window's procedure: one step for each message and command.
+#include "app/app_state.h"
+#include "app/editing_flow.h"
+#include "app/main_window.h"
+#include "app/main_window_messages.h"
+#include "app/next_outstanding.h"
+#include "resources/resource_ids.h"
+#include "ui/button_face.h"
+#include "ui/hint_line.h"
+
+namespace {
+
+// Notifications of the lists, combo boxes and cost fields; TRUE when the
+// command was one of them.
+BOOL Notification(HWND window, int id, UINT code) {
+    if (code == LBN_SELCHANGE && id == IDC_COMPANYLIST) {
+        SelectCompany(window);
+    } else if (code == LBN_SELCHANGE && id == IDC_ORDERLIST) {
+        SelectOrder(window);
+    } else if (code == CBN_SELENDOK || (code == CBN_CLOSEUP && id == IDC_STATUS)) {
+        PostMessage(window, StatusCheckMessage, 0, 0);
+    } else if (code == EN_KILLFOCUS && id >= IDC_ORDERCOST && id <= IDC_MISC) {
+        ShowOrderTotal(window);
+    } else {
+        return FALSE;
+    }
+    return TRUE;
+}
+
+LRESULT Command(HWND window, WPARAM wParam, LPARAM lParam) {
+    const int id = CommandId(wParam);
+    if (Notification(window, id, CommandCode(wParam)))
+        return DefWindowProc(window, WM_COMMAND, wParam, lParam);
+    switch (id) {
+    case IDC_NEWCOMPANY:
+        StartNewCompany(window);
+        return 1;
+    case IDC_DELETECOMPANY:
+        DeleteCurrentCompany(window);
+        return 1;
+    case IDC_FINDCOMPANY:
+        FindAndShowCompany(window);
+        return 1;
+    case IDC_NEWORDER:
+        StartNewOrder(window);
+        return 1;
+    case IDC_DELETEORDER:
+        DeleteCurrentOrder(window);
+        return 1;
+    case IDC_DIALORDER:
+    case IDC_DIALSERVICE:
+    case IDC_DIALSUPPORT:
+    case IDC_DIALFAX:
+        StartDial(window, id);
+        return 1;
+    case IDC_TAXGUESS:
+        GuessOrderTax(window);
+        return 1;
+    case IDC_CLOSE:
+        CloseMainWindow(window);
+        return 1;
+    case IDC_REPORTS:
+        StartReports(window);
+        return 1;
+    case IDC_HELP:
+        OpenHelp(window);
+        return 1;
+    case IDC_DONECOMPANY:
+        FinishNewCompany(window);
+        return 1;
+    case IDC_DONEORDER:
+        FinishNewOrder(window);
+        return 1;
+    case IDM_NEXTOUTSTANDING:
+        ShowNextOutstanding(App.NextOutstandingPos);
+        return 1;
+    case IDM_FIND:
+        // As if the Find button had been pressed, also while it is disabled.
+        PostMessage(window, WM_COMMAND, IDC_FINDCOMPANY, 0);
+        return 1;
+    default:
+        return DefWindowProc(window, WM_COMMAND, wParam, lParam);
+    }
+}
+
+} // namespace
+
+LRESULT WNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CREATE:
+        CreateMainWindow(window);
+        return 1;
+    case WM_INITDIALOG:
+        return 1;
+    case DeferredInitMessage:
+        FillMainWindow(window);
+        break;
+    case WM_PAINT:
+        ShowHint(window, HintRedraw);
+        break;
+    case WM_CTLCOLOR:
+        return ColourControl(window, wParam, lParam);
+    case WM_SETCURSOR:
+        HintUnderPointer(window, reinterpret_cast<HWND>(wParam));
+        break;
+    case WM_GETMINMAXINFO:
+        if (LockWindowSize(window, reinterpret_cast<MINMAXINFO*>(lParam)))
+            return 1;
+        break;
+    case WM_DRAWITEM:
+        DrawButtonFace(window, wParam, reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+        break;
+    case WM_KEYUP:
+        if (OpenSettingsInEditor(static_cast<UINT>(wParam)))
+            return 1;
+        break;
+    case WM_COMMAND:
+        return Command(window, wParam, lParam);
+    case WM_SYSCOMMAND:
+        if (wParam == static_cast<WPARAM>(IDM_ABOUT)) {
+            StartAbout(window);
+            return 0;
+        }
+        break;
+    case WM_PARENTNOTIFY:
+        if (LOWORD(static_cast<LPARAM>(wParam)) == WM_RBUTTONDOWN)
+            HintAtPoint(window, lParam);
+        break;
+    case WM_RBUTTONDOWN:
+        HintAtPoint(window, lParam);
+        break;
+    case StatusCheckMessage:
+        CheckArrivalDate(window);
+        break;
+    case WM_CLOSE:
+        // Every way of closing keeps what was typed, not only the Close button.
+        SaveCurrentRecords(window);
+        break;
+    case WM_DESTROY:
+        DestroyMainWindow(window);
+        return 1;
+    default:
+        break;
+    }
+    return DefWindowProc(window, message, wParam, lParam);
+}

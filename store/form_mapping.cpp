@@ -1,0 +1,208 @@
+#include "store/form_mapping.h"
+
+#include "app/app_state.h"
+#include "resources/resource_ids.h"
+#include "store/money_text.h"
+#include "store/record_checksum.h"
+#include "store/record_store.h"
+
+#include <cstddef>
+#include <cstring>
+#include <string>
+
+namespace {
+
+// A text field of a record and the control that shows it. The field's size is
+// the width read back, so a text is cut to size - 1 characters.
+struct FieldControl {
+    int id;
+    int limit;
+    std::size_t offset;
+    std::size_t size;
+};
+
+#define COMPANY_FIELD(id, limit, field)                                                                                \
+    FieldControl { id, limit, offsetof(CompanyRecord, field), sizeof(CompanyRecord::field) }
+#define ORDER_FIELD(id, limit, field)                                                                                  \
+    FieldControl { id, limit, offsetof(OrderRecord, field), sizeof(OrderRecord::field) }
+
+// In the order in which the fields are shown.
+const FieldControl CompanyFields[] = {
+    COMPANY_FIELD(IDC_COMPANYNAME, 40, CompanyName),
+    COMPANY_FIELD(IDC_ADDRESS1, 40, Address1),
+    COMPANY_FIELD(IDC_ADDRESS2, 40, Address2),
+    COMPANY_FIELD(IDC_CITY, 22, City),
+    COMPANY_FIELD(IDC_STATE, 2, State),
+    COMPANY_FIELD(IDC_ZIP, 10, Zip),
+    COMPANY_FIELD(IDC_RMAADDRESS1, 50, RmaAddress1),
+    COMPANY_FIELD(IDC_RMAADDRESS2, 50, RmaAddress2),
+    COMPANY_FIELD(IDC_CONTACT, 40, Contact),
+    COMPANY_FIELD(IDC_CONTACTEXT, 10, ContactExt),
+    COMPANY_FIELD(IDC_CUSTOMERNUMBER, 40, CustomerNumber),
+    COMPANY_FIELD(IDC_ORDERPHONE, 20, OrderPhone),
+    COMPANY_FIELD(IDC_SERVICEPHONE, 20, ServicePhone),
+    COMPANY_FIELD(IDC_SUPPORTPHONE, 20, SupportPhone),
+    COMPANY_FIELD(IDC_FAXPHONE, 20, FaxPhone),
+    COMPANY_FIELD(IDC_COMPANYNOTES, 2048, CompanyNotes),
+};
+
+const FieldControl OrderTextFields[] = {
+    ORDER_FIELD(IDC_DESCRIPTION, 50, Description), ORDER_FIELD(IDC_ORDERNUMBER, 20, OrderNumber),
+    ORDER_FIELD(IDC_INVOICENUMBER, 20, InvoiceNumber), ORDER_FIELD(IDC_PONUMBER, 20, PONumber),
+    ORDER_FIELD(IDC_SHIPNUMBER, 40, ShipNumber),       ORDER_FIELD(IDC_RMANUMBER, 40, RMANumber),
+    ORDER_FIELD(IDC_ORDERDATE, 10, OrderDate),         ORDER_FIELD(IDC_SHIPDATE, 10, ShipDate),
+    ORDER_FIELD(IDC_ARRIVEDON, 10, ArrivedOn),         ORDER_FIELD(IDC_ORDERNOTES, 1024, OrderNotes),
+};
+
+const FieldControl OrderChoiceFields[] = {
+    ORDER_FIELD(IDC_SHIPVIA, 30, ShipVia),
+    ORDER_FIELD(IDC_STATUS, 20, Status),
+    ORDER_FIELD(IDC_PAYBY, 10, PayBy),
+};
+
+struct MoneyControl {
+    int id;
+    float OrderRecord::*field;
+};
+const MoneyControl OrderMoneyFields[] = {
+    {IDC_ORDERCOST, &OrderRecord::OrderCost},
+    {IDC_SHIPCOST, &OrderRecord::ShipCost},
+    {IDC_TAX, &OrderRecord::Tax},
+    {IDC_MISC, &OrderRecord::Misc},
+};
+constexpr int MoneyLimit = 20;
+// At most 14 characters of a money field are converted.
+constexpr int MoneyReadWidth = 15;
+
+const char* const ShipViaChoices[] = {"UPS-Ground",  "UPS-Gr.Trk.", "UPS-Blue",    "UPS-Red",   "FedEx-2-Day",
+                                      "FedEx-OvrNt", "FedEx-Int'l", "AirBorne Ex", "USPS-Expr", "USPS-Prty",
+                                      "USPS-Parcel", "Other",       "Unknown"};
+const char* const StatusChoices[] = {"Not Shipped", "Shipped", "Overdue", "Delayed", "Arrived", "Lost"};
+const char* const PayByChoices[] = {"Visa", "MasterCd", "AmEx",   "Discover", "COD",    "Cash",
+                                    "Check", "By PO",   "Net 10", "Net 15",   "Net 30", "Other"};
+
+template <std::size_t N>
+void AddChoices(HWND window, int id, const char* const (&choices)[N]) {
+    for (const char* choice : choices)
+        SendDlgItemMessage(window, id, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(choice));
+}
+
+// The text of a field up to its terminator, never past its end.
+std::string TextAt(const void* record, const FieldControl& field) {
+    const char* text = static_cast<const char*>(record) + field.offset;
+    return std::string(text, strnlen(text, field.size));
+}
+
+void ShowField(HWND window, const void* record, const FieldControl& field) {
+    SetDlgItemText(window, field.id, TextAt(record, field).c_str());
+}
+
+void CollectField(HWND window, void* record, const FieldControl& field) {
+    GetDlgItemText(window, field.id, static_cast<char*>(record) + field.offset, static_cast<int>(field.size));
+}
+
+// A choice in the list is selected; any other text is shown as it stands.
+void ShowChoice(HWND window, const OrderRecord& order, const FieldControl& field) {
+    const std::string text = TextAt(&order, field);
+    const LRESULT index =
+        SendDlgItemMessage(window, field.id, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                           reinterpret_cast<LPARAM>(text.c_str()));
+    if (index != CB_ERR)
+        SendDlgItemMessage(window, field.id, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    else
+        SetDlgItemText(window, field.id, text.c_str());
+}
+
+} // namespace
+
+void FillChoiceLists(HWND window) {
+    AddChoices(window, IDC_SHIPVIA, ShipViaChoices);
+    AddChoices(window, IDC_STATUS, StatusChoices);
+    AddChoices(window, IDC_PAYBY, PayByChoices);
+}
+
+void SetFieldLimits(HWND window) {
+    for (const FieldControl& field : CompanyFields)
+        SendDlgItemMessage(window, field.id, EM_LIMITTEXT, static_cast<WPARAM>(field.limit), 0);
+    for (const FieldControl& field : OrderTextFields)
+        SendDlgItemMessage(window, field.id, EM_LIMITTEXT, static_cast<WPARAM>(field.limit), 0);
+    for (const MoneyControl& money : OrderMoneyFields)
+        SendDlgItemMessage(window, money.id, EM_LIMITTEXT, MoneyLimit, 0);
+    SendDlgItemMessage(window, IDC_TOTAL, EM_LIMITTEXT, MoneyLimit, 0);
+    for (const FieldControl& field : OrderChoiceFields)
+        SendDlgItemMessage(window, field.id, CB_LIMITTEXT, static_cast<WPARAM>(field.limit), 0);
+}
+
+void ShowCompany(HWND window, const CompanyRecord& company) {
+    for (const FieldControl& field : CompanyFields)
+        ShowField(window, &company, field);
+}
+
+void CollectCompany(HWND window, CompanyRecord& company) {
+    for (const FieldControl& field : CompanyFields)
+        CollectField(window, &company, field);
+}
+
+void ShowOrder(HWND window, const OrderRecord& order) {
+    for (const FieldControl& field : OrderTextFields)
+        ShowField(window, &order, field);
+    double total = 0.0;
+    for (const MoneyControl& money : OrderMoneyFields) {
+        SetDlgItemText(window, money.id, MoneyText(order.*money.field).c_str());
+        total += order.*money.field;
+    }
+    SetDlgItemText(window, IDC_TOTAL, MoneyText(total).c_str());
+    for (const FieldControl& field : OrderChoiceFields)
+        ShowChoice(window, order, field);
+}
+
+void CollectOrder(HWND window, OrderRecord& order) {
+    for (const FieldControl& field : OrderTextFields)
+        CollectField(window, &order, field);
+    for (const MoneyControl& money : OrderMoneyFields) {
+        char text[MoneyReadWidth] = "";
+        GetDlgItemText(window, money.id, text, MoneyReadWidth);
+        order.*money.field = static_cast<float>(TextToDouble(text));
+    }
+    for (const FieldControl& field : OrderChoiceFields)
+        CollectField(window, &order, field);
+}
+
+void ClearOrderFields(HWND window) {
+    for (const FieldControl& field : OrderTextFields)
+        SetDlgItemText(window, field.id, "");
+    for (const MoneyControl& money : OrderMoneyFields)
+        SetDlgItemText(window, money.id, "");
+    SetDlgItemText(window, IDC_TOTAL, "");
+    for (const FieldControl& field : OrderChoiceFields)
+        SetDlgItemText(window, field.id, "");
+    App.CurrentOrder.Position = -1;
+}
+
+std::uint32_t CompanyChecksum(const CompanyInMemory& company) {
+    static_assert(sizeof(CompanyInMemory) == CompanyRecordSize + 4);
+    return RecordChecksum(&company, sizeof company);
+}
+
+std::uint32_t OrderChecksum(const OrderInMemory& order) {
+    static_assert(sizeof(OrderInMemory) == OrderRecordSize + 4);
+    return RecordChecksum(&order, sizeof order);
+}
+
+void SaveCompanyIfChanged(HWND window) {
+    if (App.CurrentCompany.Position == -1)
+        return;
+    CollectCompany(window, App.CurrentCompany.record);
+    const std::uint32_t checksum = CompanyChecksum(App.CurrentCompany);
+    if (checksum != App.CompanyReferenceChecksum && WriteCompany(App.CurrentCompany))
+        App.CompanyReferenceChecksum = checksum;
+}
+
+void SaveOrderIfChanged(HWND window) {
+    if (App.CurrentCompany.Position == -1 || App.CurrentOrder.Position == -1)
+        return;
+    CollectOrder(window, App.CurrentOrder.record);
+    const std::uint32_t checksum = OrderChecksum(App.CurrentOrder);
+    if (checksum != App.OrderReferenceChecksum && WriteOrder(App.CurrentOrder))
+        App.OrderReferenceChecksum = checksum;
+}

@@ -1,0 +1,84 @@
+#include "ui/hint_line.h"
+
+#include "app/app_state.h"
+#include "platform/gdi.h"
+
+#include <cstring>
+
+const char* const ProgramLine = "Vantrel   Version 1.0    \xA9 the Vantrel authors";
+
+namespace {
+
+constexpr int StripHeight = 22;
+
+void ChooseText(std::intptr_t request) {
+    if (request == HintOfFocus)
+        request = reinterpret_cast<std::intptr_t>(GetFocus());
+    if (request == HintProgramLine) {
+        std::strncpy(App.HintText, ProgramLine, sizeof App.HintText - 1);
+    } else if (request != HintRedraw) {
+        const int id = GetDlgCtrlID(reinterpret_cast<HWND>(request));
+        if (LoadString(App.AppInstance, static_cast<UINT>(id), App.HintText, sizeof App.HintText) == 0)
+            App.HintText[0] = '\0';
+    }
+    if (App.EditMode != ModeNormal)
+        std::strncpy(App.HintText, App.ModeHint, sizeof App.HintText - 1);
+    App.HintText[sizeof App.HintText - 1] = '\0';
+}
+
+// One line, cut at the right edge of the text rectangle, with "&" as a plain
+// character.
+void DrawHintText(HDC dc, const RECT& box) {
+    const int room = box.right - box.left;
+    int length = static_cast<int>(std::strlen(App.HintText));
+    while (length > 0 && LOWORD(GetTextExtent(dc, App.HintText, length)) > room)
+        --length;
+    TextOut(dc, box.left, box.top, App.HintText, length);
+}
+
+} // namespace
+
+void ShowHint(HWND window, std::intptr_t request) {
+    if (request == App.LastHint)
+        return;
+    App.LastHint = request;
+
+    RECT client{};
+    GetClientRect(window, &client);
+    const int w = client.right;
+    const int h = client.bottom;
+    HDC dc = GetDC(window);
+    HPEN gray = CreatePen(PS_SOLID, 1, RGB(128, 128, 128));
+    HPEN lightGray = CreatePen(PS_SOLID, 1, RGB(192, 192, 192));
+
+    // The strip, light gray to its edges, and the sunken panel in it.
+    SelectObject(dc, GetStockObject(LTGRAY_BRUSH));
+    SelectObject(dc, lightGray);
+    Rectangle(dc, 0, h - StripHeight, w, h);
+    SelectObject(dc, gray);
+    MoveTo(dc, 3, h - 3);
+    LineTo(dc, 3, h - 20);
+    LineTo(dc, w - 2, h - 20);
+    SelectObject(dc, GetStockObject(WHITE_PEN));
+    LineTo(dc, w - 2, h - 3);
+    LineTo(dc, 3, h - 3);
+
+    HFONT font = CreateFont(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                            DEFAULT_QUALITY, VARIABLE_PITCH, "Arial");
+    SetBkMode(dc, TRANSPARENT);
+    SelectObject(dc, GetStockObject(BLACK_PEN));
+    SelectObject(dc, font);
+    ChooseText(request);
+    DrawHintText(dc, RECT{6, h - 18, w - 4, h - 3});
+
+    // The edge between the controls and the strip.
+    MoveTo(dc, 0, h - 23);
+    LineTo(dc, w, h - 23);
+
+    SelectObject(dc, GetStockObject(NULL_PEN));
+    SelectObject(dc, GetStockObject(SYSTEM_FONT));
+    DeleteObject(gray);
+    DeleteObject(lightGray);
+    DeleteObject(font);
+    ReleaseDC(window, dc);
+}

@@ -1,0 +1,22 @@
+// The hint line: a sunken strip along the bottom of the main window that tells
+// what the control under the pointer is for, or the instruction of the mode
+// while a new company or order is entered.
+#pragma once
+
+#include "platform/windows.h"
+
+#include <cstdint>
+
+// Requests besides a control's window handle.
+constexpr std::intptr_t HintOfFocus = 0;    // the control that has the keyboard focus
+constexpr std::intptr_t HintProgramLine = -1; // the program's name and version
+constexpr std::intptr_t HintRedraw = -2;      // the present text again
+
+// The program line, shown once the main window has been filled.
+extern const char* const ProgramLine;
+
+// Draws the strip for the request, unless it equals the request drawn last.
+void ShowHint(HWND window, std::intptr_t request);
+inline void ShowHint(HWND window, HWND control) {
+    ShowHint(window, reinterpret_cast<std::intptr_t>(control));
+}

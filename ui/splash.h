@@ -1,0 +1,14 @@
+// The splash screen shown for two seconds at start, and the About box.
+#pragma once
+
+#include "platform/windows.h"
+
+LRESULT SPLASHPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT ABOUTPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
+// The lines of text to the right of the name picture, top to bottom.
+struct SplashLine {
+    int y;
+    const char* text;
+};
+extern const SplashLine SplashLines[5];
