@@ -115,13 +115,6 @@ BOOL OpenSettingsInEditor(UINT virtualKey) {
     return TRUE;
 }
 
-// The number beside the button; fewer than 3 characters dial nothing.
-void StartDial(HWND window, int buttonId) {
-    GetDlgItemText(window, buttonId - 199, App.NumberToDial, sizeof App.NumberToDial);
-    if (std::strlen(App.NumberToDial) < 3)
-        return;
-}
-
 void StartReports(HWND window) {
     UpdateWindow(window);
 }

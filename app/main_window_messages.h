@@ -14,7 +14,6 @@ void HintAtPoint(HWND window, LPARAM point);
 BOOL LockWindowSize(HWND window, MINMAXINFO* info);
 // The N key on the bare window opens the settings file in the text editor.
 BOOL OpenSettingsInEditor(UINT virtualKey);
-void StartDial(HWND window, int buttonId);
 void StartReports(HWND window);
 void OpenHelp(HWND window);
 void StartAbout(HWND window);

@@ -3,8 +3,11 @@
 #include "app/editing_flow.h"
 #include "app/main_window.h"
 #include "app/main_window_messages.h"
+#include "app/memo.h"
 #include "app/next_outstanding.h"
+#include "dialer/dial_dialog.h"
 #include "resources/resource_ids.h"
+#include "setup/setup_dialog.h"
 #include "ui/button_face.h"
 #include "ui/hint_line.h"
 
@@ -51,10 +54,16 @@ LRESULT Command(HWND window, WPARAM wParam, LPARAM lParam) {
     case IDC_DIALSERVICE:
     case IDC_DIALSUPPORT:
     case IDC_DIALFAX:
-        StartDial(window, id);
+        DialFromPhoneButton(window, id);
         return 1;
     case IDC_TAXGUESS:
         GuessOrderTax(window);
+        return 1;
+    case IDC_MEMO:
+        StartMemo(window);
+        return 1;
+    case IDC_SETUP:
+        StartSetupDialog(window);
         return 1;
     case IDC_CLOSE:
         CloseMainWindow(window);

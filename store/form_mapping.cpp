@@ -22,9 +22,13 @@ struct FieldControl {
 };
 
 #define COMPANY_FIELD(id, limit, field)                                                                                \
-    FieldControl { id, limit, offsetof(CompanyRecord, field), sizeof(CompanyRecord::field) }
+    FieldControl {                                                                                                     \
+        id, limit, offsetof(CompanyRecord, field), sizeof(CompanyRecord::field)                                        \
+    }
 #define ORDER_FIELD(id, limit, field)                                                                                  \
-    FieldControl { id, limit, offsetof(OrderRecord, field), sizeof(OrderRecord::field) }
+    FieldControl {                                                                                                     \
+        id, limit, offsetof(OrderRecord, field), sizeof(OrderRecord::field)                                            \
+    }
 
 // In the order in which the fields are shown.
 const FieldControl CompanyFields[] = {
@@ -47,7 +51,7 @@ const FieldControl CompanyFields[] = {
 };
 
 const FieldControl OrderTextFields[] = {
-    ORDER_FIELD(IDC_DESCRIPTION, 50, Description), ORDER_FIELD(IDC_ORDERNUMBER, 20, OrderNumber),
+    ORDER_FIELD(IDC_DESCRIPTION, 50, Description),     ORDER_FIELD(IDC_ORDERNUMBER, 20, OrderNumber),
     ORDER_FIELD(IDC_INVOICENUMBER, 20, InvoiceNumber), ORDER_FIELD(IDC_PONUMBER, 20, PONumber),
     ORDER_FIELD(IDC_SHIPNUMBER, 40, ShipNumber),       ORDER_FIELD(IDC_RMANUMBER, 40, RMANumber),
     ORDER_FIELD(IDC_ORDERDATE, 10, OrderDate),         ORDER_FIELD(IDC_SHIPDATE, 10, ShipDate),
@@ -78,8 +82,8 @@ const char* const ShipViaChoices[] = {"UPS-Ground",  "UPS-Gr.Trk.", "UPS-Blue", 
                                       "FedEx-OvrNt", "FedEx-Int'l", "AirBorne Ex", "USPS-Expr", "USPS-Prty",
                                       "USPS-Parcel", "Other",       "Unknown"};
 const char* const StatusChoices[] = {"Not Shipped", "Shipped", "Overdue", "Delayed", "Arrived", "Lost"};
-const char* const PayByChoices[] = {"Visa", "MasterCd", "AmEx",   "Discover", "COD",    "Cash",
-                                    "Check", "By PO",   "Net 10", "Net 15",   "Net 30", "Other"};
+const char* const PayByChoices[] = {"Visa",  "MasterCd", "AmEx",   "Discover", "COD",    "Cash",
+                                    "Check", "By PO",    "Net 10", "Net 15",   "Net 30", "Other"};
 
 template <std::size_t N>
 void AddChoices(HWND window, int id, const char* const (&choices)[N]) {
@@ -104,9 +108,8 @@ void CollectField(HWND window, void* record, const FieldControl& field) {
 // A choice in the list is selected; any other text is shown as it stands.
 void ShowChoice(HWND window, const OrderRecord& order, const FieldControl& field) {
     const std::string text = TextAt(&order, field);
-    const LRESULT index =
-        SendDlgItemMessage(window, field.id, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                           reinterpret_cast<LPARAM>(text.c_str()));
+    const LRESULT index = SendDlgItemMessage(window, field.id, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                             reinterpret_cast<LPARAM>(text.c_str()));
     if (index != CB_ERR)
         SendDlgItemMessage(window, field.id, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
     else

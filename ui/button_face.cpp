@@ -15,9 +15,9 @@ struct Face {
     int index;
 };
 const Face Faces[] = {
-    {IDC_DIALORDER, 1}, {IDC_DIALSERVICE, 1}, {IDC_DIALSUPPORT, 1}, {IDC_DIALFAX, 1}, {IDC_TAXGUESS, 2},
-    {IDC_ENVELOPE, 3},  {IDC_LABEL, 4},       {IDC_MEMO, 5},        {IDC_SETUP, 6},   {IDC_CLOSE, 7},
-    {IDC_REPORTS, 8},   {IDC_HELP, 9},
+    {IDC_DIALORDER, 1}, {IDC_DIALSERVICE, 1}, {IDC_DIALSUPPORT, 1}, {IDC_DIALFAX, 1},
+    {IDC_TAXGUESS, 2},  {IDC_ENVELOPE, 3},    {IDC_LABEL, 4},       {IDC_MEMO, 5},
+    {IDC_SETUP, 6},     {IDC_CLOSE, 7},       {IDC_REPORTS, 8},     {IDC_HELP, 9},
 };
 
 void DrawFaceIcon(HDC dc, int x, int y, HICON icon) {

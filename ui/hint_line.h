@@ -8,7 +8,7 @@
 #include <cstdint>
 
 // Requests besides a control's window handle.
-constexpr std::intptr_t HintOfFocus = 0;    // the control that has the keyboard focus
+constexpr std::intptr_t HintOfFocus = 0;      // the control that has the keyboard focus
 constexpr std::intptr_t HintProgramLine = -1; // the program's name and version
 constexpr std::intptr_t HintRedraw = -2;      // the present text again
 
