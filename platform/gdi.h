@@ -145,6 +145,18 @@ BOOL Rectangle(HDC dc, int left, int top, int right, int bottom);
 BOOL FillRect(HDC dc, const RECT* rect, HBRUSH brush);
 BOOL DrawIcon(HDC dc, int x, int y, HICON icon);
 
+// Text in a rectangle, left-aligned at its top, clipped to it; lines end at
+// CR LF (no word wrap). "&" marks the next character (underlined, the "&"
+// not shown) unless DT_NOPREFIX; "&&" shows one "&". Returns the height drawn.
+constexpr UINT DT_LEFT = 0x0000;
+constexpr UINT DT_TOP = 0x0000;
+constexpr UINT DT_CENTER = 0x0001;
+constexpr UINT DT_RIGHT = 0x0002;
+constexpr UINT DT_VCENTER = 0x0004;
+constexpr UINT DT_SINGLELINE = 0x0020;
+constexpr UINT DT_NOPREFIX = 0x0800;
+int DrawText(HDC dc, const char* text, int length, RECT* rect, UINT format);
+
 // ---- bitmaps ----------------------------------------------------------------------------------
 constexpr DWORD SRCCOPY = 0x00CC0020;
 HBITMAP LoadBitmap(HINSTANCE instance, const char* name); // null when missing
