@@ -1,5 +1,7 @@
 #include "reports/report_text.h"
 
+#include "store/record_store.h"
+
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
@@ -49,15 +51,6 @@ char LowerAscii(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
-}
-
-bool IsOutstandingOrder(const OrderRecord& order) {
-    return !EqualsIgnoringAsciiCase(FieldText(order.Status), "Arrived");
-}
-
 void AppendTitle(std::string& text, const char* label, const ReportRange& range, int gap, std::string_view today) {
     AppendFormat(text, "%s %02i/%02i/%02i %s %02i/%02i/%02i%*sReport Date: %.*s\r\n", label, range.from.month,
                  range.from.day, range.from.year, "to", range.to.month, range.to.day, range.to.year, gap, "",
@@ -92,7 +85,7 @@ float OrderAmount(const OrderRecord& order) {
 }
 
 void AppendOrderLine(std::string& text, const OrderRecord& order, std::string_view companyName, bool withPayBy) {
-    const char* marker = IsOutstandingOrder(order) ? "*" : " ";
+    const char* marker = IsOutstanding(order) ? "*" : " ";
     const int companyLength = static_cast<int>(std::min(companyName.size(), CompanyNameWidth));
     const double amount = static_cast<double>(OrderAmount(order));
     if (withPayBy)

@@ -112,6 +112,18 @@ constexpr int IDC_SETUPMODEMPORT = 400;
 constexpr int IDC_SETUPHELP = 950;
 // ---- label and envelope dialogs (PRINTLABEL, PRINTENVELOPE) ---------------------------------------
 // ---- report dialogs (DATE, REPORT) ----------------------------------------------------------------
+constexpr int IDC_REPORTFROM = 100; // DATE: the "From" date
+constexpr int IDC_REPORTTO = 101;   // DATE: the "to" date
+constexpr int IDC_THISMONTH = 202;  // DATE presets
+constexpr int IDC_LASTMONTH = 203;
+constexpr int IDC_ALLORDERS = 204;
+constexpr int IDC_YEARTODATE = 205;
+constexpr int IDC_ORDERREPORT = 928;   // DATE: chooses the order report
+constexpr int IDC_PAYMENTREPORT = 929; // DATE: chooses the payment report
+constexpr int IDC_REPORTHELP = 950;
+constexpr int IDC_REPORTCANCEL = 905; // DATE and REPORT
+constexpr int IDC_LISTING = 100;      // REPORT: the listing's text
+constexpr int IDC_PRINTLISTING = 906; // REPORT: "&Print"
 // ---- splash and About (SPLASH, ABOUT) -------------------------------------------------------------
 constexpr UINT SplashTimerID = 1;
 constexpr UINT SplashMilliseconds = 2000;

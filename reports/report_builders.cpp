@@ -1,0 +1,26 @@
+#include "reports/report_builders.h"
+
+#include "platform/clock.h"
+#include "reports/date_presets.h"
+#include "reports/report_files.h"
+#include "store/store_messages.h"
+
+namespace {
+
+void BuildInto(ReportChoice choice, HWND dialog, int controlId, const char* fromText, const char* toText) {
+    SetCursor(LoadCursor(nullptr, IDC_WAIT));
+    const ReportFromFiles report = BuildReportFromFiles(choice, fromText, toText, DateText(Today()),
+                                                        [](const std::string& message) { ShowStoreMessage(message); });
+    SetDlgItemText(dialog, controlId, report.text.c_str());
+    SetCursor(LoadCursor(nullptr, IDC_ARROW));
+}
+
+} // namespace
+
+void BuildOrderReport(HWND dialog, int controlId, const char* fromText, const char* toText) {
+    BuildInto(ReportChoice::Orders, dialog, controlId, fromText, toText);
+}
+
+void BuildPaymentReport(HWND dialog, int controlId, const char* fromText, const char* toText) {
+    BuildInto(ReportChoice::Payment, dialog, controlId, fromText, toText);
+}

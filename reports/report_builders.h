@@ -1,0 +1,8 @@
+// The report builders as the listing dialog calls them: build the report for
+// the range from the data files and set it as the text of the dialog's control.
+#pragma once
+
+#include "platform/windows.h"
+
+void BuildOrderReport(HWND dialog, int controlId, const char* fromText, const char* toText);
+void BuildPaymentReport(HWND dialog, int controlId, const char* fromText, const char* toText);

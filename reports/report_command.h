@@ -1,0 +1,22 @@
+// The report command, for scripts and scheduled jobs:
+//
+//     vantrel report orders|payment FROM TO [--pdf FILE]
+//
+// prints the report that the listing would show for that kind and range,
+// built from the data files that the settings in the windows folder name, to
+// standard output in UTF-8 with its CR LF line ends; with --pdf it prints the
+// listing into that PDF file as Print would instead. A kind other than the
+// two, a missing date or a stray argument: the usage line on standard error,
+// exit code 2. A data file that cannot be read: the record store's message on
+// standard error, exit code 1, and no report. Otherwise 0.
+#pragma once
+
+#include <cstdio>
+
+// argv[0] is the command word "report"; argv[1] on are its arguments.
+int RunReportCommand(int argc, const char* const* argv);
+// The same, writing to the given streams.
+int RunReportCommand(int argc, const char* const* argv, std::FILE* out, std::FILE* err);
+
+constexpr int ReportCommandUsageError = 2;
+constexpr int ReportCommandFileError = 1;
