@@ -16,6 +16,7 @@
 #include "store/records.h"
 
 #include <cstdint>
+#include <functional>
 
 // The identifier of a new company: NextCompanyID, but always past every
 // identifier a stored company carries; NextCompanyID is left one past it.
@@ -53,6 +54,14 @@ bool DeleteCompanyOrders(std::int16_t companyId);
 // Refills list 101 of the window with the company's orders (arrived ones in
 // square brackets), item data = position; returns the number listed.
 std::int32_t ListOrders(std::int16_t companyId, HWND window);
+
+// ---- walking a whole file ---------------------------------------------------------
+// Calls `visit` with every record from position 0 on, each with its Position,
+// until it returns false: the records that CountOrders and ReadOrder would give
+// position by position, read in large blocks. A file that cannot be opened or
+// read is reported as ReadOrder reports it, and the walk returns false.
+bool ForEachCompany(const std::function<bool(const CompanyInMemory& company)>& visit);
+bool ForEachOrder(const std::function<bool(const OrderInMemory& order)>& visit);
 
 // True unless Status is "Arrived", without regard to case.
 bool IsOutstanding(const OrderRecord& order);
