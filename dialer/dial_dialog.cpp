@@ -3,25 +3,14 @@
 #include "app/app_state.h"
 #include "dialer/dial_number.h"
 #include "dialer/number_forms.h"
-#include "platform/gdi.h"
 #include "resources/resource_ids.h"
+#include "ui/gray_dialog.h"
 
 #include <cstring>
 
 namespace {
 
 constexpr int DialFormCount = 4;
-
-// The light-gray look, for the dialog's background and its static texts only.
-LRESULT GrayDialogColour(HDC dc, HWND control) {
-    const UINT kind = CtlColorKind(control);
-    if (kind != CTLCOLOR_DLG && kind != CTLCOLOR_STATIC) {
-        return 0;
-    }
-    SetBkColor(dc, GetSysColor(COLOR_SCROLLBAR));
-    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-    return reinterpret_cast<LRESULT>(GetStockObject(LTGRAY_BRUSH));
-}
 
 void ShowNumberForms(HWND dialog) {
     const DialButtonTexts buttons = DialButtonsFor(App.NumberToDial);
@@ -60,7 +49,7 @@ LRESULT DIALPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_COMMAND:
         return DialCommand(dialog, CommandId(wParam));
     case WM_CTLCOLOR:
-        return GrayDialogColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+        return GrayDialogBackgroundColours(wParam, lParam);
     default:
         return FALSE;
     }

@@ -1,10 +1,10 @@
 #include "setup/setup_dialog.h"
 
 #include "app/app_state.h"
-#include "platform/gdi.h"
 #include "platform/shell.h"
 #include "resources/resource_ids.h"
 #include "setup/setup_fields.h"
+#include "ui/gray_dialog.h"
 
 #include <cstring>
 
@@ -111,17 +111,6 @@ LRESULT SetupCommand(HWND dialog, int id) {
     }
 }
 
-// The light-gray look, for the dialog's background and its static texts only.
-LRESULT GrayDialogColour(HDC dc, HWND control) {
-    const UINT kind = CtlColorKind(control);
-    if (kind != CTLCOLOR_DLG && kind != CTLCOLOR_STATIC) {
-        return 0;
-    }
-    SetBkColor(dc, GetSysColor(COLOR_SCROLLBAR));
-    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-    return reinterpret_cast<LRESULT>(GetStockObject(LTGRAY_BRUSH));
-}
-
 } // namespace
 
 LRESULT SETUPPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -133,7 +122,7 @@ LRESULT SETUPPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_COMMAND:
         return SetupCommand(dialog, CommandId(wParam));
     case WM_CTLCOLOR:
-        return GrayDialogColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+        return GrayDialogBackgroundColours(wParam, lParam);
     default:
         return FALSE;
     }
