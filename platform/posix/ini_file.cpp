@@ -151,7 +151,10 @@ void IniFile::SetValue(std::string_view section, std::string_view key, std::stri
     if (header < 0) {
         if (!lines_.empty() && !Trimmed(lines_.back().text).empty())
             lines_.push_back(ParseLine(""));
-        lines_.push_back(ParseLine("[" + std::string(section) + "]"));
+        std::string headerLine;
+        headerLine.reserve(section.size() + 2);
+        headerLine.append(1, '[').append(section).append(1, ']');
+        lines_.push_back(ParseLine(std::move(headerLine)));
         lines_.push_back(ParseLine(text));
         endsWithLineEnd_ = true;
         return;
