@@ -22,14 +22,14 @@ std::string Trimmed(std::string_view text) {
 
 bool Contains(const std::vector<std::string>& names, std::string_view name) {
     for (const auto& known : names)
-        if (SameName(known, name))
+        if (IniFile::SameName(known, name))
             return true;
     return false;
 }
 
 } // namespace
 
-bool SameName(std::string_view a, std::string_view b) {
+bool IniFile::SameName(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
         return false;
     for (size_t i = 0; i < a.size(); ++i)

@@ -30,6 +30,9 @@ public:
     bool RemoveKey(std::string_view section, std::string_view key);
     bool RemoveSection(std::string_view section);
 
+    // Whether two names are equal without regard to the case of A to Z.
+    static bool SameName(std::string_view a, std::string_view b);
+
 private:
     enum class Kind { Other, Section, Key };
     struct Line {
@@ -50,6 +53,3 @@ private:
     std::string lineEnd_ = "\n";
     bool endsWithLineEnd_ = true;
 };
-
-// Whether two names are equal without regard to the case of A to Z.
-bool SameName(std::string_view a, std::string_view b);
