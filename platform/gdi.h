@@ -76,6 +76,7 @@ constexpr int SYSTEM_FONT = 13;
 HGDIOBJ GetStockObject(int index); // stock objects are never deleted
 
 constexpr int PS_SOLID = 0;
+constexpr int PS_NULL = 5;
 HPEN CreatePen(int style, int width, COLORREF colour);
 HBRUSH CreateSolidBrush(COLORREF colour);
 HBRUSH CreatePatternBrush(HBITMAP bitmap);
@@ -160,6 +161,12 @@ int DrawText(HDC dc, const char* text, int length, RECT* rect, UINT format);
 // ---- bitmaps ----------------------------------------------------------------------------------
 constexpr DWORD SRCCOPY = 0x00CC0020;
 HBITMAP LoadBitmap(HINSTANCE instance, const char* name); // null when missing
+// A white bitmap of that size for a memory DC to draw on.
+HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height);
+// The colour of a device pixel of a memory DC's bitmap or a window's surface
+// at a logical point; CLR_INVALID outside it or for a DC without a picture.
+constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
+COLORREF GetPixel(HDC dc, int x, int y);
 BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sx, int sy, DWORD rop);
 
 // ---- printer device contexts and print jobs -------------------------------------------------

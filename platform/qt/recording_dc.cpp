@@ -1,0 +1,52 @@
+// The tests' recording DC: draws nothing, keeps every text written, with the
+// face and height of the font as the program asked for it, and measures text
+// with the test's function. It stands for a 300-dpi printer page of 8 x 10.5
+// inches (a letter sheet less its margins).
+#include "platform/qt/device_context.h"
+#include "platform/qt/gdi_objects.h"
+#include "platform/seams.h"
+
+#include <cstring>
+
+namespace {
+
+class RecordingDC final : public DeviceContextObject {
+public:
+    explicit RecordingDC(TextExtentFunction extents) : extents_(std::move(extents)) {
+        dpiX = 300;
+        dpiY = 300;
+    }
+    QPainter* Painter() override { return nullptr; }
+    QPaintDevice* Device() override { return nullptr; }
+    int DeviceWidth() const override { return 2400; }
+    int DeviceHeight() const override { return 3150; }
+    bool RecordText(int x, int y, const std::string& text) override {
+        const auto* selected = static_cast<const GdiObject*>(font);
+        RecordedText record;
+        record.x = x;
+        record.y = y;
+        record.text = text;
+        record.face.assign(selected->font.lfFaceName, strnlen(selected->font.lfFaceName, LF_FACESIZE));
+        record.fontHeight = selected->font.lfHeight;
+        recorded.push_back(record);
+        return true;
+    }
+    std::optional<SIZE> FixedExtent(const std::string& text) override { return extents_ ? extents_(text) : SIZE{}; }
+
+    std::vector<RecordedText> recorded;
+
+private:
+    TextExtentFunction extents_;
+};
+
+} // namespace
+
+HDC CreateRecordingDC(TextExtentFunction extents) {
+    return AdoptDC(new RecordingDC(std::move(extents)));
+}
+
+const std::vector<RecordedText>& RecordedTextOf(HDC dc) {
+    static const std::vector<RecordedText> none;
+    auto* recording = dynamic_cast<RecordingDC*>(LiveDC(dc));
+    return recording != nullptr ? recording->recorded : none;
+}
