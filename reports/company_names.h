@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 class CompanyNames {
 public:
@@ -18,5 +18,7 @@ public:
     std::string_view NameOf(std::int16_t companyID) const;
 
 private:
-    std::unordered_map<std::int16_t, std::string> names_;
+    // Indexed by the identifier's 16 bits: one slot for every possible value.
+    std::vector<std::string> names_;
+    std::vector<bool> known_;
 };

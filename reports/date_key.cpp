@@ -31,21 +31,26 @@ int ReadPart(const char* begin, const char* end) {
 
 } // namespace
 
-DateParts ReadDateText(const char* text) {
+DateParts ReadDateText(std::string_view text) {
     int parts[3] = {0, 0, 0};
     int count = 0;
-    const char* p = text == nullptr ? "" : text;
+    const char* p = text.data();
+    const char* const end = text.data() + text.size();
     while (count < 3) {
-        while (*p == '/')
+        while (p != end && *p == '/')
             ++p;
-        if (*p == '\0')
+        if (p == end)
             break;
         const char* start = p;
-        while (*p != '\0' && *p != '/')
+        while (p != end && *p != '/')
             ++p;
         parts[count++] = ReadPart(start, p);
     }
     return DateParts{parts[0], parts[1], parts[2]};
+}
+
+DateParts ReadDateText(const char* text) {
+    return ReadDateText(std::string_view(text == nullptr ? "" : text));
 }
 
 std::int32_t DateKeyOf(const DateParts& parts) {
@@ -54,6 +59,10 @@ std::int32_t DateKeyOf(const DateParts& parts) {
 }
 
 std::int32_t DateKey(const char* text) {
+    return DateKeyOf(ReadDateText(text));
+}
+
+std::int32_t DateKey(std::string_view text) {
     return DateKeyOf(ReadDateText(text));
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 struct DateParts {
     int month = 0;
@@ -13,8 +14,11 @@ struct DateParts {
 };
 
 DateParts ReadDateText(const char* text);
+// The same over a text of known length.
+DateParts ReadDateText(std::string_view text);
 std::int32_t DateKeyOf(const DateParts& parts);
 std::int32_t DateKey(const char* text);
+std::int32_t DateKey(std::string_view text);
 
 // The range of a report: both ends included, compared as signed numbers.
 struct ReportRange {

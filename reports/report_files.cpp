@@ -5,10 +5,17 @@
 #include "store/record_file.h"
 #include "store/store_messages.h"
 
-#include <cstring>
+#include <new>
 #include <optional>
 
 namespace {
+
+// The record whose bytes the scan read into its block: records are packed, so
+// any address holds one, and the block's storage was allocated for them.
+template <typename Record>
+const Record& RecordAt(const char* bytes) {
+    return *std::launder(reinterpret_cast<const Record*>(bytes));
+}
 
 // The company names, read at the first order that needs one.
 class CompanyNamesOnDemand {
@@ -30,11 +37,8 @@ private:
             Fail(OpenFailureText(FilePurpose::Reading, file));
             return;
         }
-        CompanyRecord company;
-        while (const char* bytes = scan.Next()) {
-            std::memcpy(&company, bytes, sizeof company);
-            names_->Add(company);
-        }
+        while (const char* bytes = scan.Next())
+            names_->Add(RecordAt<CompanyRecord>(bytes));
         if (scan.Failed())
             Fail(ReadFailureText(file));
     }
@@ -60,11 +64,9 @@ ReportFromFiles Build(Builder& builder, const ReportFailure& failure) {
         result.filesRead = false;
         failure(OpenFailureText(FilePurpose::Sizing, file));
     } else {
-        OrderRecord order;
-        while (const char* bytes = scan.Next()) {
-            std::memcpy(&order, bytes, sizeof order);
-            builder.Add(order, lookup);
-        }
+        builder.Expect(static_cast<std::size_t>(scan.Length() / static_cast<std::int64_t>(sizeof(OrderRecord))));
+        while (const char* bytes = scan.Next())
+            builder.Add(RecordAt<OrderRecord>(bytes), lookup);
         if (scan.Failed()) {
             result.filesRead = false;
             failure(ReadFailureText(file));

@@ -3,8 +3,11 @@
 #include "store/record_store.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -35,17 +38,117 @@ void AppendFormat(std::string& text, const char* format, ...) {
 }
 
 template <std::size_t N>
-int CutLength(const char (&field)[N], std::size_t width) {
+std::string_view Cut(const char (&field)[N], std::size_t width) {
     std::size_t length = 0;
     while (length < N && length < width && field[length] != '\0')
         ++length;
-    return static_cast<int>(length);
+    return std::string_view(field, length);
 }
 
 template <std::size_t N>
-int FieldLength(const char (&field)[N]) {
-    return CutLength(field, N);
+std::string_view Whole(const char (&field)[N]) {
+    return Cut(field, N);
 }
+
+// Splits a finite float into m * 2^e with an integer m below 2^24.
+void Decompose(float value, std::uint32_t& mantissa, int& exponent) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    const int biased = static_cast<int>((bits >> 23) & 0xFF);
+    mantissa = bits & 0x7FFFFF;
+    if (biased == 0) {
+        exponent = -149;
+    } else {
+        mantissa |= 0x800000;
+        exponent = biased - 150;
+    }
+}
+
+} // namespace
+
+std::size_t FormatAmount(float amount, char* digits) {
+    // The exact value in hundredths, rounded half to even as printf rounds it;
+    // values too large or too small for 64-bit hundredths go the long way.
+    std::uint32_t mantissa = 0;
+    int exponent = 0;
+    if (std::isfinite(amount))
+        Decompose(amount, mantissa, exponent);
+    if (!std::isfinite(amount) || exponent > 30 || exponent < -40) {
+        const auto result =
+            std::to_chars(digits, digits + 63, static_cast<double>(amount), std::chars_format::fixed, 2);
+        return static_cast<std::size_t>(result.ptr - digits);
+    }
+    std::uint64_t cents;
+    const std::uint64_t scaled = static_cast<std::uint64_t>(mantissa) * 100u;
+    if (exponent >= 0) {
+        cents = scaled << exponent;
+    } else {
+        const int shift = -exponent;
+        cents = shift >= 64 ? 0 : scaled >> shift;
+        const std::uint64_t remainder = shift >= 64 ? scaled : scaled - (cents << shift);
+        const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+        if (remainder > half || (remainder == half && (cents & 1u) != 0))
+            ++cents;
+    }
+    char reversed[32];
+    std::size_t count = 0;
+    reversed[count++] = static_cast<char>('0' + cents % 10);
+    cents /= 10;
+    reversed[count++] = static_cast<char>('0' + cents % 10);
+    cents /= 10;
+    reversed[count++] = '.';
+    do {
+        reversed[count++] = static_cast<char>('0' + cents % 10);
+        cents /= 10;
+    } while (cents != 0);
+    std::size_t length = 0;
+    if (std::signbit(amount))
+        digits[length++] = '-';
+    while (count > 0)
+        digits[length++] = reversed[--count];
+    return length;
+}
+
+namespace {
+
+// An order line is put together in a buffer of its own, then appended once.
+// Every column is bounded (the widest amount a float gives has 39 digits), so
+// a line never needs more than the buffer.
+class LineBuffer {
+public:
+    // "%*s": right-aligned in `width`; a longer text takes more room.
+    void Right(std::string_view value, std::size_t width) {
+        if (value.size() < width)
+            Blanks(width - value.size());
+        Text(value);
+    }
+    // "%-*s": left-aligned in `width`.
+    void Left(std::string_view value, std::size_t width) {
+        Text(value);
+        if (value.size() < width)
+            Blanks(width - value.size());
+    }
+    // "%*.2f" of a single-precision amount.
+    void Amount(float amount, std::size_t width) {
+        char digits[64];
+        Right(std::string_view(digits, FormatAmount(amount, digits)), width);
+    }
+    void Text(std::string_view value) {
+        std::memcpy(line_ + length_, value.data(), value.size());
+        length_ += value.size();
+    }
+    void Char(char c) { line_[length_++] = c; }
+    void AppendTo(std::string& text) const { text.append(line_, length_); }
+
+private:
+    void Blanks(std::size_t count) {
+        std::memset(line_ + length_, ' ', count);
+        length_ += count;
+    }
+
+    char line_[256];
+    std::size_t length_ = 0;
+};
 
 char LowerAscii(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
@@ -85,20 +188,25 @@ float OrderAmount(const OrderRecord& order) {
 }
 
 void AppendOrderLine(std::string& text, const OrderRecord& order, std::string_view companyName, bool withPayBy) {
-    const char* marker = IsOutstanding(order) ? "*" : " ";
-    const int companyLength = static_cast<int>(std::min(companyName.size(), CompanyNameWidth));
-    const double amount = static_cast<double>(OrderAmount(order));
-    if (withPayBy)
-        AppendFormat(text, "%s%8.*s %-8.*s %28.*s %15.*s %8.*s $%9.2f %.*s\r\n", marker, FieldLength(order.OrderDate),
-                     order.OrderDate, CutLength(order.OrderNumber, OrderNumberWidth), order.OrderNumber,
-                     CutLength(order.Description, DescriptionWidth), order.Description, companyLength,
-                     companyName.data(), CutLength(order.Status, StatusWidth), order.Status, amount,
-                     FieldLength(order.PayBy), order.PayBy);
-    else
-        AppendFormat(text, "%s%8.*s %-8.*s %28.*s %15.*s %8.*s $%9.2f\r\n", marker, FieldLength(order.OrderDate),
-                     order.OrderDate, CutLength(order.OrderNumber, OrderNumberWidth), order.OrderNumber,
-                     CutLength(order.Description, DescriptionWidth), order.Description, companyLength,
-                     companyName.data(), CutLength(order.Status, StatusWidth), order.Status, amount);
+    LineBuffer line;
+    line.Char(IsOutstanding(order) ? '*' : ' ');
+    line.Right(Whole(order.OrderDate), 8);
+    line.Char(' ');
+    line.Left(Cut(order.OrderNumber, OrderNumberWidth), OrderNumberWidth);
+    line.Char(' ');
+    line.Right(Cut(order.Description, DescriptionWidth), DescriptionWidth);
+    line.Char(' ');
+    line.Right(companyName.substr(0, CompanyNameWidth), CompanyNameWidth);
+    line.Char(' ');
+    line.Right(Cut(order.Status, StatusWidth), StatusWidth);
+    line.Text(" $");
+    line.Amount(OrderAmount(order), 9);
+    if (withPayBy) {
+        line.Char(' ');
+        line.Text(Whole(order.PayBy));
+    }
+    line.Text("\r\n");
+    line.AppendTo(text);
 }
 
 // ---- order report -------------------------------------------------------------------
@@ -113,8 +221,15 @@ OrderReportBuilder::OrderReportBuilder(const char* fromText, const char* toText,
     text_.append(" -------- -------- ---------------------------- --------------- -------- ---------- --------\r\n");
 }
 
+// Room that is reserved is only touched as lines fill it.
+constexpr std::size_t ExpectedLineLength = 96;
+
+void OrderReportBuilder::Expect(std::size_t orders) {
+    text_.reserve(text_.size() + orders * ExpectedLineLength + 400);
+}
+
 void OrderReportBuilder::Add(const OrderRecord& order, const CompanyNameLookup& companyName) {
-    if (!range_.Holds(DateKey(FieldText(order.OrderDate).c_str())))
+    if (!range_.Holds(DateKey(Whole(order.OrderDate))))
         return;
     total_ += OrderAmount(order);
     AppendOrderLine(text_, order, companyName(order.CompanyID), true);
@@ -135,21 +250,54 @@ PaymentReportBuilder::PaymentReportBuilder(const char* fromText, const char* toT
     AppendRule(text_, '-', 84, true);
 }
 
+std::size_t PaymentReportBuilder::MethodKeyHash::operator()(const MethodKey& key) const {
+    return std::hash<std::uint64_t>()(key.low * 0x9E3779B97F4A7C15ull ^ key.high);
+}
+
+PaymentReportBuilder::MethodKey PaymentReportBuilder::KeyOf(std::string_view name) {
+    // PayBy holds at most 11 bytes: they fit in two words.
+    unsigned char bytes[16] = {};
+    for (std::size_t i = 0; i < name.size() && i < sizeof bytes; ++i)
+        bytes[i] = static_cast<unsigned char>(LowerAscii(name[i]));
+    MethodKey key{};
+    std::memcpy(&key.low, bytes, 8);
+    std::memcpy(&key.high, bytes + 8, 8);
+    return key;
+}
+
+void PaymentReportBuilder::Expect(std::size_t orders) {
+    lines_.reserve(orders * ExpectedLineLength);
+}
+
+// Few methods are searched in turn; many through the index.
+std::size_t PaymentReportBuilder::MethodOf(std::string_view name) {
+    constexpr std::size_t FewMethods = 32;
+    const MethodKey key = KeyOf(name);
+    if (keys_.size() <= FewMethods) {
+        for (std::size_t i = 0; i < keys_.size(); ++i)
+            if (keys_[i] == key)
+                return i;
+    } else if (const auto found = methodIndex_.find(key); found != methodIndex_.end()) {
+        return found->second;
+    }
+    methodIndex_.emplace(key, methods_.size());
+    keys_.push_back(key);
+    methods_.push_back(Method{std::string(name), {}});
+    return methods_.size() - 1;
+}
+
 void PaymentReportBuilder::Add(const OrderRecord& order, const CompanyNameLookup& companyName) {
-    std::string name = FieldText(order.PayBy);
-    std::string key = name;
-    std::transform(key.begin(), key.end(), key.begin(), LowerAscii);
-    const auto [found, isNew] = methodIndex_.try_emplace(std::move(key), methods_.size());
-    if (isNew)
-        methods_.push_back(Method{std::move(name), {}, {}});
-    Method& method = methods_[found->second];
-    if (!range_.Holds(DateKey(FieldText(order.OrderDate).c_str())))
+    static_assert(sizeof order.PayBy <= 16);
+    const std::size_t method = MethodOf(Whole(order.PayBy));
+    if (!range_.Holds(DateKey(Whole(order.OrderDate))))
         return;
-    method.amounts.push_back(OrderAmount(order));
-    AppendOrderLine(method.lines, order, companyName(order.CompanyID), false);
+    const std::size_t begin = lines_.size();
+    AppendOrderLine(lines_, order, companyName(order.CompanyID), false);
+    methods_[method].lines.push_back(ListedLine{begin, lines_.size() - begin, OrderAmount(order)});
 }
 
 std::string PaymentReportBuilder::Finish() {
+    text_.reserve(text_.size() + lines_.size() + methods_.size() * 400 + 400);
     float total = 0.0f;
     float subtotal = 0.0f;
     for (std::size_t w = 0; w < methods_.size(); ++w) {
@@ -162,11 +310,11 @@ std::string PaymentReportBuilder::Finish() {
         AppendFormat(text_, "\r\n Orders paid by: %s\r\n", method.name.c_str());
         text_.append(" Ord.Date  Order#       Order Description          Company       Status    Amount\r\n");
         text_.append(" -------- -------- ---------------------------- --------------- -------- ----------\r\n");
-        for (const float amount : method.amounts) {
-            total += amount;
-            subtotal += amount;
+        for (const ListedLine& line : method.lines) {
+            total += line.amount;
+            subtotal += line.amount;
+            text_.append(lines_, line.begin, line.length);
         }
-        text_.append(method.lines);
     }
     // The last group is closed even when there is none: its name is then empty.
     AppendRule(text_, '-', 84, false);

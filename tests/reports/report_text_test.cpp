@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <limits>
+#include <random>
 #include <string>
 
 namespace {
@@ -171,6 +175,49 @@ TEST(PaymentReport, TotalsAreSinglePrecisionInListingOrder) {
     };
     const std::string text = PaymentReport(orders, "03/01/95", "03/31/95");
     EXPECT_TRUE(text.ends_with("Total: $ 0.00\r\n")) << text;
+}
+
+} // namespace
+
+namespace {
+
+std::string Printed(float amount) {
+    char text[80];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(amount));
+    return text;
+}
+
+std::string Formatted(float amount) {
+    char digits[64];
+    return std::string(digits, FormatAmount(amount, digits));
+}
+
+TEST(FormatAmount, MatchesPrintfOnTiesSignsAndExtremes) {
+    const float cases[] = {0.0f,   -0.0f,  0.125f,  0.375f,   2.675f,  -2.675f, 0.005f,          1.005f, 111.5f,
+                           -50.0f, 1e-30f, -1e-30f, 0.00499f, 1e20f,   3.4e38f, -3.4e38f,        1e-45f, 16777216.0f,
+                           0.015f, 0.025f, 99.995f, 1e9f,     1.0e10f, 1.0e12f, 123.456f,        1e-3f,  4e-12f,
+                           5e-3f,  -5e-3f, 2.5e-3f, 7.5e-3f,  1.25f,   -1.25f,  1099511627776.0f};
+    for (const float amount : cases)
+        EXPECT_EQ(Formatted(amount), Printed(amount)) << amount;
+    EXPECT_EQ(Formatted(std::numeric_limits<float>::infinity()), Printed(std::numeric_limits<float>::infinity()));
+}
+
+TEST(FormatAmount, MatchesPrintfOverManyFloats) {
+    std::mt19937 random(20261222);
+    std::uniform_int_distribution<std::uint32_t> bits;
+    std::uniform_int_distribution<int> cents(-10000000, 10000000);
+    for (int i = 0; i < 200000; ++i) {
+        std::uint32_t pattern = bits(random);
+        float amount;
+        std::memcpy(&amount, &pattern, sizeof amount);
+        if (!std::isfinite(amount))
+            continue;
+        ASSERT_EQ(Formatted(amount), Printed(amount)) << amount;
+        const float typed = static_cast<float>(cents(random)) / 100.0f;
+        ASSERT_EQ(Formatted(typed), Printed(typed)) << typed;
+        const float sum = typed + static_cast<float>(cents(random)) / 1000.0f;
+        ASSERT_EQ(Formatted(sum), Printed(sum)) << sum;
+    }
 }
 
 } // namespace
