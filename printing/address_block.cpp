@@ -1,0 +1,15 @@
+#include "printing/address_block.h"
+
+#include "printing/layout_numbers.h"
+
+#include <algorithm>
+
+BlockSize MeasureAddressBlock(const std::array<SIZE, 4>& extents) {
+    BlockSize block;
+    for (const SIZE& line : extents) {
+        block.maxWidth = std::max(block.maxWidth, line.cx);
+        block.maxHeight = std::max(block.maxHeight, line.cy);
+        block.height += LineAdvance(line.cy);
+    }
+    return block;
+}

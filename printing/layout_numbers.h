@@ -1,0 +1,16 @@
+// The numbers of the label and envelope dialogs from their texts as typed.
+#pragma once
+
+// Inches as a single-precision number: leading blanks skipped, then a decimal
+// number with optional sign, fraction and exponent; a text that does not begin
+// with a number gives 0. The decimal point is always ".", whatever the
+// system's language.
+float InchesFromText(const char* text);
+// Points as an integer read the same way (its leading whole number); 0 when
+// the text does not begin with one or the number is out of range.
+int PointsFromText(const char* text);
+// The font height to ask for: a negative height is a character height, in
+// hundredths of an inch, truncated toward zero (12 points give -16).
+int FontHeightForPoints(int points);
+// A line's advance within an address block: 1.1 times its height, truncated.
+int LineAdvance(int height);
