@@ -75,6 +75,45 @@ constexpr int IDC_FIRSTORDERLABEL = 2100;
 constexpr int IDC_FIRSTPAYMENTLABEL = 2200;
 constexpr int IDC_TOTALLINE = 2010; // shares its ID with the "Fax/Misc" label
 constexpr int IDC_STATIC = -1;
+// Company part.
+constexpr int IDC_LABELCOMPANY = 2001;
+constexpr int IDC_LABELADDRESS1 = 2002;
+constexpr int IDC_LABELADDRESS2 = 2003;
+constexpr int IDC_LABELCITY = 2004;
+constexpr int IDC_LABELSTATE = 2005;
+constexpr int IDC_LABELZIP = 2006;
+constexpr int IDC_LABELORDERPHONE = 2007;
+constexpr int IDC_LABELSERVICEPHONE = 2008;
+constexpr int IDC_LABELSUPPORTPHONE = 2009;
+constexpr int IDC_LABELFAXPHONE = 2010;
+constexpr int IDC_LABELCONTACT = 2011;
+constexpr int IDC_LABELCONTACTEXT = 2012;
+constexpr int IDC_LABELCOMPANIES = 2013;
+constexpr int IDC_LABELRMAADDRESS1 = 2014;
+constexpr int IDC_LABELRMAADDRESS2 = 2015;
+constexpr int IDC_LABELCOMPANYNOTES = 2016;
+constexpr int IDC_LABELCUSTOMERNUMBER = 2017;
+// Order part.
+constexpr int IDC_LABELORDERNUMBER = 2100;
+constexpr int IDC_LABELINVOICENUMBER = 2101;
+constexpr int IDC_LABELPONUMBER = 2102;
+constexpr int IDC_LABELORDERS = 2103;
+constexpr int IDC_LABELSHIPVIA = 2104;
+constexpr int IDC_LABELARRIVEDON = 2105;
+constexpr int IDC_LABELSTATUS = 2106;
+constexpr int IDC_LABELORDERNOTES = 2107;
+constexpr int IDC_LABELRMANUMBER = 2108;
+constexpr int IDC_LABELDESCRIPTION = 2109;
+constexpr int IDC_LABELORDERDATE = 2110;
+constexpr int IDC_LABELSHIPDATE = 2111;
+constexpr int IDC_LABELSHIPNUMBER = 2112;
+// Payment part.
+constexpr int IDC_LABELPAYBY = 2200;
+constexpr int IDC_LABELORDERCOST = 2201;
+constexpr int IDC_LABELSHIPCOST = 2202;
+constexpr int IDC_LABELTAX = 2203;
+constexpr int IDC_LABELMISC = 2204;
+constexpr int IDC_LABELTOTAL = 2205;
 
 // ---- commands ------------------------------------------------------------------------------
 constexpr int IDM_ABOUT = 100;            // system menu item

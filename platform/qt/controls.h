@@ -1,0 +1,16 @@
+// The control classes of dialog templates: each makes its widget inside the
+// dialog's widget and answers its own messages. Internal to platform/.
+#pragma once
+
+#include "platform/qt/window_object.h"
+
+#include <QRect>
+
+HWND CreateEditControl(HWND dialog, const ControlTemplate& control, const QRect& pixels);
+HWND CreateListBoxControl(HWND dialog, const ControlTemplate& control, const QRect& pixels);
+HWND CreateComboBoxControl(HWND dialog, const ControlTemplate& control, const QRect& pixels);
+HWND CreateButtonControl(HWND dialog, const ControlTemplate& control, const QRect& pixels);
+HWND CreateStaticControl(HWND dialog, const ControlTemplate& control, const QRect& pixels);
+
+// Static texts use '&' for a mnemonic as Windows does: "&&" is one '&'.
+QString WithoutMnemonic(const QString& text);

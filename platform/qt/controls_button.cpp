@@ -1,0 +1,181 @@
+// Buttons: push and default push, check boxes, radio buttons (grouped as the
+// template groups them, WS_GROUP to WS_GROUP), group boxes, owner-drawn.
+#include "platform/qt/controls.h"
+#include "platform/qt/owner_draw.h"
+#include "platform/qt/text_encoding.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+
+namespace {
+
+DWORD ButtonType(DWORD style) {
+    return style & 0x0F;
+}
+
+// The radio buttons of the group a radio button belongs to: from the control
+// that starts the group up to the next one that starts a group.
+std::vector<HWND> GroupOf(HWND button) {
+    std::vector<HWND> group;
+    HWND dialog = button->parent;
+    if (dialog == nullptr) {
+        return group;
+    }
+    const auto& controls = dialog->children;
+    auto at = std::find(controls.begin(), controls.end(), button);
+    if (at == controls.end()) {
+        return group;
+    }
+    auto first = at;
+    while (first != controls.begin() && ((*first)->style & WS_GROUP) == 0) {
+        --first;
+    }
+    for (auto it = first; it != controls.end(); ++it) {
+        if (it != first && ((*it)->style & WS_GROUP) != 0) {
+            break;
+        }
+        group.push_back(*it);
+    }
+    return group;
+}
+
+class CheckBoxControl : public QCheckBox {
+public:
+    CheckBoxControl(const QString& text, QWidget* parent, bool automatic) : QCheckBox(text, parent), auto_(automatic) {}
+
+protected:
+    void nextCheckState() override {
+        if (auto_) {
+            QCheckBox::nextCheckState();
+        }
+    }
+
+private:
+    bool auto_;
+};
+
+class RadioButtonControl : public QRadioButton {
+public:
+    RadioButtonControl(const QString& text, QWidget* parent, bool automatic)
+        : QRadioButton(text, parent), auto_(automatic) {
+        setAutoExclusive(false);
+    }
+
+protected:
+    void nextCheckState() override {
+        if (!auto_) {
+            return;
+        }
+        HWND self = OwnWindow(this);
+        if (self != nullptr) {
+            for (HWND other : GroupOf(self)) {
+                if (other != self && other->kind == WindowKind::Button && ButtonType(other->style) == BS_AUTORADIOBUTTON) {
+                    static_cast<QAbstractButton*>(other->widget.data())->setChecked(false);
+                }
+            }
+        }
+        setChecked(true);
+    }
+
+private:
+    bool auto_;
+};
+
+LRESULT ButtonMessage(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* button = qobject_cast<QAbstractButton*>(control->widget.data());
+    auto* box = qobject_cast<QGroupBox*>(control->widget.data());
+    switch (message) {
+    case WM_SETTEXT: {
+        const QString text = FromWindows1252(reinterpret_cast<const char*>(lParam));
+        if (button != nullptr) {
+            button->setText(text);
+        } else if (box != nullptr) {
+            box->setTitle(text);
+        }
+        return TRUE;
+    }
+    case WM_GETTEXT: {
+        const QString text = button != nullptr ? button->text() : box != nullptr ? box->title() : QString();
+        return CopyOut(ToWindows1252(text), reinterpret_cast<char*>(lParam), static_cast<int>(wParam));
+    }
+    case WM_GETTEXTLENGTH:
+        return button != nullptr ? button->text().size() : 0;
+    case BM_GETCHECK:
+        return button != nullptr && button->isCheckable() && button->isChecked() ? BST_CHECKED : BST_UNCHECKED;
+    case BM_SETCHECK:
+        if (button != nullptr && button->isCheckable()) {
+            button->setChecked(wParam == BST_CHECKED);
+        }
+        return 0;
+    case BM_GETSTATE:
+        return button != nullptr && button->isDown() ? 0x0004 : 0;
+    case BM_SETSTATE:
+        if (button != nullptr) {
+            button->setDown(wParam != 0);
+        }
+        return 0;
+    case BM_SETSTYLE: {
+        const DWORD type = static_cast<DWORD>(wParam) & 0x0F;
+        const DWORD was = ButtonType(control->style);
+        if ((was == BS_PUSHBUTTON || was == BS_DEFPUSHBUTTON) && (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON)) {
+            control->style = (control->style & ~0x0FUL) | type;
+            if (auto* push = qobject_cast<QPushButton*>(button)) {
+                push->setDefault(type == BS_DEFPUSHBUTTON);
+            }
+        }
+        if (lParam != 0 && control->widget != nullptr) {
+            control->widget->update();
+        }
+        return 0;
+    }
+    default:
+        return 0;
+    }
+}
+
+QWidget* MakeButton(const ControlTemplate& c, QWidget* parent) {
+    const QString text = FromWindows1252(c.text);
+    switch (ButtonType(c.style)) {
+    case BS_CHECKBOX:
+    case BS_AUTOCHECKBOX:
+        return new CheckBoxControl(text, parent, ButtonType(c.style) == BS_AUTOCHECKBOX);
+    case BS_RADIOBUTTON:
+    case BS_AUTORADIOBUTTON:
+        return new RadioButtonControl(text, parent, ButtonType(c.style) == BS_AUTORADIOBUTTON);
+    case BS_GROUPBOX: {
+        auto* box = new QGroupBox(text, parent);
+        box->setAttribute(Qt::WA_TransparentForMouseEvents);
+        return box;
+    }
+    case BS_OWNERDRAW:
+        return MakeOwnerDrawButton(text, parent);
+    default: {
+        auto* push = new QPushButton(text, parent);
+        push->setAutoDefault(false);
+        push->setDefault(ButtonType(c.style) == BS_DEFPUSHBUTTON);
+        return push;
+    }
+    }
+}
+
+} // namespace
+
+HWND CreateButtonControl(HWND dialog, const ControlTemplate& c, const QRect& pixels) {
+    QWidget* widget = MakeButton(c, dialog->widget);
+    widget->setGeometry(pixels);
+    const bool isBox = ButtonType(c.style) == BS_GROUPBOX;
+    widget->setFocusPolicy(isBox ? Qt::NoFocus : (c.style & WS_TABSTOP) != 0 ? Qt::StrongFocus : Qt::ClickFocus);
+    if (isBox) {
+        widget->lower();
+    }
+    HWND window = RegisterWindow(widget, WindowKind::Button);
+    window->control = ButtonMessage;
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        QObject::connect(button, &QAbstractButton::clicked, button, [button] { NotifyParent(OwnWindow(button), BN_CLICKED); });
+    }
+    return window;
+}

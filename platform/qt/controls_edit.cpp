@@ -1,0 +1,252 @@
+// Edit controls: QLineEdit for a single line, QPlainTextEdit for ES_MULTILINE.
+// Lines of a multi-line edit end in CR LF at the program's side.
+#include "platform/qt/controls.h"
+#include "platform/qt/text_encoding.h"
+#include "platform/qt/typing_limit.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+
+#include <cstring>
+
+namespace {
+
+class LineEditControl : public QLineEdit {
+public:
+    LineEditControl(QWidget* parent) : QLineEdit(parent), validator_(new TypingValidator(this)) {
+        setValidator(validator_);
+        setMaxLength(32767);
+        connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+            validator_->Accepted(text.size());
+            NotifyParent(OwnWindow(this), EN_CHANGE);
+        });
+    }
+    TypingValidator* validator_;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override {
+        QLineEdit::focusInEvent(event);
+        NotifyParent(OwnWindow(this), EN_SETFOCUS);
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        QLineEdit::focusOutEvent(event);
+        NotifyParent(OwnWindow(this), EN_KILLFOCUS);
+    }
+};
+
+// The length of a text as the program counts it: a line break is CR LF.
+qsizetype ProgramLength(const QString& text) {
+    return text.size() + text.count(QLatin1Char('\n'));
+}
+
+class TextEditControl : public QPlainTextEdit {
+public:
+    TextEditControl(QWidget* parent, bool enterMakesNewLine) : QPlainTextEdit(parent), enterNewLine_(enterMakesNewLine) {
+        setTabChangesFocus(true);
+        connect(this, &QPlainTextEdit::textChanged, this, [this] { NotifyParent(OwnWindow(this), EN_CHANGE); });
+    }
+    int limit_ = DefaultTextLimit;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool isEnter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (isEnter && !enterNewLine_) {
+            event->ignore();
+            return;
+        }
+        const QString typed = isEnter ? QStringLiteral("\n") : event->text();
+        const bool insertsText = isEnter || (!typed.isEmpty() && typed.at(0).isPrint());
+        if (insertsText && !Fits(typed)) {
+            event->accept();
+            return;
+        }
+        QPlainTextEdit::keyPressEvent(event);
+    }
+    void inputMethodEvent(QInputMethodEvent* event) override {
+        if (!Fits(event->commitString())) {
+            event->accept();
+            return;
+        }
+        QPlainTextEdit::inputMethodEvent(event);
+    }
+    void insertFromMimeData(const QMimeData* source) override {
+        if (source != nullptr && source->hasText() && Fits(source->text())) {
+            QPlainTextEdit::insertFromMimeData(source);
+        }
+    }
+    void focusInEvent(QFocusEvent* event) override {
+        QPlainTextEdit::focusInEvent(event);
+        NotifyParent(OwnWindow(this), EN_SETFOCUS);
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        QPlainTextEdit::focusOutEvent(event);
+        NotifyParent(OwnWindow(this), EN_KILLFOCUS);
+    }
+
+private:
+    // Whether typing the text in place of the selection stays within the limit.
+    bool Fits(const QString& typed) const {
+        if (!FitsWindows1252(typed)) {
+            return false;
+        }
+        const qsizetype now = ProgramLength(toPlainText());
+        const qsizetype replaced = ProgramLength(textCursor().selectedText().replace(QChar(0x2029), QLatin1Char('\n')));
+        const qsizetype after = now - replaced + ProgramLength(typed);
+        return after <= limit_ || after <= now;
+    }
+    bool enterNewLine_;
+};
+
+QString FromProgramLines(const char* text) {
+    QString s = FromWindows1252(text);
+    s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    s.remove(QLatin1Char('\r'));
+    return s;
+}
+
+std::string ToProgramLines(QString text) {
+    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return ToWindows1252(text);
+}
+
+LRESULT LineEditMessage(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* edit = static_cast<LineEditControl*>(control->widget.data());
+    if (edit == nullptr) {
+        return 0;
+    }
+    switch (message) {
+    case WM_SETTEXT:
+        edit->setText(FromWindows1252(reinterpret_cast<const char*>(lParam)));
+        edit->setCursorPosition(0);
+        return TRUE;
+    case WM_GETTEXT:
+        return CopyOut(ToWindows1252(edit->text()), reinterpret_cast<char*>(lParam), static_cast<int>(wParam));
+    case WM_GETTEXTLENGTH:
+        return edit->text().size();
+    case EM_LIMITTEXT:
+        edit->validator_->SetLimit(LimitFromMessage(wParam));
+        return 0;
+    case EM_SETSEL: {
+        const int start = static_cast<int>(wParam);
+        const int end = static_cast<int>(lParam);
+        if (start < 0) {
+            edit->deselect();
+        } else {
+            const int last = (end < 0 || end > edit->text().size()) ? static_cast<int>(edit->text().size()) : end;
+            edit->setSelection(start, last - start);
+        }
+        return 0;
+    }
+    case EM_SETREADONLY:
+        edit->setReadOnly(wParam != 0);
+        return TRUE;
+    case EM_GETLINECOUNT:
+        return 1;
+    case EM_GETLINE: {
+        char* buffer = reinterpret_cast<char*>(lParam);
+        if (buffer == nullptr) {
+            return 0;
+        }
+        WORD room = 0;
+        std::memcpy(&room, buffer, sizeof room);
+        const std::string text = ToWindows1252(edit->text());
+        const std::size_t count = std::min<std::size_t>(room, text.size());
+        std::memcpy(buffer, text.data(), count);
+        return static_cast<LRESULT>(count);
+    }
+    default:
+        return 0;
+    }
+}
+
+LRESULT TextEditMessage(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* edit = static_cast<TextEditControl*>(control->widget.data());
+    if (edit == nullptr) {
+        return 0;
+    }
+    switch (message) {
+    case WM_SETTEXT:
+        edit->setPlainText(FromProgramLines(reinterpret_cast<const char*>(lParam)));
+        return TRUE;
+    case WM_GETTEXT:
+        return CopyOut(ToProgramLines(edit->toPlainText()), reinterpret_cast<char*>(lParam), static_cast<int>(wParam));
+    case WM_GETTEXTLENGTH:
+        return ProgramLength(edit->toPlainText());
+    case EM_LIMITTEXT:
+        edit->limit_ = LimitFromMessage(wParam);
+        return 0;
+    case EM_SETSEL: {
+        QTextCursor cursor = edit->textCursor();
+        const int length = edit->document()->characterCount() - 1;
+        const int start = static_cast<int>(wParam);
+        const int end = static_cast<int>(lParam);
+        if (start < 0) {
+            cursor.clearSelection();
+        } else {
+            cursor.setPosition(std::min(start, length));
+            cursor.setPosition((end < 0 || end > length) ? length : end, QTextCursor::KeepAnchor);
+        }
+        edit->setTextCursor(cursor);
+        return 0;
+    }
+    case EM_SETREADONLY:
+        edit->setReadOnly(wParam != 0);
+        return TRUE;
+    case EM_GETLINECOUNT:
+        return edit->document()->blockCount();
+    case EM_GETLINE: {
+        char* buffer = reinterpret_cast<char*>(lParam);
+        const QTextBlock block = edit->document()->findBlockByNumber(static_cast<int>(wParam));
+        if (buffer == nullptr || !block.isValid()) {
+            return 0;
+        }
+        WORD room = 0;
+        std::memcpy(&room, buffer, sizeof room);
+        const std::string text = ToWindows1252(block.text());
+        const std::size_t count = std::min<std::size_t>(room, text.size());
+        std::memcpy(buffer, text.data(), count);
+        return static_cast<LRESULT>(count);
+    }
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+HWND CreateEditControl(HWND dialog, const ControlTemplate& c, const QRect& pixels) {
+    QWidget* parent = dialog->widget;
+    QWidget* widget = nullptr;
+    ControlHandler handler = nullptr;
+    if ((c.style & ES_MULTILINE) != 0) {
+        auto* edit = new TextEditControl(parent, (c.style & ES_WANTRETURN) != 0);
+        edit->setLineWrapMode((c.style & ES_AUTOHSCROLL) != 0 ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+        edit->setVerticalScrollBarPolicy((c.style & WS_VSCROLL) != 0 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        edit->setHorizontalScrollBarPolicy((c.style & WS_HSCROLL) != 0 ? Qt::ScrollBarAlwaysOn
+                                                                        : Qt::ScrollBarAlwaysOff);
+        edit->setReadOnly((c.style & ES_READONLY) != 0);
+        edit->setPlainText(FromProgramLines(c.text));
+        if ((c.style & WS_BORDER) == 0) {
+            edit->setFrameShape(QFrame::NoFrame);
+        }
+        widget = edit;
+        handler = TextEditMessage;
+    } else {
+        auto* edit = new LineEditControl(parent);
+        edit->setReadOnly((c.style & ES_READONLY) != 0);
+        edit->setFrame((c.style & WS_BORDER) != 0);
+        edit->setText(FromWindows1252(c.text));
+        edit->setTextMargins(0, 0, 0, 0);
+        widget = edit;
+        handler = LineEditMessage;
+    }
+    widget->setGeometry(pixels);
+    widget->setFocusPolicy((c.style & WS_TABSTOP) != 0 ? Qt::StrongFocus : Qt::ClickFocus);
+    HWND window = RegisterWindow(widget, WindowKind::Edit);
+    window->control = handler;
+    return window;
+}

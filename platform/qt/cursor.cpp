@@ -1,0 +1,42 @@
+// Cursors: the hourglass as an override cursor until the arrow is set again.
+#include "platform/windows.h"
+
+#include <QApplication>
+
+struct CursorObject {
+    Qt::CursorShape shape;
+};
+
+const char* const IDC_ARROW = MAKEINTRESOURCE(32512);
+const char* const IDC_WAIT = MAKEINTRESOURCE(32514);
+
+namespace {
+CursorObject arrowCursor{Qt::ArrowCursor};
+CursorObject waitCursor{Qt::WaitCursor};
+HCURSOR current = &arrowCursor;
+} // namespace
+
+HCURSOR LoadCursor(HINSTANCE, const char* name) {
+    if (name == IDC_ARROW) {
+        return &arrowCursor;
+    }
+    if (name == IDC_WAIT) {
+        return &waitCursor;
+    }
+    return nullptr;
+}
+
+HCURSOR SetCursor(HCURSOR cursor) {
+    HCURSOR previous = current;
+    if (cursor == nullptr || QApplication::instance() == nullptr) {
+        return previous;
+    }
+    current = cursor;
+    while (QApplication::overrideCursor() != nullptr) {
+        QApplication::restoreOverrideCursor();
+    }
+    if (cursor->shape != Qt::ArrowCursor) {
+        QApplication::setOverrideCursor(QCursor(cursor->shape));
+    }
+    return previous;
+}

@@ -1,0 +1,94 @@
+// Modal dialogs: DialogBox runs a nested loop until EndDialog. Under a test
+// the queued action drives the dialog instead, and a dialog left open ends
+// with IDCANCEL.
+#include "platform/qt/message_queue.h"
+#include "platform/qt/templates.h"
+#include "platform/qt/test_mode.h"
+#include "platform/qt/window_object.h"
+#include "platform/seams.h"
+
+#include <QApplication>
+
+namespace {
+
+void RunModalLoop(HWND dialog) {
+    MSG msg;
+    while (!dialog->ended && IsWindow(dialog)) {
+        if (!GetMessage(&msg, nullptr, 0, 0)) {
+            // The program is quitting: leave the quit for the outer loop.
+            PostQuitMessage(static_cast<int>(msg.wParam));
+            dialog->ended = true;
+            dialog->result = IDCANCEL;
+            break;
+        }
+        if (!IsDialogMessage(dialog, &msg)) {
+            TranslateMessage(&msg);
+            DispatchMessage(&msg);
+        }
+    }
+}
+
+void RunTestDialog(HWND dialog, const char* templateName) {
+    auto action = TakeDialogAction(templateName);
+    if (action) {
+        action(dialog);
+        if (!dialog->ended && IsWindow(dialog)) {
+            PumpMessages();
+        }
+    }
+    if (!dialog->ended) {
+        CountUnansweredDialog();
+        dialog->ended = true;
+        dialog->result = IDCANCEL;
+    }
+}
+
+} // namespace
+
+int DialogBox(HINSTANCE instance, const char* templateName, HWND owner, DLGPROC dialogProc) {
+    const DialogTemplate* t = FindTemplate(instance, templateName);
+    if (t == nullptr || QApplication::instance() == nullptr) {
+        return -1;
+    }
+    HWND dialog = BuildFromTemplate(*t, owner, dialogProc, true);
+    if (dialog == nullptr) {
+        return -1;
+    }
+    WindowObject* ownerObject = LiveWindow(owner);
+    if (ownerObject != nullptr) {
+        ++ownerObject->disabledByModal;
+    }
+    if (!dialog->ended && dialog->widget != nullptr) {
+        dialog->widget->setWindowModality(Qt::ApplicationModal);
+        ShowWindow(dialog, SW_SHOW);
+    }
+    if (InTestMode()) {
+        RunTestDialog(dialog, t->name);
+    } else {
+        RunModalLoop(dialog);
+    }
+    const int result = dialog->ended ? dialog->result : IDCANCEL;
+    if (IsWindow(dialog)) {
+        DestroyWindow(dialog);
+    }
+    if (LiveWindow(owner) != nullptr) {
+        --ownerObject->disabledByModal;
+        if (ownerObject->widget != nullptr && ownerObject->widget->isVisible()) {
+            QApplication::setActiveWindow(ownerObject->widget);
+        }
+    }
+    return result;
+}
+
+BOOL EndDialog(HWND dialog, int result) {
+    WindowObject* d = LiveWindow(dialog);
+    if (d == nullptr || d->kind != WindowKind::TopLevel) {
+        return FALSE;
+    }
+    d->ended = true;
+    d->result = result;
+    if (!d->modal) {
+        ShowWindow(dialog, SW_HIDE);
+    }
+    return TRUE;
+}

@@ -1,0 +1,21 @@
+// A window's system menu and the items the program added. Internal to platform/.
+#pragma once
+
+#include "platform/windows.h"
+
+#include <string>
+#include <vector>
+
+struct MenuItem {
+    bool separator;
+    UINT id;
+    std::string text; // Windows-1252, with '&' marking the mnemonic
+};
+
+struct MenuObject {
+    HWND window = nullptr;
+    std::vector<MenuItem> items;
+};
+
+// Shows the items where the user finds them (system_menu.cpp).
+void SystemMenuChanged(HMENU menu);

@@ -1,0 +1,21 @@
+// LoadString: the module's string table.
+#include "platform/resource_format.h"
+#include "platform/qt/window_object.h"
+
+#include <string>
+
+int LoadString(HINSTANCE instance, UINT id, char* buffer, int size) {
+    if (buffer != nullptr && size > 0) {
+        buffer[0] = '\0';
+    }
+    if (instance == nullptr) {
+        return 0;
+    }
+    for (std::size_t i = 0; i < instance->stringCount; ++i) {
+        const StringResource& s = instance->strings[i];
+        if (s.id == id && s.text != nullptr) {
+            return CopyOut(std::string(s.text), buffer, size);
+        }
+    }
+    return 0;
+}

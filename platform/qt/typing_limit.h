@@ -1,0 +1,26 @@
+// What the user may type into an edit or the edit of a combo box: at most the
+// limit the program set (EM_LIMITTEXT, CB_LIMITTEXT), and only characters that
+// Windows-1252 can hold. Texts the program sets are not bound by the limit.
+#pragma once
+
+#include <QValidator>
+
+constexpr int DefaultTextLimit = 30000;
+
+class TypingValidator : public QValidator {
+    Q_OBJECT
+public:
+    explicit TypingValidator(QObject* parent) : QValidator(parent) {}
+    void SetLimit(int limit) { limit_ = limit; }
+    int Limit() const { return limit_; }
+    // The text as it stands after any change, typed or set by the program.
+    void Accepted(qsizetype length) { accepted_ = length; }
+    State validate(QString& input, int& position) const override;
+
+private:
+    int limit_ = DefaultTextLimit;
+    qsizetype accepted_ = 0;
+};
+
+// A limit from EM_LIMITTEXT or CB_LIMITTEXT: 0 lifts it.
+int LimitFromMessage(unsigned long long wParam);
