@@ -48,6 +48,29 @@ int UnansweredDialogs();
 // empty (posted messages included), without blocking.
 void PumpMessages();
 
+// ---- acting as the user ----------------------------------------------------------------
+// These go through the real widgets (focus changes, key events, the widgets'
+// own signals), so limits, notifications and focus changes happen as they do
+// for a person. Each first puts the focus where a click would put it. A
+// disabled or hidden control does nothing, as for a person.
+void UserSetFocus(HWND window);
+// Types the text (UTF-8) key by key into the control that gets the focus;
+// "\n" is the Enter key. Characters beyond the limit or outside Windows-1252
+// are refused as the control refuses them.
+void UserTypeText(HWND control, const char* utf8);
+// Clicks a button (BN_CLICKED; check boxes and radio buttons change as a click changes them).
+void UserClick(HWND button);
+// Picks the entry at the index: a list box row (LBN_SELCHANGE), or an entry
+// from a combo box's list (CBN_CLOSEUP, CBN_SELCHANGE, CBN_SELENDOK).
+void UserSelectListItem(HWND control, int index);
+// Presses and releases a key (a virtual key of windows.h) where the focus is,
+// in the window's top-level window.
+void UserPressKey(HWND window, UINT virtualKey, bool shift = false);
+// What the control shows a person, as UTF-8: an edit's or combo box's text, a
+// label without its '&' marks, a button's caption, a list box's selected row,
+// a window's title.
+std::string ShownText(HWND window);
+
 // ---- clock ---------------------------------------------------------------------------
 void SetToday(LocalDate date);
 void UseSystemClock();

@@ -73,7 +73,8 @@ protected:
         HWND self = OwnWindow(this);
         if (self != nullptr) {
             for (HWND other : GroupOf(self)) {
-                if (other != self && other->kind == WindowKind::Button && ButtonType(other->style) == BS_AUTORADIOBUTTON) {
+                if (other != self && other->kind == WindowKind::Button &&
+                    ButtonType(other->style) == BS_AUTORADIOBUTTON) {
                     static_cast<QAbstractButton*>(other->widget.data())->setChecked(false);
                 }
             }
@@ -175,7 +176,8 @@ HWND CreateButtonControl(HWND dialog, const ControlTemplate& c, const QRect& pix
     HWND window = RegisterWindow(widget, WindowKind::Button);
     window->control = ButtonMessage;
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-        QObject::connect(button, &QAbstractButton::clicked, button, [button] { NotifyParent(OwnWindow(button), BN_CLICKED); });
+        QObject::connect(button, &QAbstractButton::clicked, button,
+                         [button] { NotifyParent(OwnWindow(button), BN_CLICKED); });
     }
     return window;
 }

@@ -88,6 +88,7 @@ LRESULT SetText(ComboBoxControl* combo, const char* bytes) {
         combo->setCurrentIndex(found);
         return found < 0 ? CB_ERR : TRUE;
     }
+    combo->validator_->Accepted(text.size());
     if (combo->currentIndex() < 0 || combo->itemText(combo->currentIndex()) != text) {
         combo->setCurrentIndex(-1);
     }
@@ -115,7 +116,8 @@ LRESULT ComboBoxMessage(HWND control, UINT message, WPARAM wParam, LPARAM lParam
         const QString text = FromWindows1252(reinterpret_cast<const char*>(lParam));
         int position = combo->count();
         if ((control->style & CBS_SORT) != 0) {
-            position = SortedPosition(combo->count(), [combo](int i) { return combo->TextAt(i); }, text);
+            position = SortedPosition(
+                combo->count(), [combo](int i) { return combo->TextAt(i); }, text);
         }
         return combo->InsertEntry(position, text);
     }

@@ -45,7 +45,8 @@ qsizetype ProgramLength(const QString& text) {
 
 class TextEditControl : public QPlainTextEdit {
 public:
-    TextEditControl(QWidget* parent, bool enterMakesNewLine) : QPlainTextEdit(parent), enterNewLine_(enterMakesNewLine) {
+    TextEditControl(QWidget* parent, bool enterMakesNewLine)
+        : QPlainTextEdit(parent), enterNewLine_(enterMakesNewLine) {
         setTabChangesFocus(true);
         connect(this, &QPlainTextEdit::textChanged, this, [this] { NotifyParent(OwnWindow(this), EN_CHANGE); });
     }
@@ -119,10 +120,15 @@ LRESULT LineEditMessage(HWND control, UINT message, WPARAM wParam, LPARAM lParam
         return 0;
     }
     switch (message) {
-    case WM_SETTEXT:
-        edit->setText(FromWindows1252(reinterpret_cast<const char*>(lParam)));
+    case WM_SETTEXT: {
+        // The program's text counts as accepted before the edit validates it,
+        // so a text longer than the limit can still be shortened by typing.
+        const QString text = FromWindows1252(reinterpret_cast<const char*>(lParam));
+        edit->validator_->Accepted(text.size());
+        edit->setText(text);
         edit->setCursorPosition(0);
         return TRUE;
+    }
     case WM_GETTEXT:
         return CopyOut(ToWindows1252(edit->text()), reinterpret_cast<char*>(lParam), static_cast<int>(wParam));
     case WM_GETTEXTLENGTH:
@@ -227,7 +233,7 @@ HWND CreateEditControl(HWND dialog, const ControlTemplate& c, const QRect& pixel
         edit->setLineWrapMode((c.style & ES_AUTOHSCROLL) != 0 ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
         edit->setVerticalScrollBarPolicy((c.style & WS_VSCROLL) != 0 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         edit->setHorizontalScrollBarPolicy((c.style & WS_HSCROLL) != 0 ? Qt::ScrollBarAlwaysOn
-                                                                        : Qt::ScrollBarAlwaysOff);
+                                                                       : Qt::ScrollBarAlwaysOff);
         edit->setReadOnly((c.style & ES_READONLY) != 0);
         edit->setPlainText(FromProgramLines(c.text));
         if ((c.style & WS_BORDER) == 0) {

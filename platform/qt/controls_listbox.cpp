@@ -68,7 +68,8 @@ LRESULT AddEntry(HWND control, ListBoxControl* list, const char* bytes, int at) 
         position = list->count();
     }
     if ((control->style & LBS_SORT) != 0 && at == -2) {
-        position = SortedPosition(list->count(), [list](int i) { return list->TextAt(i); }, text);
+        position = SortedPosition(
+            list->count(), [list](int i) { return list->TextAt(i); }, text);
     }
     auto* entry = new QListWidgetItem(text);
     entry->setData(ItemDataRole, QVariant::fromValue<qlonglong>(0));

@@ -89,7 +89,7 @@ HWND CreateStaticControl(HWND dialog, const ControlTemplate& c, const QRect& pix
     } else {
         auto* label = new TextControl(dialog->widget, (c.style & SS_NOPREFIX) == 0);
         label->SetProgramText(FromWindows1252(c.text));
-        label->setAlignment(type == SS_CENTER ? Qt::AlignHCenter | Qt::AlignTop
+        label->setAlignment(type == SS_CENTER  ? Qt::AlignHCenter | Qt::AlignTop
                             : type == SS_RIGHT ? Qt::AlignRight | Qt::AlignTop
                                                : Qt::AlignLeft | Qt::AlignTop);
         label->setWordWrap(true);

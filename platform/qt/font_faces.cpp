@@ -13,11 +13,10 @@ QString StandInFace(const char* face) {
         const char* asked;
         const char* standIn;
     } Faces[] = {
-        {"MS Sans Serif", "Liberation Sans"},  {"Arial", "Liberation Sans"},
-        {"Helv", "Liberation Sans"},           {"MS Shell Dlg", "Liberation Sans"},
-        {"System", "Liberation Sans"},         {"Times New Roman", "Liberation Serif"},
-        {"Tms Rmn", "Liberation Serif"},       {"MS Serif", "Liberation Serif"},
-        {"Courier New", "Liberation Mono"},    {"Courier", "Liberation Mono"},
+        {"MS Sans Serif", "Liberation Sans"}, {"Arial", "Liberation Sans"},     {"Helv", "Liberation Sans"},
+        {"MS Shell Dlg", "Liberation Sans"},  {"System", "Liberation Sans"},    {"Times New Roman", "Liberation Serif"},
+        {"Tms Rmn", "Liberation Serif"},      {"MS Serif", "Liberation Serif"}, {"Courier New", "Liberation Mono"},
+        {"Courier", "Liberation Mono"},
     };
     for (const auto& f : Faces) {
         if (strcasecmp(face, f.asked) == 0) {
@@ -36,7 +35,8 @@ QFont DialogFont(const char* face, int pointSize) {
 
 QSize BaseUnitsOf(const QFont& font) {
     const QFontMetrics metrics(font);
-    const int letters = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    const int letters =
+        metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     return QSize((letters / 26 + 1) / 2, metrics.height());
 }
 

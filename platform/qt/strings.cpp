@@ -1,6 +1,6 @@
 // LoadString: the module's string table.
-#include "platform/resource_format.h"
 #include "platform/qt/window_object.h"
+#include "platform/resource_format.h"
 
 #include <string>
 

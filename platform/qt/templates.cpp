@@ -93,8 +93,8 @@ const DialogTemplate* FindTemplate(HINSTANCE instance, const char* name) {
 
 HWND FirstTabStop(HWND dialog) {
     for (HWND child : dialog->children) {
-        if ((child->style & WS_TABSTOP) != 0 && child->widget != nullptr && child->widget->isEnabledTo(dialog->widget) &&
-            !child->widget->isHidden()) {
+        if ((child->style & WS_TABSTOP) != 0 && child->widget != nullptr &&
+            child->widget->isEnabledTo(dialog->widget) && !child->widget->isHidden()) {
             return child;
         }
     }

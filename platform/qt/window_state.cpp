@@ -1,4 +1,5 @@
 // Enabled, visible, focus and stacking of windows.
+#include "platform/qt/test_mode.h"
 #include "platform/qt/window_object.h"
 
 #include <QApplication>
@@ -54,8 +55,10 @@ BOOL ShowWindow(HWND window, int showCommand) {
     if (w->kind == WindowKind::TopLevel) {
         // The program always opens its windows in their normal state.
         w->widget->showNormal();
-        w->widget->raise();
-        w->widget->activateWindow();
+        if (!InTestMode()) {
+            w->widget->raise();
+            w->widget->activateWindow();
+        }
         QApplication::setActiveWindow(w->widget);
     } else {
         w->widget->show();

@@ -15,7 +15,8 @@ int GetWindowText(HWND window, char* buffer, int size) {
         return 0;
     }
     if (w->control != nullptr) {
-        return static_cast<int>(SendMessage(window, WM_GETTEXT, static_cast<WPARAM>(size), reinterpret_cast<LPARAM>(buffer)));
+        return static_cast<int>(
+            SendMessage(window, WM_GETTEXT, static_cast<WPARAM>(size), reinterpret_cast<LPARAM>(buffer)));
     }
     if (w->widget == nullptr) {
         buffer[0] = '\0';

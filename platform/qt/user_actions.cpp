@@ -1,0 +1,184 @@
+// The user-action seams: a person's clicks, keys and choices, delivered to
+// the real widgets.
+#include "platform/qt/text_encoding.h"
+#include "platform/qt/window_object.h"
+#include "platform/seams.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+
+namespace {
+
+bool Reachable(HWND window) {
+    WindowObject* w = LiveWindow(window);
+    return w != nullptr && w->widget != nullptr && w->widget->isEnabled() && w->widget->isVisible();
+}
+
+QWidget* KeyTarget(HWND window) {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus != nullptr) {
+        return focus;
+    }
+    WindowObject* w = LiveWindow(window);
+    return w != nullptr ? w->widget.data() : nullptr;
+}
+
+void SendKey(QWidget* target, int key, const QString& text, Qt::KeyboardModifiers modifiers) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(target, &press);
+    QWidget* after = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : target;
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(after, &release);
+}
+
+int QtKeyOf(UINT virtualKey) {
+    if (virtualKey >= 'A' && virtualKey <= 'Z') {
+        return Qt::Key_A + static_cast<int>(virtualKey - 'A');
+    }
+    if (virtualKey >= '0' && virtualKey <= '9') {
+        return Qt::Key_0 + static_cast<int>(virtualKey - '0');
+    }
+    if (virtualKey >= VK_F1 && virtualKey <= VK_F1 + 11) {
+        return Qt::Key_F1 + static_cast<int>(virtualKey - VK_F1);
+    }
+    switch (virtualKey) {
+    case VK_RETURN:
+        return Qt::Key_Return;
+    case VK_ESCAPE:
+        return Qt::Key_Escape;
+    case VK_SPACE:
+        return Qt::Key_Space;
+    case VK_TAB:
+        return Qt::Key_Tab;
+    default:
+        return 0;
+    }
+}
+
+QString TextOfKey(UINT virtualKey, bool shift) {
+    if (virtualKey >= 'A' && virtualKey <= 'Z') {
+        const QChar c(static_cast<char16_t>(virtualKey));
+        return shift ? QString(c) : QString(c.toLower());
+    }
+    if (virtualKey >= '0' && virtualKey <= '9') {
+        return QString(QChar(static_cast<char16_t>(virtualKey)));
+    }
+    switch (virtualKey) {
+    case VK_RETURN:
+        return QStringLiteral("\r");
+    case VK_ESCAPE:
+        return QStringLiteral("\x1b");
+    case VK_SPACE:
+        return QStringLiteral(" ");
+    case VK_TAB:
+        return QStringLiteral("\t");
+    default:
+        return QString();
+    }
+}
+
+} // namespace
+
+void UserSetFocus(HWND window) {
+    if (Reachable(window)) {
+        SetFocus(window);
+    }
+}
+
+void UserTypeText(HWND control, const char* utf8) {
+    if (!Reachable(control) || utf8 == nullptr) {
+        return;
+    }
+    SetFocus(control);
+    const QString text = QString::fromUtf8(utf8);
+    for (QChar c : text) {
+        QWidget* target = KeyTarget(control);
+        if (target == nullptr) {
+            return;
+        }
+        if (c == QLatin1Char('\n')) {
+            SendKey(target, Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier);
+        } else {
+            SendKey(target, c.isLetter() ? Qt::Key_A : Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+}
+
+void UserClick(HWND button) {
+    if (!Reachable(button)) {
+        return;
+    }
+    if (auto* b = qobject_cast<QAbstractButton*>(button->widget.data())) {
+        if (b->focusPolicy() != Qt::NoFocus) {
+            SetFocus(button);
+        }
+        b->click();
+    }
+}
+
+void UserSelectListItem(HWND control, int index) {
+    if (!Reachable(control)) {
+        return;
+    }
+    SetFocus(control);
+    if (auto* list = qobject_cast<QListWidget*>(control->widget.data())) {
+        list->setCurrentRow(index);
+    } else if (auto* combo = qobject_cast<QComboBox*>(control->widget.data())) {
+        if (index < 0 || index >= combo->count()) {
+            return;
+        }
+        combo->setCurrentIndex(index);
+        combo->hidePopup();
+        emit combo->activated(index);
+    }
+}
+
+void UserPressKey(HWND window, UINT virtualKey, bool shift) {
+    WindowObject* w = LiveWindow(window);
+    if (w == nullptr || w->widget == nullptr) {
+        return;
+    }
+    HWND top = TopLevelOf(window);
+    if (top != nullptr && top->widget != nullptr && QApplication::activeWindow() != top->widget) {
+        QApplication::setActiveWindow(top->widget);
+    }
+    QWidget* target = KeyTarget(window);
+    if (target == nullptr) {
+        return;
+    }
+    SendKey(target, QtKeyOf(virtualKey), TextOfKey(virtualKey, shift), shift ? Qt::ShiftModifier : Qt::NoModifier);
+}
+
+std::string ShownText(HWND window) {
+    WindowObject* w = LiveWindow(window);
+    if (w == nullptr || w->widget == nullptr) {
+        return std::string();
+    }
+    QWidget* widget = w->widget;
+    QString text;
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        text = edit->text();
+    } else if (auto* notes = qobject_cast<QPlainTextEdit*>(widget)) {
+        text = notes->toPlainText();
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        text = combo->currentText();
+    } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
+        text = list->currentItem() != nullptr ? list->currentItem()->text() : QString();
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        text = label->text();
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        text = button->text();
+    } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {
+        text = box->title();
+    } else {
+        text = widget->windowTitle();
+    }
+    return text.toStdString();
+}

@@ -1,0 +1,12 @@
+vantrel_test(platform_window_tests
+    SOURCES
+        ${CMAKE_CURRENT_LIST_DIR}/test_dialogs.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/main_window_template_test.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/list_box_test.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/combo_box_test.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/edit_test.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/buttons_test.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/message_loop_test.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/modal_dialog_test.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/message_box_test.cpp
+    LIBS resources)
