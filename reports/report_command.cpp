@@ -1,0 +1,78 @@
+#include "reports/report_command.h"
+
+#include "app/app_state.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "reports/ansi_text.h"
+#include "reports/date_presets.h"
+#include "reports/print_listing.h"
+#include "reports/report_dialog.h"
+#include "reports/report_files.h"
+#include "store/data_file_location.h"
+#include "store/settings.h"
+
+#include <cstring>
+#include <optional>
+#include <string>
+
+namespace {
+
+constexpr const char* UsageLine = "usage: vantrel report orders|payment FROM TO [--pdf FILE]\n";
+
+struct ReportRequest {
+    ReportChoice choice;
+    std::string from;
+    std::string to;
+};
+
+std::optional<ReportRequest> ParseArguments(int argc, const char* const* argv) {
+    if (argc != 4)
+        return std::nullopt;
+    ReportRequest request;
+    if (std::strcmp(argv[1], "orders") == 0)
+        request.choice = ReportChoice::Orders;
+    else if (std::strcmp(argv[1], "payment") == 0)
+        request.choice = ReportChoice::Payment;
+    else
+        return std::nullopt;
+    request.from = argv[2];
+    request.to = argv[3];
+    return request;
+}
+
+// The data files the settings name, without creating one or writing the settings.
+void FindDataFile(char (&path)[144], const SettingKey& key, const char* defaultName) {
+    char value[144];
+    ReadSetting(key, value, sizeof value);
+    char windowsFolder[144] = "";
+    GetWindowsDirectory(windowsFolder, sizeof windowsFolder);
+    ResolveDataFilePath(value, windowsFolder, defaultName, path, sizeof path);
+}
+
+void WriteText(std::FILE* stream, const std::string& text) {
+    std::fwrite(text.data(), 1, text.size(), stream);
+    std::fflush(stream);
+}
+
+} // namespace
+
+int RunReportCommand(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
+    const std::optional<ReportRequest> request = ParseArguments(argc, argv);
+    if (!request) {
+        WriteText(err, UsageLine);
+        return ReportCommandUsageError;
+    }
+    FindDataFile(App.CompanyFilePath, Setting::CompanyFile, "company.db");
+    FindDataFile(App.OrderFilePath, Setting::OrderFile, "order.db");
+    const ReportFromFiles report =
+        BuildReportFromFiles(request->choice, request->from.c_str(), request->to.c_str(), DateText(Today()),
+                             [err](const std::string& message) { WriteText(err, AnsiToUtf8(message) + "\n"); });
+    if (!report.filesRead)
+        return ReportCommandFileError;
+    WriteText(out, AnsiToUtf8(report.text));
+    return 0;
+}
+
+int RunReportCommand(int argc, const char* const* argv) {
+    return RunReportCommand(argc, argv, stdout, stderr);
+}

@@ -1,0 +1,131 @@
+#include "reports/report_command.h"
+
+#include "platform/profile.h"
+#include "reports/ansi_text.h"
+#include "reports/report_text.h"
+#include "tests/reports/report_files_fixture.h"
+#include "tests/reports/report_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+struct CommandResult {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadStream(std::FILE* stream) {
+    std::string text;
+    std::rewind(stream);
+    char block[4096];
+    for (std::size_t got; (got = std::fread(block, 1, sizeof block, stream)) > 0;)
+        text.append(block, got);
+    std::fclose(stream);
+    return text;
+}
+
+CommandResult RunCommand(std::vector<const char*> arguments) {
+    arguments.insert(arguments.begin(), "report");
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    const int exitCode = RunReportCommand(static_cast<int>(arguments.size()), arguments.data(), out, err);
+    return {exitCode, ReadStream(out), ReadStream(err)};
+}
+
+class ReportCommandTest : public ReportFilesTest {
+protected:
+    void SetUp() override {
+        ReportFilesTest::SetUp();
+        std::vector<CompanyRecord> companies = MarchCompanies();
+        SetFieldText(companies[0].CompanyName, "Caf\xE9 Supply \x80");
+        WriteCompanies(companies);
+        WriteOrders(MarchOrders());
+    }
+
+    static std::string Expected(const char* kind, const char* from, const char* to) {
+        CompanyNames names;
+        std::vector<CompanyRecord> companies = MarchCompanies();
+        SetFieldText(companies[0].CompanyName, "Caf\xE9 Supply \x80");
+        for (const CompanyRecord& company : companies)
+            names.Add(company);
+        return std::string(kind) == "orders" ? BuildOrderReportText(MarchOrders(), names, from, to, "03/31/95")
+                                             : BuildPaymentReportText(MarchOrders(), names, from, to, "03/31/95");
+    }
+};
+
+// "Café Supply €" in UTF-8, cut to 15 characters of Windows-1252.
+const char CompanyInUtf8[] = "Caf\xC3\xA9 Supply \xE2\x82\xAC";
+
+TEST_F(ReportCommandTest, OrdersPrintTheListingTextInUtf8) {
+    const CommandResult result = RunCommand({"orders", "03/01/95", "03/31/95"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out, AnsiToUtf8(Expected("orders", "03/01/95", "03/31/95")));
+    EXPECT_NE(result.out.find(std::string(" ") + CompanyInUtf8 + "  Shipped $   111.50 Visa\r\n"), std::string::npos)
+        << result.out;
+    EXPECT_NE(result.out.find("\r\n"), std::string::npos);
+}
+
+TEST_F(ReportCommandTest, PaymentPrintsThePaymentReport) {
+    const CommandResult result = RunCommand({"payment", "00/00/00", "99/99/99"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_TRUE(result.out.starts_with("Payment Report for 00/00/00 to 99/99/99"));
+    EXPECT_NE(result.out.find(" Orders paid by: Amex\r\n"), std::string::npos);
+    EXPECT_TRUE(result.out.ends_with("Total: $ 100.25\r\n")) << result.out;
+}
+
+TEST_F(ReportCommandTest, UsesTheDataFilesTheSettingsName) {
+    const std::string elsewhere = PathOf("elsewhere.db");
+    WriteWholeFile(elsewhere, "");
+    WritePrivateProfileString("Vantrel", "OrderFile", elsewhere.c_str(), "VANTREL.INI");
+    const CommandResult result = RunCommand({"orders", "00/00/00", "99/99/99"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_TRUE(result.out.ends_with("Total: $ 0.00\r\n")) << result.out;
+}
+
+struct UsageCase {
+    std::vector<const char*> arguments;
+};
+
+class ReportCommandUsageTest : public ReportCommandTest, public ::testing::WithParamInterface<UsageCase> {};
+
+TEST_P(ReportCommandUsageTest, GivesTheUsageLineAndExitCode2) {
+    const CommandResult result = RunCommand(GetParam().arguments);
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "usage: vantrel report orders|payment FROM TO [--pdf FILE]\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReportCommandUsageTest,
+                         ::testing::Values(UsageCase{{}}, UsageCase{{"invoices", "03/01/95", "03/31/95"}},
+                                           UsageCase{{"Orders", "03/01/95", "03/31/95"}},
+                                           UsageCase{{"orders", "03/01/95"}}, UsageCase{{"payment"}},
+                                           UsageCase{{"orders", "03/01/95", "03/31/95", "--pdf"}},
+                                           UsageCase{{"orders", "03/01/95", "03/31/95", "--pdf", ""}},
+                                           UsageCase{{"orders", "03/01/95", "03/31/95", "--txt", "x"}},
+                                           UsageCase{{"orders", "03/01/95", "03/31/95", "extra"}}));
+
+TEST_F(ReportCommandTest, AnOrderFileThatCannotBeOpenedGivesTheStoresMessageAndExitCode1) {
+    std::remove(OrderPath().c_str());
+    const CommandResult result = RunCommand({"orders", "03/01/95", "03/31/95"});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "Error, could not open (for sizing)\nthe Order file: " + OrderPath() + "\n");
+    EXPECT_FALSE(FileExists(OrderPath())) << "the command creates no data file";
+}
+
+TEST_F(ReportCommandTest, ACompanyFileThatCannotBeOpenedGivesTheStoresMessageAndExitCode1) {
+    std::remove(CompanyPath().c_str());
+    const CommandResult result = RunCommand({"payment", "03/01/95", "03/31/95"});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "Error, could not open (for reading)\nthe Company file: " + CompanyPath() + "\n");
+}
+
+} // namespace
