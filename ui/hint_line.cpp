@@ -26,16 +26,6 @@ void ChooseText(std::intptr_t request) {
     App.HintText[sizeof App.HintText - 1] = '\0';
 }
 
-// One line, cut at the right edge of the text rectangle, with "&" as a plain
-// character.
-void DrawHintText(HDC dc, const RECT& box) {
-    const int room = box.right - box.left;
-    int length = static_cast<int>(std::strlen(App.HintText));
-    while (length > 0 && LOWORD(GetTextExtent(dc, App.HintText, length)) > room)
-        --length;
-    TextOut(dc, box.left, box.top, App.HintText, length);
-}
-
 } // namespace
 
 void ShowHint(HWND window, std::intptr_t request) {
@@ -69,7 +59,9 @@ void ShowHint(HWND window, std::intptr_t request) {
     SelectObject(dc, GetStockObject(BLACK_PEN));
     SelectObject(dc, font);
     ChooseText(request);
-    DrawHintText(dc, RECT{6, h - 18, w - 4, h - 3});
+    // One line at the top left of the panel, cut at its right edge, "&" shown as is.
+    RECT box{6, h - 18, w - 4, h - 3};
+    DrawText(dc, App.HintText, static_cast<int>(std::strlen(App.HintText)), &box, DT_NOPREFIX);
 
     // The edge between the controls and the strip.
     MoveTo(dc, 0, h - 23);

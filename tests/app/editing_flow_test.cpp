@@ -1,0 +1,291 @@
+// The editing steps of the main window, driven as the user drives them.
+#include "app/app_state.h"
+#include "platform/seams.h"
+#include "resources/resource_ids.h"
+#include "tests/app/main_window_fixture.h"
+
+#include <cstdint>
+
+namespace {
+
+class EditingFlow : public MainWindowTest {
+protected:
+    void StartWithTwoCompanies() {
+        WriteCompanies({MakeCompany("Acme Tools", 1, "Jane Roe"), MakeCompany("Roe Supply", 2)});
+        WriteOrders({MakeOrder(1, "Drill bits", "Shipped"), MakeOrder(2, "Gloves", "Arrived"),
+                     MakeOrder(1, "Saw blades", "Arrived")});
+        Start();
+    }
+
+    int OrderIndex(const char* text) const {
+        for (int i = 0; i < Count(IDC_ORDERLIST); ++i)
+            if (ItemText(IDC_ORDERLIST, i) == text)
+                return i;
+        return -1;
+    }
+};
+
+} // namespace
+
+TEST_F(EditingFlow, AnEmptyCompanyFileThenNewANameAndDoneGivesTheFirstRecord) {
+    Start();
+    EXPECT_EQ(Count(IDC_COMPANYLIST), 0);
+    EXPECT_EQ(Selected(IDC_COMPANYLIST), -1);
+    Command(IDC_NEWCOMPANY);
+    EXPECT_EQ(App.EditMode, ModeNewCompany);
+    SetText(IDC_COMPANYNAME, "First Company");
+    Command(IDC_DONECOMPANY);
+    ASSERT_EQ(CompanyFile().size(), sizeof(CompanyRecord));
+    EXPECT_EQ(FieldText(StoredCompany(0).CompanyName), "First Company");
+    EXPECT_EQ(StoredCompany(0).CompanyID, 1);
+    EXPECT_EQ(Items(IDC_COMPANYLIST), std::vector<std::string>{"First Company"});
+    EXPECT_EQ(App.EditMode, ModeNormal);
+}
+
+TEST_F(EditingFlow, NewCompanyAndDoneWithNothingTypedAppendsAnEmptyRecordWithANewID) {
+    StartWithTwoCompanies();
+    PickCompany("Roe Supply");
+    Command(IDC_NEWCOMPANY);
+    Command(IDC_DONECOMPANY);
+    ASSERT_EQ(CompanyFile().size(), 3 * sizeof(CompanyRecord));
+    EXPECT_EQ(FieldText(StoredCompany(2).CompanyName), "");
+    EXPECT_EQ(StoredCompany(2).CompanyID, 3);
+}
+
+TEST_F(EditingFlow, CloseWhileANewCompanyIsEnteredAppendsIt) {
+    StartWithTwoCompanies();
+    Command(IDC_NEWCOMPANY);
+    SetText(IDC_COMPANYNAME, "Late Arrival");
+    Command(IDC_CLOSE);
+    EXPECT_EQ(FieldText(StoredCompany(2).CompanyName), "Late Arrival");
+    EXPECT_FALSE(IsWindow(App.MainWindow));
+}
+
+TEST_F(EditingFlow, DeleteCompanyYesRemovesItAndAllItsOrders) {
+    StartWithTwoCompanies();
+    PickCompany("Acme Tools");
+    SetNextMessageBoxAnswer(IDYES);
+    Command(IDC_DELETECOMPANY);
+    ASSERT_EQ(RecordedMessageBoxes().size(), 1u);
+    const RecordedMessageBox& box = RecordedMessageBoxes()[0];
+    EXPECT_EQ(box.text, "Delete company and all its orders?");
+    EXPECT_EQ(box.caption, "Vantrel");
+    EXPECT_EQ(box.type, MB_YESNO | MB_ICONQUESTION);
+    EXPECT_EQ(CompanyFile().size(), sizeof(CompanyRecord));
+    EXPECT_EQ(FieldText(StoredCompany(0).CompanyName), "Roe Supply");
+    ASSERT_EQ(OrderFile().size(), sizeof(OrderRecord));
+    EXPECT_EQ(FieldText(StoredOrder(0).Description), "Gloves");
+    // The company that took its place in the list is shown.
+    EXPECT_EQ(Items(IDC_COMPANYLIST), std::vector<std::string>{"Roe Supply"});
+    EXPECT_EQ(Text(IDC_COMPANYNAME), "Roe Supply");
+    EXPECT_EQ(Items(IDC_ORDERLIST), std::vector<std::string>{"[Gloves]"});
+    EXPECT_FALSE(Enabled(IDC_DESCRIPTION));
+}
+
+TEST_F(EditingFlow, DeleteCompanyNoShowsItAgainAsStored) {
+    StartWithTwoCompanies();
+    PickCompany("Acme Tools");
+    PickOrder(OrderIndex("Drill bits"));
+    const std::string companies = CompanyFile();
+    const std::string orders = OrderFile();
+    SetText(IDC_ADDRESS1, "typed, not saved");
+    SetNextMessageBoxAnswer(IDNO);
+    Command(IDC_DELETECOMPANY);
+    EXPECT_EQ(CompanyFile(), companies);
+    EXPECT_EQ(OrderFile(), orders);
+    EXPECT_EQ(Text(IDC_ADDRESS1), "");
+    EXPECT_EQ(Text(IDC_DESCRIPTION), "");
+    EXPECT_FALSE(Enabled(IDC_DESCRIPTION));
+    EXPECT_EQ(Selected(IDC_ORDERLIST), -1);
+}
+
+TEST_F(EditingFlow, DeleteCompanyWithNoCompanyPickedDeletesNothing) {
+    WriteCompanies({MakeCompany("Acme Tools", 1)});
+    WriteOrders({MakeOrder(0, "An order of no company")});
+    Start();
+    const std::string companies = CompanyFile();
+    const std::string orders = OrderFile();
+    SetNextMessageBoxAnswer(IDYES);
+    Command(IDC_DELETECOMPANY);
+    EXPECT_EQ(CompanyFile(), companies);
+    EXPECT_EQ(OrderFile(), orders);
+}
+
+TEST_F(EditingFlow, DeleteOrderAsksThenLeavesTheFieldsEmptyAndDisabled) {
+    StartWithTwoCompanies();
+    PickCompany("Acme Tools");
+    PickOrder(OrderIndex("Drill bits"));
+    SetNextMessageBoxAnswer(IDNO);
+    Command(IDC_DELETEORDER);
+    EXPECT_EQ(OrderFile().size(), 3 * sizeof(OrderRecord));
+    EXPECT_EQ(Text(IDC_DESCRIPTION), "Drill bits");
+    SetNextMessageBoxAnswer(IDYES);
+    Command(IDC_DELETEORDER);
+    ASSERT_EQ(RecordedMessageBoxes().size(), 2u);
+    EXPECT_EQ(RecordedMessageBoxes()[1].text, "Delete order?");
+    EXPECT_EQ(RecordedMessageBoxes()[1].type, MB_YESNO | MB_ICONQUESTION);
+    EXPECT_EQ(OrderFile().size(), 2 * sizeof(OrderRecord));
+    EXPECT_EQ(Items(IDC_ORDERLIST), std::vector<std::string>{"[Saw blades]"});
+    EXPECT_EQ(Selected(IDC_ORDERLIST), -1);
+    EXPECT_EQ(Text(IDC_DESCRIPTION), "");
+    EXPECT_FALSE(Enabled(IDC_DESCRIPTION));
+    EXPECT_EQ(App.CurrentOrder.Position, -1);
+}
+
+TEST_F(EditingFlow, NewOrderStartsTodayNotShippedAndDoneListsIt) {
+    StartWithTwoCompanies();
+    SetToday(LocalDate{2026, 3, 7});
+    PickCompany("Roe Supply");
+    Command(IDC_NEWORDER);
+    EXPECT_EQ(Text(IDC_ORDERDATE), "03/07/26");
+    EXPECT_EQ(Text(IDC_STATUS), "Not Shipped");
+    EXPECT_EQ(Text(IDC_ORDERCOST), "0.00");
+    EXPECT_EQ(Text(IDC_TOTAL), "0.00");
+    EXPECT_EQ(GetFocus(), Item(IDC_DESCRIPTION));
+    EXPECT_EQ(std::string(App.ModeHint), "New Order: Enter order information then click Done when finished.");
+    SetText(IDC_DESCRIPTION, "Boots");
+    Command(IDC_DONEORDER);
+    EXPECT_EQ(Count(IDC_ORDERLIST), 2);
+    EXPECT_EQ(StoredOrder(3).CompanyID, 2);
+}
+
+TEST_F(EditingFlow, ArrivedOnFollowsTheStatusChosenFromAList) {
+    StartWithTwoCompanies();
+    SetToday(LocalDate{2026, 12, 22});
+    PickCompany("Acme Tools");
+    PickOrder(OrderIndex("Drill bits"));
+    EXPECT_EQ(Text(IDC_STATUS), "Shipped");
+    ChooseInCombo(IDC_STATUS, 4); // "Arrived"
+    EXPECT_EQ(Text(IDC_ARRIVEDON), "12/22/26");
+    ChooseInCombo(IDC_STATUS, 1); // "Shipped"
+    EXPECT_EQ(Text(IDC_ARRIVEDON), "");
+    // Typed by hand: no check.
+    SetText(IDC_STATUS, "Arrived");
+    Notify(IDC_STATUS, CBN_EDITCHANGE);
+    EXPECT_EQ(Text(IDC_ARRIVEDON), "");
+    // Another list's choice checks the status again, whatever its case.
+    for (const char* status : {"arrived", "ARRIVED", "aRRiVeD"}) {
+        SetText(IDC_ARRIVEDON, "");
+        SetText(IDC_STATUS, status);
+        ChooseInCombo(IDC_PAYBY, 0);
+        EXPECT_EQ(Text(IDC_ARRIVEDON), "12/22/26") << status;
+    }
+    SetText(IDC_ARRIVEDON, "");
+    ChooseInCombo(IDC_SHIPVIA, 2);
+    EXPECT_EQ(Text(IDC_ARRIVEDON), "12/22/26");
+}
+
+TEST_F(EditingFlow, TheTaxGuessAndTheTotal) {
+    WriteSettings("[Vantrel]\r\nTaxRate=6\r\n");
+    StartWithTwoCompanies();
+    PickCompany("Acme Tools");
+    PickOrder(OrderIndex("Drill bits"));
+    SetText(IDC_ORDERCOST, "100.00");
+    SetText(IDC_SHIPCOST, "10.00");
+    SetText(IDC_MISC, "0");
+    Command(IDC_TAXGUESS);
+    EXPECT_EQ(Text(IDC_TAX), "6.60");
+    EXPECT_EQ(Text(IDC_TOTAL), "116.60");
+
+    SetText(IDC_ORDERCOST, "10.00");
+    SetText(IDC_SHIPCOST, "2.50");
+    SetText(IDC_TAX, "0.75");
+    SetText(IDC_MISC, "0");
+    Notify(IDC_MISC, EN_KILLFOCUS);
+    EXPECT_EQ(Text(IDC_TOTAL), "13.25");
+    SetText(IDC_ORDERCOST, "ten");
+    Notify(IDC_ORDERCOST, EN_KILLFOCUS);
+    EXPECT_EQ(Text(IDC_TOTAL), "3.25");
+}
+
+TEST_F(EditingFlow, MoneyIsShownWithTwoDecimalsAndStoredAsTyped) {
+    StartWithTwoCompanies();
+    PickCompany("Acme Tools");
+    PickOrder(OrderIndex("Drill bits"));
+    EXPECT_EQ(Text(IDC_ORDERCOST), "10.00");
+    SetText(IDC_ORDERCOST, "12.345");
+    SetText(IDC_SHIPCOST, "abc");
+    SetText(IDC_TAX, "123456789012345678"); // only the first 14 characters count
+    PickOrder(OrderIndex("Drill bits"));
+    const OrderRecord stored = StoredOrder(0);
+    EXPECT_EQ(stored.OrderCost, 12.345f);
+    EXPECT_EQ(stored.ShipCost, 0.0f);
+    EXPECT_EQ(stored.Tax, 12345678901234.0f);
+    EXPECT_EQ(Text(IDC_ORDERCOST), "12.35");
+    EXPECT_EQ(Text(IDC_SHIPCOST), "0.00");
+}
+
+TEST_F(EditingFlow, ChoicesOutsideTheListsAreShownAsTypedAndArrivedInLowerCaseIsSelected) {
+    OrderRecord order = MakeOrder(1, "Odd one", "arrived");
+    SetFieldText(order.ShipVia, "Courier");
+    WriteCompanies({MakeCompany("Acme Tools", 1)});
+    WriteOrders({order});
+    Start();
+    PickCompany("Acme Tools");
+    PickOrder(0);
+    EXPECT_EQ(Text(IDC_SHIPVIA), "Courier");
+    EXPECT_EQ(SendDlgItemMessage(Main(), IDC_SHIPVIA, CB_GETCURSEL, 0, 0), CB_ERR);
+    EXPECT_EQ(Text(IDC_STATUS), "Arrived");
+    PickCompany("Acme Tools");
+    EXPECT_EQ(FieldText(StoredOrder(0).Status), "Arrived");
+}
+
+TEST_F(EditingFlow, HelpAsksForTheKeywordOfTheMode) {
+    StartWithTwoCompanies();
+    Command(IDC_HELP);
+    PickCompany("Acme Tools");
+    Command(IDC_NEWORDER);
+    Command(IDC_HELP);
+    Command(IDC_DONEORDER);
+    Command(IDC_NEWCOMPANY);
+    Command(IDC_HELP);
+    const auto& calls = RecordedHelpCalls();
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[0].keyword, "Contents");
+    EXPECT_EQ(calls[1].keyword, "Orders");
+    EXPECT_EQ(calls[2].keyword, "Companies");
+    for (const RecordedHelpCall& call : calls) {
+        EXPECT_EQ(call.file, "VANTREL.HLP");
+        EXPECT_EQ(call.command, HELP_KEY);
+        EXPECT_EQ(call.window, App.MainWindow);
+    }
+    DestroyWindow(Main());
+    ASSERT_EQ(calls.size(), 4u);
+    EXPECT_EQ(calls[3].command, HELP_QUIT);
+}
+
+TEST_F(EditingFlow, F3WhileANewCompanyIsEnteredStillOpensTheFindDialog) {
+    StartWithTwoCompanies();
+    Command(IDC_NEWCOMPANY);
+    bool opened = false;
+    SetNextDialogAction("FINDCUSTOMER", [&](HWND dialog) {
+        opened = true;
+        SendMessage(dialog, WM_COMMAND, IDC_FINDCANCEL, 0);
+    });
+    SendMessage(Main(), WM_COMMAND, MAKEWPARAM(IDM_FIND, 1), 0);
+    PumpMessages();
+    EXPECT_TRUE(opened);
+}
+
+TEST_F(EditingFlow, TheNKeyOnTheBareWindowOpensTheSettingsFile) {
+    StartWithTwoCompanies();
+    RecordExecs(33);
+    SendMessage(Main(), WM_KEYUP, 0x4E, 0);
+    SendMessage(Main(), WM_KEYUP, 0x4D, 0);
+    ASSERT_EQ(RecordedExecs().size(), 1u);
+    EXPECT_EQ(RecordedExecs()[0].commandLine, "NOTEPAD.EXE " + PathOf("VANTREL.INI"));
+    EXPECT_EQ(RecordedExecs()[0].showState, SW_SHOW);
+}
+
+TEST_F(EditingFlow, TheWindowKeepsItsSizeOnceShown) {
+    StartWithTwoCompanies();
+    MINMAXINFO info{};
+    EXPECT_EQ(SendMessage(Main(), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info)), 1);
+    RECT frame{};
+    GetWindowRect(Main(), &frame);
+    EXPECT_EQ(info.ptMinTrackSize.x, frame.right - frame.left);
+    EXPECT_EQ(info.ptMaxTrackSize.x, frame.right - frame.left);
+    EXPECT_EQ(info.ptMinTrackSize.y, frame.bottom - frame.top);
+    EXPECT_EQ(info.ptMaxTrackSize.y, frame.bottom - frame.top);
+    EXPECT_EQ(App.SizeLock, SizeLocked);
+}

@@ -1,0 +1,186 @@
+// Find and Find Next in file order, and F5 through the outstanding orders.
+#include "app/app_state.h"
+#include "platform/seams.h"
+#include "resources/resource_ids.h"
+#include "search/find_company.h"
+#include "tests/app/main_window_fixture.h"
+
+#include <string>
+
+namespace {
+
+class FindCompanyTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        // In file order; the list shows them sorted.
+        WriteCompanies(
+            {MakeCompany("Acme Tools", 1, "Jane Roe"), MakeCompany("Roe Supply", 2), MakeCompany("Baker Bros", 3)});
+        Start();
+    }
+
+    struct Opened {
+        std::string text;
+        bool nextEnabled = false;
+    };
+
+    // Opens the dialog, notes what it offers, then presses `button` with `text`.
+    Opened Find(int button, const char* text) {
+        Opened opened;
+        SetNextDialogAction("FINDCUSTOMER", [&](HWND dialog) {
+            char shown[64] = "";
+            GetDlgItemText(dialog, IDC_FINDTEXT, shown, sizeof shown);
+            opened.text = shown;
+            opened.nextEnabled = IsWindowEnabled(GetDlgItem(dialog, IDC_FINDNEXT)) != FALSE;
+            if (text != nullptr)
+                SetDlgItemText(dialog, IDC_FINDTEXT, text);
+            SendMessage(dialog, WM_COMMAND, static_cast<WPARAM>(button), 0);
+        });
+        Command(IDC_FINDCOMPANY);
+        return opened;
+    }
+};
+
+} // namespace
+
+TEST_F(FindCompanyTest, FindThenFindNextInFileOrder) {
+    Find(IDC_FINDFIRST, "roe");
+    EXPECT_EQ(App.LastFoundPosition, 0);
+    EXPECT_EQ(Text(IDC_COMPANYNAME), "Acme Tools"); // by its contact
+    EXPECT_EQ(ItemText(IDC_COMPANYLIST, Selected(IDC_COMPANYLIST)), "Acme Tools");
+
+    const Opened again = Find(IDC_FINDNEXT, nullptr);
+    EXPECT_EQ(again.text, "ROE");
+    EXPECT_TRUE(again.nextEnabled);
+    EXPECT_EQ(App.LastFoundPosition, 1);
+    EXPECT_EQ(Text(IDC_COMPANYNAME), "Roe Supply"); // by its name
+
+    Find(IDC_FINDNEXT, nullptr);
+    EXPECT_EQ(App.LastFoundPosition, -1);
+    ASSERT_EQ(RecordedMessageBoxes().size(), 1u);
+    EXPECT_EQ(RecordedMessageBoxes()[0].text, "No other matches found");
+    EXPECT_EQ(RecordedMessageBoxes()[0].caption, "Find Company");
+    EXPECT_EQ(RecordedMessageBoxes()[0].type, MB_OK | MB_ICONINFORMATION);
+
+    // Afresh after a miss.
+    const Opened fresh = Find(IDC_FINDCANCEL, nullptr);
+    EXPECT_EQ(fresh.text, "");
+    EXPECT_FALSE(fresh.nextEnabled);
+}
+
+TEST_F(FindCompanyTest, AnEmptyTextStepsThroughTheCompaniesInFileOrder) {
+    Find(IDC_FINDFIRST, "");
+    EXPECT_EQ(App.LastFoundPosition, 0);
+    Find(IDC_FINDNEXT, nullptr);
+    EXPECT_EQ(App.LastFoundPosition, 1);
+    Find(IDC_FINDNEXT, nullptr);
+    EXPECT_EQ(App.LastFoundPosition, 2);
+    EXPECT_EQ(Text(IDC_COMPANYNAME), "Baker Bros");
+}
+
+TEST_F(FindCompanyTest, NoMatchAndCancel) {
+    Find(IDC_FINDFIRST, "nobody");
+    EXPECT_EQ(App.LastFoundPosition, -1);
+    ASSERT_EQ(RecordedMessageBoxes().size(), 1u);
+    EXPECT_EQ(RecordedMessageBoxes()[0].text, "No match found");
+    EXPECT_EQ(Selected(IDC_COMPANYLIST), -1);
+    Find(IDC_FINDFIRST, "baker");
+    Find(IDCANCEL, nullptr);
+    EXPECT_EQ(App.LastFoundPosition, -1);
+}
+
+TEST_F(FindCompanyTest, EnterPressesFindNextAfterAHit) {
+    Find(IDC_FINDFIRST, "roe");
+    Find(IDOK, nullptr);
+    EXPECT_EQ(App.LastFoundPosition, 1);
+}
+
+TEST_F(FindCompanyTest, FindCompanySearchesAfterTheStartAndUpperCasesTheText) {
+    char text[30] = "bRoS";
+    EXPECT_EQ(FindCompany(-1, text), 2);
+    EXPECT_STREQ(text, "BROS");
+    char roe[30] = "roe";
+    EXPECT_EQ(FindCompany(0, roe), 1);
+    EXPECT_EQ(FindCompany(2, roe), -1);
+    EXPECT_EQ(FindCompany(5, roe), -1);
+}
+
+class FindCompanyEmpty : public MainWindowTest {};
+
+TEST_F(FindCompanyEmpty, ShowsNoMatchFound) {
+    Start();
+    SetNextDialogAction("FINDCUSTOMER", [](HWND dialog) { SendMessage(dialog, WM_COMMAND, IDC_FINDFIRST, 0); });
+    Command(IDC_FINDCOMPANY);
+    ASSERT_EQ(RecordedMessageBoxes().size(), 1u);
+    EXPECT_EQ(RecordedMessageBoxes()[0].text, "No match found");
+}
+
+namespace {
+
+class NextOutstanding : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        WriteCompanies({MakeCompany("Alpha", 1), MakeCompany("Bravo", 2), MakeCompany("Charlie", 3),
+                        MakeCompany("Delta", 4), MakeCompany("Echo", 5)});
+    }
+
+    void PressF5() {
+        SendMessage(Main(), WM_COMMAND, MAKEWPARAM(IDM_NEXTOUTSTANDING, 1), 0);
+        PumpMessages();
+    }
+};
+
+} // namespace
+
+TEST_F(NextOutstanding, WalksTheOutstandingOrdersInFileOrder) {
+    WriteOrders({MakeOrder(1, "zero", "Arrived"), MakeOrder(2, "one", "Shipped"), MakeOrder(3, "two", "arrived"),
+                 MakeOrder(4, "three", ""), MakeOrder(5, "four", "Lost")});
+    Start();
+    struct Expect {
+        int position;
+        const char* company;
+        const char* description;
+    };
+    const Expect presses[] = {
+        {1, "Bravo", "one"}, {3, "Delta", "three"}, {4, "Echo", "four"}, {-1, nullptr, nullptr}, {1, "Bravo", "one"},
+    };
+    for (const Expect& e : presses) {
+        PressF5();
+        EXPECT_EQ(App.NextOutstandingPos, e.position);
+        if (e.company == nullptr)
+            continue;
+        EXPECT_EQ(ItemText(IDC_COMPANYLIST, Selected(IDC_COMPANYLIST)), e.company);
+        EXPECT_EQ(Text(IDC_COMPANYNAME), e.company);
+        EXPECT_EQ(ItemText(IDC_ORDERLIST, Selected(IDC_ORDERLIST)), e.description);
+        EXPECT_EQ(Text(IDC_DESCRIPTION), e.description);
+        EXPECT_TRUE(Enabled(IDC_DESCRIPTION));
+        EXPECT_EQ(App.CurrentOrder.Position, e.position);
+    }
+}
+
+TEST_F(NextOutstanding, AllArrivedOnlyBeeps) {
+    WriteOrders({MakeOrder(1, "zero", "Arrived"), MakeOrder(2, "one", "ARRIVED")});
+    Start();
+    for (int i = 0; i < 3; ++i) {
+        PressF5();
+        EXPECT_EQ(App.NextOutstandingPos, -1);
+        EXPECT_EQ(Selected(IDC_COMPANYLIST), -1);
+    }
+}
+
+TEST_F(NextOutstanding, WhileANewCompanyIsEnteredItIsSavedFirst) {
+    WriteOrders({MakeOrder(2, "one", "Shipped")});
+    Start();
+    Command(IDC_NEWCOMPANY);
+    SetText(IDC_COMPANYNAME, "Foxtrot");
+    PressF5();
+    EXPECT_EQ(FieldText(StoredCompany(5).CompanyName), "Foxtrot");
+    EXPECT_EQ(App.EditMode, ModeNormal);
+    EXPECT_EQ(Text(IDC_COMPANYNAME), "Bravo");
+    EXPECT_EQ(Text(IDC_DESCRIPTION), "one");
+    // The list and the company buttons stay disabled until Done.
+    EXPECT_FALSE(Enabled(IDC_COMPANYLIST));
+    EXPECT_FALSE(Enabled(IDC_NEWCOMPANY));
+    EXPECT_TRUE(Visible(IDC_DONECOMPANY));
+}
