@@ -104,6 +104,19 @@ using TextExtentFunction = std::function<SIZE(const std::string& text)>;
 HDC CreateRecordingDC(TextExtentFunction extents);
 const std::vector<RecordedText>& RecordedTextOf(HDC dc);
 
+// ---- pictures of what was drawn ------------------------------------------------------
+// A DC over a fresh image of width x height pixels (MM_TEXT), filled with
+// `ground`, for drawing code under test; read it back with ImagePixel, free
+// it with DeleteImageDC.
+HDC CreateImageDC(int width, int height, COLORREF ground);
+COLORREF ImagePixel(HDC imageDC, int x, int y);
+// Saves the image as a PNG file; false when it could not be written.
+bool SaveImageDC(HDC imageDC, const char* pngPath);
+void DeleteImageDC(HDC imageDC);
+// Paints a window with its children as the screen would show it, into a PNG
+// file; false when it could not be written.
+bool SaveWindowImage(HWND window, const char* pngPath);
+
 // ---- other programs --------------------------------------------------------------------
 struct RecordedExec {
     std::string commandLine;
