@@ -1,6 +1,8 @@
 #include "app/dialog_instances.h"
 
 #include "app/app_state.h"
+#include "reports/date_dialog.h"
+#include "reports/report_dialog.h"
 #include "search/find_company.h"
 #include "ui/splash.h"
 
@@ -10,11 +12,15 @@ void MakeDialogInstances() {
     Instances.Splash = MakeProcInstance(SPLASHPROC, App.AppInstance);
     Instances.Find = MakeProcInstance(FINDCOMPANYPROC, App.AppInstance);
     Instances.About = MakeProcInstance(ABOUTPROC, App.AppInstance);
+    Instances.Date = MakeProcInstance(DATEPROC, App.AppInstance);
+    Instances.Report = MakeProcInstance(REPORTPROC, App.AppInstance);
 }
 
 void FreeDialogInstances() {
     FreeProcInstance(Instances.Splash);
     FreeProcInstance(Instances.Find);
     FreeProcInstance(Instances.About);
+    FreeProcInstance(Instances.Date);
+    FreeProcInstance(Instances.Report);
     Instances = DialogInstances{};
 }

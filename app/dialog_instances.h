@@ -8,6 +8,8 @@ struct DialogInstances {
     DLGPROC Splash = nullptr;
     DLGPROC Find = nullptr;
     DLGPROC About = nullptr;
+    DLGPROC Date = nullptr;
+    DLGPROC Report = nullptr;
 };
 
 extern DialogInstances Instances;

@@ -115,8 +115,13 @@ BOOL OpenSettingsInEditor(UINT virtualKey) {
     return TRUE;
 }
 
+// The date selection leaves the kind of report; the window is repainted
+// before the report is built.
 void StartReports(HWND window) {
+    DialogBox(App.AppInstance, "DATE", window, Instances.Date);
     UpdateWindow(window);
+    if (App.ReportKind != 0)
+        DialogBox(App.AppInstance, "REPORT", window, Instances.Report);
 }
 
 void OpenHelp(HWND window) {

@@ -1,6 +1,7 @@
 // The editing steps of the main window, driven as the user drives them.
 #include "app/app_state.h"
 #include "platform/seams.h"
+#include "platform/shell.h"
 #include "resources/resource_ids.h"
 #include "tests/app/main_window_fixture.h"
 

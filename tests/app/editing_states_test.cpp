@@ -43,8 +43,9 @@ protected:
             EXPECT_EQ(Enabled(id), e.printAndMemo == On) << id;
         for (int i = 0; i < CompanyControlCount; ++i) {
             const int id = CompanyControls[i];
-            if (id != IDC_ENVELOPE && id != IDC_LABEL && id != IDC_MEMO)
+            if (id != IDC_ENVELOPE && id != IDC_LABEL && id != IDC_MEMO) {
                 EXPECT_EQ(Enabled(id), e.restOfCompany == On) << id;
+            }
         }
         for (int i = 0; i < OrderControlCount; ++i) {
             const int id = OrderControls[i];

@@ -83,10 +83,12 @@ TEST_F(SaveTable, EachEventWritesWhatItShould) {
         const OrderRecord drillBits = StoredOrder(0);
         EXPECT_EQ(FieldText(acme.Address1) == "1 New Street", c.companySaved);
         EXPECT_EQ(FieldText(drillBits.OrderNumber) == "A-77", c.orderSaved);
-        if (!c.companySaved)
+        if (!c.companySaved) {
             EXPECT_EQ(CompanyFile(), companies);
-        if (!c.orderSaved)
+        }
+        if (!c.orderSaved) {
             EXPECT_EQ(OrderFile(), orders);
+        }
     }
 }
 
