@@ -5,6 +5,7 @@
 #include "platform/qt/list_search.h"
 #include "platform/qt/text_encoding.h"
 
+#include <QFocusEvent>
 #include <QListWidget>
 
 #include <cstring>
@@ -47,6 +48,15 @@ public:
     }
 
     QString TextAt(int i) const { return item(i)->text(); }
+
+    // Qt makes the first row current when a list without one gets the focus;
+    // a list box only shows the focus and keeps its selection as it was.
+    void focusInEvent(QFocusEvent* event) override {
+        quiet_ = true;
+        QListWidget::focusInEvent(event);
+        quiet_ = false;
+        ShowSelection();
+    }
 
     int selected_ = -1;
     bool quiet_ = false;

@@ -233,6 +233,7 @@ TEST_F(EditingFlow, ChoicesOutsideTheListsAreShownAsTypedAndArrivedInLowerCaseIs
 
 TEST_F(EditingFlow, HelpAsksForTheKeywordOfTheMode) {
     StartWithTwoCompanies();
+    const std::size_t before = RecordedHelpCalls().size();
     Command(IDC_HELP);
     PickCompany("Acme Tools");
     Command(IDC_NEWORDER);
@@ -240,7 +241,8 @@ TEST_F(EditingFlow, HelpAsksForTheKeywordOfTheMode) {
     Command(IDC_DONEORDER);
     Command(IDC_NEWCOMPANY);
     Command(IDC_HELP);
-    const auto& calls = RecordedHelpCalls();
+    const std::vector<RecordedHelpCall> calls(RecordedHelpCalls().begin() + static_cast<long>(before),
+                                              RecordedHelpCalls().end());
     ASSERT_EQ(calls.size(), 3u);
     EXPECT_EQ(calls[0].keyword, "Contents");
     EXPECT_EQ(calls[1].keyword, "Orders");
@@ -251,8 +253,8 @@ TEST_F(EditingFlow, HelpAsksForTheKeywordOfTheMode) {
         EXPECT_EQ(call.window, App.MainWindow);
     }
     DestroyWindow(Main());
-    ASSERT_EQ(calls.size(), 4u);
-    EXPECT_EQ(calls[3].command, HELP_QUIT);
+    ASSERT_EQ(RecordedHelpCalls().size(), before + 4);
+    EXPECT_EQ(RecordedHelpCalls().back().command, HELP_QUIT);
 }
 
 TEST_F(EditingFlow, F3WhileANewCompanyIsEnteredStillOpensTheFindDialog) {
