@@ -292,3 +292,26 @@ TEST_F(EditingFlow, TheWindowKeepsItsSizeOnceShown) {
     EXPECT_EQ(info.ptMaxTrackSize.y, frame.bottom - frame.top);
     EXPECT_EQ(App.SizeLock, SizeLocked);
 }
+
+TEST_F(EditingFlow, TheSystemMenusAboutItemOpensTheAboutBox) {
+    StartWithTwoCompanies();
+    bool opened = false;
+    SetNextDialogAction("ABOUT", [&](HWND about) {
+        opened = true;
+        SendMessage(about, WM_COMMAND, IDC_ABOUTOK, 0);
+    });
+    EXPECT_EQ(SendMessage(Main(), WM_SYSCOMMAND, IDM_ABOUT, 0), 0);
+    EXPECT_TRUE(opened);
+}
+
+TEST_F(EditingFlow, EnterAndEscInTheMainWindowDoNothing) {
+    StartWithTwoCompanies();
+    PickCompany("Acme Tools");
+    const std::string companies = CompanyFile();
+    SendMessage(Main(), WM_COMMAND, IDOK, 0);
+    SendMessage(Main(), WM_COMMAND, IDCANCEL, 0);
+    PumpMessages();
+    EXPECT_TRUE(IsWindow(Main()));
+    EXPECT_EQ(Text(IDC_COMPANYNAME), "Acme Tools");
+    EXPECT_EQ(CompanyFile(), companies);
+}

@@ -1,0 +1,76 @@
+// The whole flow with the keyboard alone: Tab follows the template's order,
+// Space presses the button that has the focus, F3 finds, Enter confirms.
+#include "app/app_state.h"
+#include "platform/seams.h"
+#include "resources/resource_ids.h"
+#include "tests/app/main_window_fixture.h"
+
+namespace {
+
+class KeyboardAlone : public MainWindowTest {
+protected:
+    // Presses Tab until the control has the focus; false when it never does.
+    bool TabTo(int id) {
+        for (int i = 0; i < 120; ++i) {
+            if (GetFocus() == Item(id))
+                return true;
+            UserPressKey(Main(), VK_TAB);
+            PumpMessages();
+        }
+        return GetFocus() == Item(id);
+    }
+
+    void Press() {
+        UserPressKey(Main(), VK_SPACE);
+        PumpMessages();
+    }
+};
+
+} // namespace
+
+TEST_F(KeyboardAlone, TabFollowsTheTemplateOrder) {
+    WriteCompanies({MakeCompany("Acme Tools", 1)});
+    Start();
+    SetFocus(Item(IDC_COMPANYLIST));
+    const int order[] = {IDC_NEWCOMPANY, IDC_DELETECOMPANY, IDC_FINDCOMPANY, IDC_COMPANYNAME,
+                         IDC_CONTACT,    IDC_CONTACTEXT,    IDC_ADDRESS1};
+    for (int id : order) {
+        UserPressKey(Main(), VK_TAB);
+        PumpMessages();
+        EXPECT_EQ(GetFocus(), Item(id)) << id;
+    }
+}
+
+TEST_F(KeyboardAlone, EntersACompanyAndAnOrder) {
+    WriteCompanies({MakeCompany("Acme Tools", 1)});
+    Start();
+    SetFocus(Item(IDC_COMPANYLIST));
+    ASSERT_TRUE(TabTo(IDC_NEWCOMPANY));
+    Press();
+    ASSERT_EQ(App.EditMode, ModeNewCompany);
+    ASSERT_EQ(GetFocus(), Item(IDC_COMPANYNAME));
+    UserTypeText(Item(IDC_COMPANYNAME), "Keyboard Co");
+    ASSERT_TRUE(TabTo(IDC_DONECOMPANY));
+    Press();
+    EXPECT_EQ(FieldText(StoredCompany(1).CompanyName), "Keyboard Co");
+
+    SetNextDialogAction("FINDCUSTOMER", [](HWND dialog) {
+        UserTypeText(GetDlgItem(dialog, IDC_FINDTEXT), "keyboard");
+        UserPressKey(dialog, VK_RETURN);
+        PumpMessages();
+    });
+    UserPressKey(Main(), VK_F3);
+    PumpMessages();
+    ASSERT_EQ(Text(IDC_COMPANYNAME), "Keyboard Co");
+
+    ASSERT_TRUE(TabTo(IDC_NEWORDER));
+    Press();
+    ASSERT_EQ(App.EditMode, ModeNewOrder);
+    UserTypeText(Item(IDC_DESCRIPTION), "Typed order");
+    ASSERT_TRUE(TabTo(IDC_DONEORDER));
+    Press();
+    ASSERT_EQ(OrderFile().size(), sizeof(OrderRecord));
+    EXPECT_EQ(FieldText(StoredOrder(0).Description), "Typed order");
+    EXPECT_EQ(StoredOrder(0).CompanyID, 2);
+    EXPECT_EQ(UnansweredDialogs(), 0);
+}

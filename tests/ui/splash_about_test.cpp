@@ -1,0 +1,89 @@
+// The splash screen and the About box.
+#include "app/app_state.h"
+#include "platform/gdi.h"
+#include "platform/seams.h"
+#include "resources/module.h"
+#include "resources/resource_ids.h"
+#include "tests/support/windows_folder.h"
+#include "ui/splash.h"
+
+#include <cstring>
+
+namespace {
+
+class SplashAndAbout : public WindowsFolderTest {
+protected:
+    void SetUp() override {
+        WindowsFolderTest::SetUp();
+        ResetApplicationState();
+        App.AppInstance = &VantrelModule;
+    }
+    void TearDown() override {
+        ResetApplicationState();
+        WindowsFolderTest::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_F(SplashAndAbout, TheSplashIsCentredWithTheSizeOfItsClientAreaAndClosesOnItsTimer) {
+    App.SplashWindow = CreateDialog(App.AppInstance, "SPLASH", nullptr, SPLASHPROC);
+    ASSERT_NE(App.SplashWindow, nullptr);
+    HWND splash = App.SplashWindow;
+    RECT frame{};
+    RECT screen{};
+    GetWindowRect(splash, &frame);
+    GetWindowRect(GetDesktopWindow(), &screen);
+    const int width = frame.right - frame.left;
+    const int height = frame.bottom - frame.top;
+    EXPECT_EQ(frame.left, screen.right / 2 - width / 2);
+    EXPECT_EQ(frame.top, screen.bottom / 2 - height / 2);
+    // 183 x 73 dialog units.
+    const LONG units = GetDialogBaseUnits();
+    EXPECT_NEAR(width, 183 * LOWORD(units) / 4, 2);
+    EXPECT_NEAR(height, 73 * HIWORD(units) / 8, 2);
+
+    SendMessage(splash, WM_TIMER, SplashTimerID, 0);
+    PumpMessages();
+    EXPECT_EQ(App.SplashWindow, nullptr);
+    EXPECT_FALSE(IsWindow(splash));
+}
+
+TEST_F(SplashAndAbout, TheSplashLinesFitBesideTheNamePicture) {
+    HDC dc = CreateImageDC(300, 120, RGB(192, 192, 192));
+    HFONT font = CreateFont(-9, 5, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS,
+                            DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS, "Arial");
+    SelectObject(dc, font);
+    for (const SplashLine& line : SplashLines) {
+        const int width = LOWORD(GetTextExtent(dc, line.text, static_cast<int>(std::strlen(line.text))));
+        EXPECT_LE(186 + width, 183 * LOWORD(GetDialogBaseUnits()) / 4) << line.text;
+    }
+    EXPECT_STREQ(SplashLines[0].text, "Vantrel  -  Version 1.0");
+    SelectObject(dc, GetStockObject(SYSTEM_FONT));
+    DeleteObject(font);
+    DeleteImageDC(dc);
+}
+
+TEST_F(SplashAndAbout, TheAboutBoxClosesWithOKOnly) {
+    int commandsTried = 0;
+    SetNextDialogAction("ABOUT", [&](HWND about) {
+        SendMessage(about, WM_COMMAND, IDCANCEL, 0); // Esc does nothing
+        ++commandsTried;
+        SendMessage(about, WM_COMMAND, IDC_ABOUTOK, 0);
+    });
+    EXPECT_EQ(DialogBox(App.AppInstance, "ABOUT", nullptr, ABOUTPROC), 1);
+    EXPECT_EQ(commandsTried, 1);
+    EXPECT_EQ(UnansweredDialogs(), 0);
+}
+
+TEST_F(SplashAndAbout, EscInTheAboutBoxLeavesItOpen) {
+    SetNextDialogAction("ABOUT", [](HWND about) {
+        UserPressKey(about, VK_ESCAPE);
+        PumpMessages();
+        EXPECT_TRUE(IsWindow(about));
+        UserPressKey(about, VK_RETURN);
+        PumpMessages();
+    });
+    EXPECT_EQ(DialogBox(App.AppInstance, "ABOUT", nullptr, ABOUTPROC), 1);
+    EXPECT_EQ(UnansweredDialogs(), 0);
+}
