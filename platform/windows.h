@@ -427,6 +427,13 @@ using WINMAIN = int (*)(HINSTANCE instance, HINSTANCE previous, const char* comm
 // single-instance check that decides `previous`), then calls winMain with the
 // module and returns its result. argv is kept for CommandLineArguments().
 int RunWinMain(int argc, char** argv, const ModuleObject* module, WINMAIN winMain);
+// Runs one of the program's commands from a shell instead of its window:
+// argv[0] is the command's word. The application object is made without a
+// display and there is no single-instance check; message boxes are written to
+// standard error as "caption: text" lines (UTF-8) and answered as nobody
+// answers them (IDOK, or IDNO for a question). Returns the command's result.
+using CONSOLECOMMAND = int (*)(int argc, const char* const* argv);
+int RunConsoleCommand(int argc, const char* const* argv, const ModuleObject* module, CONSOLECOMMAND command);
 // The program's arguments after the program name, as given (UTF-8).
 int CommandLineArgumentCount();
 const char* CommandLineArgument(int index);

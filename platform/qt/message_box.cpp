@@ -1,4 +1,5 @@
 // Message boxes: a QMessageBox for a person, the seam's answer under a test.
+#include "platform/qt/console_mode.h"
 #include "platform/qt/test_mode.h"
 #include "platform/qt/text_encoding.h"
 #include "platform/qt/window_object.h"
@@ -97,6 +98,10 @@ int MessageBox(HWND owner, const char* text, const char* caption, UINT type) {
         }
         Recorded().push_back(RecordedMessageBox{owner, shownText, shownCaption, type, answer});
         return answer;
+    }
+    if (InConsoleMode()) {
+        TellStandardError(shownText, shownCaption);
+        return DefaultAnswer(type) == IDYES ? IDNO : IDOK;
     }
     if (QApplication::instance() == nullptr) {
         return DefaultAnswer(type) == IDYES ? IDNO : IDOK;

@@ -1,0 +1,7 @@
+// A command run from a shell (RunConsoleCommand): no display, and message
+// boxes go to standard error. Internal to platform/.
+#pragma once
+
+bool InConsoleMode();
+// Writes "caption: text" (Windows-1252 in, UTF-8 out) as one line to standard error.
+void TellStandardError(const char* text, const char* caption);
