@@ -150,6 +150,22 @@ constexpr int IDC_SETUPCANCEL = 301;
 constexpr int IDC_SETUPMODEMPORT = 400;
 constexpr int IDC_SETUPHELP = 950;
 // ---- label and envelope dialogs (PRINTLABEL, PRINTENVELOPE) ---------------------------------------
+constexpr int IDC_PRINTOK = 400; // both dialogs
+constexpr int IDC_PRINTCANCEL = 401;
+constexpr int IDC_PRINTHELP = 950;
+constexpr int IDC_PRINTERLIST = 600;
+constexpr int IDC_PRINTRETURN = 200; // "Print my return address"
+constexpr int IDC_LABELHEIGHT = 100; // PRINTLABEL: inches and points
+constexpr int IDC_LABELWIDTH = 101;
+constexpr int IDC_LEFTMARGIN = 102;
+constexpr int IDC_TOPMARGIN = 103;
+constexpr int IDC_LABELFONTHEIGHT = 104;
+constexpr int IDC_USERMA = 201;
+constexpr int IDC_ENVELOPEHEIGHT = 100; // PRINTENVELOPE
+constexpr int IDC_ENVELOPEWIDTH = 101;
+constexpr int IDC_ENVELOPEFONTHEIGHT = 104;
+constexpr int IDC_PORTRAIT = 500; // the pair of orientation radio buttons
+constexpr int IDC_LANDSCAPE = 501;
 // ---- report dialogs (DATE, REPORT) ----------------------------------------------------------------
 constexpr int IDC_REPORTFROM = 100; // DATE: the "From" date
 constexpr int IDC_REPORTTO = 101;   // DATE: the "to" date

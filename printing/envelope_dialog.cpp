@@ -1,0 +1,116 @@
+#include "printing/envelope_dialog.h"
+
+#include "app/app_state.h"
+#include "platform/shell.h"
+#include "printing/draw_envelope.h"
+#include "printing/envelope_printer.h"
+#include "printing/layout_numbers.h"
+#include "printing/print_job.h"
+#include "printing/printer_list.h"
+#include "resources/resource_ids.h"
+#include "store/settings.h"
+#include "ui/gray_dialog.h"
+
+#include <string>
+
+namespace {
+
+struct EnvelopeField {
+    int control;
+    const SettingKey& key;
+};
+
+// In the order the dialog shows and stores them.
+const EnvelopeField EnvelopeFields[] = {
+    {IDC_ENVELOPEHEIGHT, Setting::EnvelopeHeight},
+    {IDC_ENVELOPEWIDTH, Setting::EnvelopeWidth},
+    {IDC_ENVELOPEFONTHEIGHT, Setting::EnvelopeFontHeight},
+};
+constexpr int FieldLength = 19;
+
+// The default printer as it was when the dialog opened.
+std::string SavedDefault;
+
+void ShowEnvelopeSettings(HWND dialog) {
+    for (const EnvelopeField& field : EnvelopeFields) {
+        char text[FieldLength + 1];
+        ReadSetting(field.key, text, sizeof text);
+        SetDlgItemText(dialog, field.control, text);
+    }
+    CheckDlgButton(dialog, IDC_PRINTRETURN,
+                   ReadSettingInt(Setting::EnvelopePrintReturn) == 1 ? BST_CHECKED : BST_UNCHECKED);
+    // A stored orientation other than 0 or 1 leaves both buttons unchecked.
+    CheckRadioButton(dialog, IDC_PORTRAIT, IDC_LANDSCAPE, IDC_PORTRAIT + ReadSettingInt(Setting::EnvelopeOrient));
+    FillPrinterList(dialog, IDC_PRINTERLIST, SavedDefault, Setting::EnvelopePrinter);
+}
+
+struct EnvelopeValues {
+    float height, width;
+    int points;
+    BOOL printReturn, landscape;
+};
+
+// Stores the fields as typed and gives their numbers.
+EnvelopeValues StoreEnvelopeSettings(HWND dialog) {
+    char text[std::size(EnvelopeFields)][FieldLength + 1];
+    for (std::size_t i = 0; i < std::size(EnvelopeFields); ++i) {
+        GetDlgItemText(dialog, EnvelopeFields[i].control, text[i], sizeof text[i]);
+        WriteSetting(EnvelopeFields[i].key, text[i]);
+    }
+    const BOOL printReturn = IsDlgButtonChecked(dialog, IDC_PRINTRETURN) == BST_CHECKED;
+    const BOOL landscape = IsDlgButtonChecked(dialog, IDC_LANDSCAPE) == BST_CHECKED;
+    WriteSettingInt(Setting::EnvelopePrintReturn, printReturn);
+    WriteSettingInt(Setting::EnvelopeOrient, landscape);
+    return {InchesFromText(text[0]), InchesFromText(text[1]), PointsFromText(text[2]), printReturn, landscape};
+}
+
+// After a printer error the dialog stays open; otherwise it closes.
+void PrintEnvelope(HWND dialog) {
+    const EnvelopeValues values = StoreEnvelopeSettings(dialog);
+    const ChosenPrinterScope chosen(dialog, IDC_PRINTERLIST, Setting::EnvelopePrinter, SavedDefault);
+    const OwnedPrinterDC printer(CreateEnvelopePrinterDC(values.landscape));
+    SetWindowText(dialog, "Printing Envelope");
+    if (!StartPrintJob(dialog, printer.get(), "Vantrel Envelope"))
+        return;
+    FinishPrintJob(printer.get(), DrawEnvelope(printer.get(), values.height, values.width, values.points,
+                                               values.printReturn, values.landscape));
+    EndDialog(dialog, 1);
+}
+
+LRESULT EnvelopeCommand(HWND dialog, int id) {
+    switch (id) {
+    case IDC_PRINTOK:
+    case IDOK:
+        PrintEnvelope(dialog);
+        return TRUE;
+    case IDC_PRINTCANCEL:
+    case IDCANCEL:
+        EndDialog(dialog, 1);
+        return TRUE;
+    case IDC_PRINTHELP:
+        WinHelp(App.MainWindow, "VANTREL.HLP", HELP_KEY, "Envelopes");
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+} // namespace
+
+LRESULT ENVELOPEPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_INITDIALOG:
+        ShowEnvelopeSettings(dialog);
+        return TRUE;
+    case WM_COMMAND:
+        return EnvelopeCommand(dialog, CommandId(wParam));
+    case WM_CTLCOLOR:
+        return GrayDialogColours(wParam, lParam);
+    default:
+        return FALSE;
+    }
+}
+
+void StartEnvelopeDialog(HWND main) {
+    DialogBox(App.AppInstance, "PRINTENVELOPE", main, ENVELOPEPROC);
+}
