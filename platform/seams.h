@@ -33,7 +33,11 @@ struct RecordedMessageBox {
 // MB_OKCANCEL, IDYES for MB_YESNO.
 void SetNextMessageBoxAnswer(int answer);
 const std::vector<RecordedMessageBox>& RecordedMessageBoxes();
+// Forgets the recorded boxes, the queued answers and a look not yet taken.
 void ClearRecordedMessageBoxes();
+// Runs `look` once, for the next box, while it is up: after it is recorded and
+// before its answer returns to the program (what a person sees at that moment).
+void WhileNextMessageBoxIsUp(std::function<void(const RecordedMessageBox& box)> look);
 
 // ---- modal dialogs -------------------------------------------------------------------
 // The next DialogBox of that template runs `action` once its WM_INITDIALOG has

@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -25,6 +26,11 @@ std::deque<int>& QueuedAnswers() {
 std::vector<RecordedMessageBox>& Recorded() {
     static std::vector<RecordedMessageBox> boxes;
     return boxes;
+}
+
+std::function<void(const RecordedMessageBox&)>& NextLook() {
+    static std::function<void(const RecordedMessageBox&)> look;
+    return look;
 }
 
 int DefaultAnswer(UINT type) {
@@ -97,6 +103,11 @@ int MessageBox(HWND owner, const char* text, const char* caption, UINT type) {
             QueuedAnswers().pop_front();
         }
         Recorded().push_back(RecordedMessageBox{owner, shownText, shownCaption, type, answer});
+        if (NextLook()) {
+            const auto look = std::move(NextLook());
+            NextLook() = nullptr;
+            look(Recorded().back());
+        }
         return answer;
     }
     if (InConsoleMode()) {
@@ -120,6 +131,11 @@ const std::vector<RecordedMessageBox>& RecordedMessageBoxes() {
 void ClearRecordedMessageBoxes() {
     Recorded().clear();
     QueuedAnswers().clear();
+    NextLook() = nullptr;
+}
+
+void WhileNextMessageBoxIsUp(std::function<void(const RecordedMessageBox& box)> look) {
+    NextLook() = std::move(look);
 }
 
 void MessageBeep(UINT) {
