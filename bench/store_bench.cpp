@@ -1,0 +1,227 @@
+// The record store on files of realistic size: 10,000 companies and 200,000
+// orders. Beside each figure stands the time of one plain sequential read (or,
+// for deletions, one copy) of the same file, measured in the same run; the
+// target is at most 3 times that.
+#include "app/app_state.h"
+#include "bench/record_generator.h"
+#include "platform/files.h"
+#include "platform/seams.h"
+#include "platform/windows.h"
+#include "resources/resource_ids.h"
+#include "store/record_store.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::int32_t Companies = 10'000;
+constexpr std::int32_t Orders = 200'000;
+constexpr std::int16_t OrderCompanies = 2'000;
+// Companies of the order file with a fixed number of orders.
+const std::vector<FixedOrderCount> FixedCounts = {{1, 100}, {2, 1}, {3, 5'000}};
+
+std::string folder;
+std::string pristineOrders;
+double plainCompanyReadMs = 0;
+double plainOrderReadMs = 0;
+double orderCopyMs = 0;
+
+const ControlTemplate ListControls[] = {
+    {IDC_COMPANYLIST, ControlClass::ListBox, "", WS_CHILD | WS_VISIBLE | LBS_SORT | LBS_NOTIFY, 5, 5, 100, 80},
+    {IDC_ORDERLIST, ControlClass::ListBox, "", WS_CHILD | WS_VISIBLE | LBS_SORT | LBS_NOTIFY, 110, 5, 100, 80},
+};
+const DialogTemplate ListsTemplate = {
+    "BENCHLISTS", WS_POPUP | WS_CAPTION, 0, 0, 220, 90, "Lists", "", "MS Sans Serif", 8, ListControls, 2};
+const DialogTemplate* const Templates[] = {&ListsTemplate};
+const ModuleObject ListsModule = {"Vantrel", Templates, 1, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0};
+
+LRESULT ListsProcedure(HWND, UINT, WPARAM, LPARAM) {
+    return FALSE;
+}
+
+double Milliseconds(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+template <typename F>
+double BestOfThree(F f) {
+    double best = 1e300;
+    for (int i = 0; i < 3; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        f();
+        best = std::min(best, Milliseconds(std::chrono::steady_clock::now() - start));
+    }
+    return best;
+}
+
+// One plain sequential read of a whole file, in large blocks.
+void PlainRead(const char* path) {
+    const HFILE file = _lopen(path, OF_READ);
+    std::vector<char> block(1 << 20);
+    long got = 0;
+    std::uint64_t sum = 0;
+    while ((got = _lread(file, block.data(), static_cast<long>(block.size()))) > 0)
+        sum += static_cast<unsigned char>(block[static_cast<std::size_t>(got) - 1]);
+    _lclose(file);
+    benchmark::DoNotOptimize(sum);
+}
+
+// Runs `operation` once per iteration and reports its time beside the plain figure.
+template <typename F>
+void Measure(benchmark::State& state, double plainMs, F operation) {
+    double totalMs = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        operation();
+        totalMs += Milliseconds(std::chrono::steady_clock::now() - start);
+    }
+    const double perRun = totalMs / static_cast<double>(state.iterations());
+    state.counters["ms"] = perRun;
+    state.counters["plain_ms"] = plainMs;
+    state.counters["x_plain"] = plainMs > 0 ? perRun / plainMs : 0;
+}
+
+void BM_CountCompanies(benchmark::State& state) {
+    Measure(state, plainCompanyReadMs, [] { benchmark::DoNotOptimize(CountCompanies()); });
+}
+
+void BM_CountOrders(benchmark::State& state) {
+    Measure(state, plainOrderReadMs, [] { benchmark::DoNotOptimize(CountOrders()); });
+}
+
+void BM_ReadCompanyByPosition(benchmark::State& state) {
+    std::int32_t position = 0;
+    CompanyInMemory company{};
+    Measure(state, plainCompanyReadMs, [&] {
+        ReadCompany(position, company);
+        position = (position + 7919) % Companies;
+    });
+}
+
+void BM_ReadOrderByPosition(benchmark::State& state) {
+    std::int32_t position = 0;
+    OrderInMemory order{};
+    Measure(state, plainOrderReadMs, [&] {
+        ReadOrder(position, order);
+        position = (position + 104729) % Orders;
+    });
+}
+
+void BM_ListCompanies(benchmark::State& state) {
+    Measure(state, plainCompanyReadMs, [] { ListCompanies(App.MainWindow); });
+}
+
+// The file's share of ListCompanies: every name read, no list box.
+void BM_ScanCompanyNames(benchmark::State& state) {
+    Measure(state, plainCompanyReadMs, [] {
+        std::size_t letters = 0;
+        ForEachCompany([&](const CompanyInMemory& company) {
+            letters += FieldText(company.record.CompanyName).size();
+            return true;
+        });
+        benchmark::DoNotOptimize(letters);
+    });
+}
+
+void BM_ListOrders(benchmark::State& state) {
+    Measure(state, plainOrderReadMs, [] { benchmark::DoNotOptimize(ListOrders(1, App.MainWindow)); });
+}
+
+void BM_FullScanOfOrders(benchmark::State& state) {
+    Measure(state, plainOrderReadMs, [] {
+        double total = 0;
+        ForEachOrder([&](const OrderInMemory& order) {
+            if (IsOutstanding(order.record))
+                total += order.record.OrderCost;
+            return true;
+        });
+        benchmark::DoNotOptimize(total);
+    });
+}
+
+void BM_DeleteCompanyOrders(benchmark::State& state) {
+    const auto company = static_cast<std::int16_t>(state.range(0));
+    double totalMs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        CopyWholeFile(pristineOrders.c_str(), App.OrderFilePath);
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        DeleteCompanyOrders(company);
+        totalMs += Milliseconds(std::chrono::steady_clock::now() - start);
+    }
+    const double perRun = totalMs / static_cast<double>(state.iterations());
+    std::int32_t orders = 0;
+    for (const auto& fixed : FixedCounts)
+        if (fixed.companyId == company)
+            orders = fixed.orders;
+    state.counters["orders_removed"] = orders;
+    state.counters["ms"] = perRun;
+    state.counters["copy_ms"] = orderCopyMs;
+    state.counters["x_copy"] = perRun / orderCopyMs;
+    CopyWholeFile(pristineOrders.c_str(), App.OrderFilePath);
+}
+
+BENCHMARK(BM_CountCompanies)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CountOrders)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadCompanyByPosition)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadOrderByPosition)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ListCompanies)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ScanCompanyNames)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ListOrders)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_FullScanOfOrders)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_DeleteCompanyOrders)->Arg(2)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+bool Prepare() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "vantrel-bench-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        return false;
+    folder = pattern;
+    EnterTestMode(folder.c_str());
+    ResetApplicationState();
+    std::snprintf(App.CompanyFilePath, sizeof App.CompanyFilePath, "%s/company.db", folder.c_str());
+    std::snprintf(App.OrderFilePath, sizeof App.OrderFilePath, "%s/order.db", folder.c_str());
+    pristineOrders = folder + "/order.pristine";
+    std::fprintf(stderr, "Writing %d companies and %d orders in %s\n", Companies, Orders, folder.c_str());
+    if (!WriteCompanyFile(App.CompanyFilePath, Companies) ||
+        !WriteOrderFile(pristineOrders, Orders, OrderCompanies, FixedCounts) ||
+        !CopyWholeFile(pristineOrders.c_str(), App.OrderFilePath))
+        return false;
+    App.MainWindow = CreateDialog(&ListsModule, "BENCHLISTS", nullptr, ListsProcedure);
+    if (!App.MainWindow)
+        return false;
+    const std::string scratch = folder + "/copy.db";
+    plainCompanyReadMs = BestOfThree([] { PlainRead(App.CompanyFilePath); });
+    plainOrderReadMs = BestOfThree([] { PlainRead(App.OrderFilePath); });
+    orderCopyMs = BestOfThree([&] { CopyWholeFile(App.OrderFilePath, scratch.c_str()); });
+    std::remove(scratch.c_str());
+    std::fprintf(stderr, "Plain read: company file %.1f ms, order file %.1f ms; copy of the order file %.1f ms\n",
+                 plainCompanyReadMs, plainOrderReadMs, orderCopyMs);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    benchmark::Initialize(&argc, argv);
+    if (!Prepare()) {
+        std::fprintf(stderr, "Could not prepare the files\n");
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    DestroyWindow(App.MainWindow);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    return 0;
+}

@@ -1,0 +1,204 @@
+// Deleting records: the file is rewritten without them, in one step, or left
+// exactly as it was.
+#include "platform/files.h"
+#include "platform/seams.h"
+#include "resources/resource_ids.h"
+#include "store/record_store.h"
+#include "tests/store/store_fixture.h"
+
+#include <cerrno>
+#include <filesystem>
+
+namespace {
+
+using Deletion = StoreTest;
+
+std::vector<std::string> CompanyNames(const std::string& bytes) {
+    std::vector<std::string> names;
+    for (size_t at = 0; at + CompanyRecordSize <= bytes.size(); at += CompanyRecordSize)
+        names.push_back(bytes.c_str() + at);
+    return names;
+}
+
+TEST_F(Deletion, AtPositionTwoOfFiveLaterRecordsMoveDown) {
+    WriteCompanies({Company("C0", 1), Company("C1", 2), Company("C2", 3), Company("C3", 4), Company("C4", 5)});
+    ASSERT_TRUE(DeleteCompany(2));
+    EXPECT_EQ(CompanyNames(ReadWholeFile(CompanyPath())), (std::vector<std::string>{"C0", "C1", "C3", "C4"}));
+    CompanyInMemory company{};
+    ASSERT_TRUE(ReadCompany(2, company));
+    EXPECT_EQ(static_cast<int>(company.record.CompanyID), 4);
+    ListCompanies(App.MainWindow);
+    EXPECT_EQ(ListItems(IDC_COMPANYLIST),
+              (std::vector<std::pair<std::string, long>>{{"C0", 0}, {"C1", 1}, {"C3", 2}, {"C4", 3}}));
+    EXPECT_FALSE(FileExists(PathOf("~VANTMPC")));
+    EXPECT_TRUE(MessageTexts().empty());
+}
+
+TEST_F(Deletion, TheOnlyRecordLeavesAnEmptyFileAndAPositionPastTheEndNoChange) {
+    WriteOrders({Order("only", 1)});
+    const std::string before = ReadWholeFile(OrderPath());
+    ASSERT_TRUE(DeleteOrder(1));
+    EXPECT_EQ(ReadWholeFile(OrderPath()), before);
+    ASSERT_TRUE(DeleteOrder(0));
+    EXPECT_EQ(ReadWholeFile(OrderPath()), "");
+    EXPECT_FALSE(FileExists(PathOf("~VANTMPO")));
+}
+
+// What removing the company's orders one rewrite at a time gives.
+std::string OneByOne(const std::vector<OrderRecord>& orders, std::int16_t id) {
+    std::string bytes;
+    for (const auto& order : orders)
+        if (order.CompanyID != id)
+            bytes += std::string(reinterpret_cast<const char*>(&order), sizeof order);
+    return bytes;
+}
+
+TEST_F(Deletion, ACompanysOrdersScatteredOrAdjacentGoInOneRewrite) {
+    const std::vector<std::vector<std::int16_t>> layouts = {
+        {1, 2, 1, 3, 1}, // scattered
+        {2, 1, 1, 1, 3}, // adjacent
+        {1, 1},          // all of them
+        {2, 3},          // none of them
+        {},
+    };
+    for (const auto& layout : layouts) {
+        std::vector<OrderRecord> orders;
+        for (size_t i = 0; i < layout.size(); ++i)
+            orders.push_back(Order("order " + std::to_string(i), layout[i]));
+        WriteOrders(orders);
+        // The reference: DeleteOrder of the first matching order, again and again.
+        for (;;) {
+            const std::string bytes = ReadWholeFile(OrderPath());
+            std::int32_t match = -1;
+            for (std::int32_t at = 0; at * OrderRecordSize < bytes.size(); ++at)
+                if (reinterpret_cast<const OrderRecord*>(bytes.data() + at * OrderRecordSize)->CompanyID == 1) {
+                    match = at;
+                    break;
+                }
+            if (match < 0)
+                break;
+            ASSERT_TRUE(DeleteOrder(match));
+        }
+        const std::string reference = ReadWholeFile(OrderPath());
+        EXPECT_EQ(reference, OneByOne(orders, 1));
+
+        WriteOrders(orders);
+        const int callsBefore = FileCallCount();
+        ASSERT_TRUE(DeleteCompanyOrders(1));
+        EXPECT_LE(FileCallCount() - callsBefore, 12) << "one rewrite, read in large blocks";
+        EXPECT_EQ(ReadWholeFile(OrderPath()), reference);
+        EXPECT_FALSE(FileExists(PathOf("~VANTMPO")));
+    }
+    EXPECT_TRUE(MessageTexts().empty());
+}
+
+// Every file call of a deletion made to fail in turn: either the deletion is
+// done (a failure that does not matter) or the data file is exactly as it was,
+// no temporary file is left and the user is told once.
+TEST_F(Deletion, FailingAnyCallHalfwayLeavesTheDataFileUnchanged) {
+    const std::vector<CompanyRecord> companies = {Company("C0", 1), Company("C1", 2), Company("C2", 3)};
+    WriteCompanies(companies);
+    const std::string before = ReadWholeFile(CompanyPath());
+    ASSERT_TRUE(DeleteCompany(1));
+    const std::string after = ReadWholeFile(CompanyPath());
+    const int calls = FileCallCount();
+    ASSERT_GT(calls, 5);
+    for (int nth = 1; nth <= calls; ++nth) {
+        WriteWholeFile(CompanyPath(), before);
+        ClearRecordedMessageBoxes();
+        ClearFileFaults();
+        FailFileCall(nth, EIO);
+        const bool deleted = DeleteCompany(1);
+        ClearFileFaults();
+        const std::string now = ReadWholeFile(CompanyPath());
+        if (deleted) {
+            EXPECT_EQ(now, after) << "call " << nth;
+            EXPECT_TRUE(MessageTexts().empty()) << "call " << nth;
+        } else {
+            EXPECT_EQ(now, before) << "call " << nth;
+            EXPECT_EQ(MessageTexts().size(), 1u) << "call " << nth;
+        }
+        EXPECT_FALSE(FileExists(PathOf("~VANTMPC"))) << "call " << nth;
+    }
+}
+
+TEST_F(Deletion, EachFailureHasItsMessage) {
+    struct Case {
+        const char* kind;
+        bool order;
+        std::string message;
+    } cases[] = {
+        {"_lcreat", false, "Error, could not open (for deleting)\nthe temporary or Company file: " + CompanyPath()},
+        {"_lopen", true, "Error, could not open (for deleting)\nthe temporary or Order file: " + OrderPath()},
+        {"_lread", false, "Error, could not read\nthe Company file: " + CompanyPath()},
+        {"_lwrite", true,
+         "Error, could not write the temporary file for\nthe Order file: " + OrderPath() + "\nThe file is unchanged."},
+        {"_lflush", false,
+         "Error, could not write the temporary file for\nthe Company file: " + CompanyPath() +
+             "\nThe file is unchanged."},
+        {"RenameFile", false, "Error, could not rename the temporary file."},
+        {"RenameFile", true, "Error, could not rename the temporary file."},
+    };
+    for (const auto& c : cases) {
+        WriteCompanies({Company("C0", 1), Company("C1", 2)});
+        WriteOrders({Order("O0", 1), Order("O1", 2)});
+        const std::string companies = ReadWholeFile(CompanyPath());
+        const std::string orders = ReadWholeFile(OrderPath());
+        ClearRecordedMessageBoxes();
+        FailFileCallOf(c.kind, 1, EACCES);
+        EXPECT_FALSE(c.order ? DeleteOrder(0) : DeleteCompany(0)) << c.kind;
+        ClearFileFaults();
+        EXPECT_EQ(MessageTexts(), std::vector<std::string>{c.message}) << c.kind;
+        EXPECT_EQ(ReadWholeFile(CompanyPath()), companies);
+        EXPECT_EQ(ReadWholeFile(OrderPath()), orders);
+        for (const auto& box : RecordedMessageBoxes()) {
+            EXPECT_EQ(box.owner, App.MainWindow);
+            EXPECT_EQ(box.caption, "Vantrel");
+            EXPECT_EQ(box.type, MB_OK);
+        }
+    }
+}
+
+TEST_F(Deletion, APartialTailIsKeptInACopyAndTheUserIsToldOnce) {
+    const std::string tail(100, 't');
+    const std::string original = BytesOf(Company("a", 1)) + BytesOf(Company("b", 2)) + tail;
+    WriteWholeFile(CompanyPath(), original);
+    ASSERT_TRUE(DeleteCompany(0));
+    EXPECT_EQ(ReadWholeFile(CompanyPath()), BytesOf(Company("b", 2)));
+    EXPECT_EQ(ReadWholeFile(CompanyPath() + ".bak"), original);
+    ASSERT_EQ(MessageTexts().size(), 1u);
+    EXPECT_EQ(MessageTexts()[0], "The Company file: " + CompanyPath() +
+                                     "\nends in an incomplete record, which is left out of the file from now on.\n"
+                                     "A copy of the whole file was kept as: " +
+                                     CompanyPath() + ".bak");
+
+    // Again in the same run: the copy is made, the user is not told twice.
+    const std::string again = BytesOf(Company("c", 3)) + BytesOf(Company("d", 4)) + tail;
+    WriteWholeFile(CompanyPath(), again);
+    ASSERT_TRUE(DeleteCompany(1));
+    EXPECT_EQ(ReadWholeFile(CompanyPath() + ".bak"), again);
+    EXPECT_EQ(MessageTexts().size(), 1u);
+}
+
+TEST_F(Deletion, AppendingOverAPartialTailKeepsACopyFirst) {
+    const std::string original = BytesOf(Order("a", 1)) + std::string(10, 't');
+    WriteWholeFile(OrderPath(), original);
+    OrderInMemory order{Order("new", 1), CountOrders()};
+    ASSERT_TRUE(WriteOrder(order));
+    EXPECT_EQ(ReadWholeFile(OrderPath()), BytesOf(Order("a", 1)) + BytesOf(order.record));
+    EXPECT_EQ(ReadWholeFile(OrderPath() + ".bak"), original);
+    EXPECT_EQ(MessageTexts().size(), 1u);
+}
+
+TEST_F(Deletion, WhenTheCopyCannotBeKeptNothingChanges) {
+    const std::string original = BytesOf(Order("a", 1)) + BytesOf(Order("b", 1)) + "tail";
+    WriteWholeFile(OrderPath(), original);
+    FailFileCallOf("CopyWholeFile", 1, ENOSPC);
+    EXPECT_FALSE(DeleteCompanyOrders(1));
+    EXPECT_EQ(ReadWholeFile(OrderPath()), original);
+    EXPECT_FALSE(FileExists(PathOf("~VANTMPO")));
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Error, could not keep a copy of\nthe Order file: " +
+                                                       OrderPath() + "\nThe file is unchanged."});
+}
+
+} // namespace
