@@ -2,6 +2,7 @@
 // modem's serial line.
 #include "app/app_state.h"
 #include "dialer/dial_dialog.h"
+#include "platform/gdi.h"
 #include "platform/profile.h"
 #include "platform/seams.h"
 #include "resources/module.h"
@@ -142,6 +143,24 @@ TEST_F(DialDialog, WithoutAModemPortNothingIsSent) {
     OpenAndPress("(312) 555-0147", IDC_DIALFIRSTFORM);
     EXPECT_EQ(OnlyBox(MB_OK | MB_ICONHAND), "Modem Port not defined.\nUse Setup to choose one.");
     EXPECT_EQ(line.Received(), "");
+}
+
+TEST_F(DialDialog, OnlyTheBackgroundAndStaticTextsTurnGray) {
+    SetNextDialogAction("DIAL", [](HWND dialog) {
+        HDC dc = CreateRecordingDC([](const std::string&) { return SIZE{}; });
+        const LRESULT gray = reinterpret_cast<LRESULT>(GetStockObject(LTGRAY_BRUSH));
+        const auto colour = [&](HWND window) {
+            return DIALPROC(dialog, WM_CTLCOLOR, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(window));
+        };
+        EXPECT_EQ(colour(dialog), gray);
+        EXPECT_EQ(colour(GetDlgItem(dialog, IDC_STATIC)), gray);
+        EXPECT_EQ(colour(GetDlgItem(dialog, IDC_DIALCANCEL)), 0);
+        EXPECT_EQ(colour(GetDlgItem(dialog, IDC_DIALFIRSTFORM)), 0);
+        DeleteDC(dc);
+        EndDialog(dialog, 1);
+    });
+    StartDialDialog(App.MainWindow);
+    EXPECT_EQ(UnansweredDialogs(), 0);
 }
 
 TEST_F(DialDialog, EscapeClosesTheDialog) {
