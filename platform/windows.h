@@ -434,6 +434,11 @@ int RunWinMain(int argc, char** argv, const ModuleObject* module, WINMAIN winMai
 // answers them (IDOK, or IDNO for a question). Returns the command's result.
 using CONSOLECOMMAND = int (*)(int argc, const char* const* argv);
 int RunConsoleCommand(int argc, const char* const* argv, const ModuleObject* module, CONSOLECOMMAND command);
+// For a command that runs without a window: sets up what drawing and printing
+// need (no display is required) without the single-instance check, then calls
+// consoleMain with the arguments after the program name and returns its result.
+using CONSOLEMAIN = int (*)(int argc, const char* const* argv);
+int RunConsoleMain(int argc, char** argv, const ModuleObject* module, CONSOLEMAIN consoleMain);
 // The program's arguments after the program name, as given (UTF-8).
 int CommandLineArgumentCount();
 const char* CommandLineArgument(int index);

@@ -1,6 +1,7 @@
 // RunWinMain: the application object, the program's arguments, the previous
 // instance, then the program's WinMain.
 #include "platform/qt/message_queue.h"
+#include "platform/qt/running_module.h"
 #include "platform/qt/single_instance.h"
 #include "platform/qt/window_object.h"
 
@@ -41,6 +42,7 @@ void DestroyLeftoverWindows() {
 int RunWinMain(int argc, char** argv, const ModuleObject* module, WINMAIN winMain) {
     Arguments().assign(argv + (argc > 0 ? 1 : 0), argv + argc);
     QApplication application(argc, argv);
+    SetRunningModule(module);
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setApplicationName(QString::fromLatin1(module != nullptr && module->name ? module->name : "Vantrel"));
     SingleInstance instance;
