@@ -70,6 +70,11 @@ void UserSelectListItem(HWND control, int index);
 // Presses and releases a key (a virtual key of windows.h) where the focus is,
 // in the window's top-level window.
 void UserPressKey(HWND window, UINT virtualKey, bool shift = false);
+// Moves the pointer to a point of the window's client area (WM_SETCURSOR for
+// the window under it), or clicks the right button there (WM_PARENTNOTIFY or
+// WM_RBUTTONDOWN, as the control under it takes pointer messages or not).
+void UserMovePointer(HWND window, POINT clientPoint);
+void UserRightClick(HWND window, POINT clientPoint);
 // What the control shows a person, as UTF-8: an edit's or combo box's text, a
 // label without its '&' marks, a button's caption, a list box's selected row,
 // a window's title.

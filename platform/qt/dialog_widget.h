@@ -1,5 +1,6 @@
 // The widget of a window built from a template: it turns the system's events
-// on the window itself into the program's messages. Internal to platform/.
+// on the window itself into the program's messages (WM_PAINT, the close box,
+// WM_GETMINMAXINFO, WM_KEYUP). Internal to platform/.
 #pragma once
 
 #include "platform/windows.h"
@@ -16,7 +17,17 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
+    // Asks the procedure for the window's smallest and largest size.
+    void AskMinMax();
     HWND window_ = nullptr;
+    bool asking_ = false;
 };
+
+// The virtual key of a Qt key, or 0.
+UINT VirtualKeyOf(int qtKey);

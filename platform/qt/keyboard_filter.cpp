@@ -1,7 +1,144 @@
-// The keyboard of our windows: accelerators and the dialog keys.
+// The keyboard of our windows, as the message loop's TranslateAccelerator and
+// IsDialogMessage give it: the keys of an accelerator table reach their window
+// wherever the focus is inside it (disabled controls included), Enter gives
+// the default button's command (IDOK when there is none) and Esc IDCANCEL.
+// Tab and Shift+Tab follow the template's order through the widgets' own
+// focus chain. The keys act as they arrive, so IsDialogMessage has nothing
+// left to take.
 #include "platform/qt/accelerators.h"
+#include "platform/qt/dialog_widget.h"
+#include "platform/qt/event_filters.h"
+#include "platform/qt/window_object.h"
 
-void ListenForAccelerators(HWND, HACCEL) {}
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <map>
+
+namespace {
+
+std::map<HWND, HACCEL>& Listening() {
+    static std::map<HWND, HACCEL> listening;
+    return listening;
+}
+
+void ForgetListener(HWND window) {
+    Listening().erase(window);
+}
+
+bool Accelerate(HWND top, UINT key, Qt::KeyboardModifiers modifiers) {
+    auto found = Listening().find(top);
+    if (found == Listening().end() || modifiers != Qt::NoModifier) {
+        return false;
+    }
+    const AcceleratorTable* table = found->second->table;
+    for (std::size_t i = 0; i < table->count; ++i) {
+        if (table->entries[i].virtualKey == key) {
+            SendMessage(top, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(table->entries[i].command), 1), 0);
+            return true;
+        }
+    }
+    return false;
+}
+
+HWND DefaultButtonOf(HWND dialog) {
+    for (HWND child : dialog->children) {
+        if (LiveWindow(child) != nullptr && child->kind == WindowKind::Button &&
+            (child->style & 0x0F) == BS_DEFPUSHBUTTON) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+void SendCommand(HWND dialog, int id, HWND control) {
+    SendMessage(dialog, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED), reinterpret_cast<LPARAM>(control));
+}
+
+// Enter: a focused push button's command, else the default button's, else IDOK.
+bool PressEnter(HWND top, HWND focus) {
+    if (focus != nullptr && focus->kind == WindowKind::Edit && (focus->style & ES_MULTILINE) != 0 &&
+        (focus->style & ES_WANTRETURN) != 0) {
+        return false;
+    }
+    if (focus != nullptr && focus->kind == WindowKind::Button && qobject_cast<QPushButton*>(focus->widget.data())) {
+        SendCommand(top, focus->id, focus);
+        return true;
+    }
+    HWND button = DefaultButtonOf(top);
+    if (button != nullptr) {
+        if (IsWindowEnabled(button)) {
+            SendCommand(top, button->id, button);
+        }
+        return true;
+    }
+    SendCommand(top, IDOK, GetDlgItem(top, IDOK));
+    return true;
+}
+
+bool PressEscape(HWND top) {
+    HWND cancel = GetDlgItem(top, IDCANCEL);
+    if (cancel != nullptr && !IsWindowEnabled(cancel)) {
+        return true;
+    }
+    SendCommand(top, IDCANCEL, cancel);
+    return true;
+}
+
+class KeyboardFilter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) {
+            return false;
+        }
+        // Each key press is taken once, at the widget it goes to first: the
+        // focus widget, or the window itself when nothing has the focus.
+        QWidget* focusWidget = QApplication::focusWidget();
+        const bool first =
+            watched == focusWidget || (focusWidget == nullptr && static_cast<QWidget*>(watched)->isWindow());
+        if (!first) {
+            return false;
+        }
+        HWND window = WindowOfWidget(watched);
+        HWND top = TopLevelOf(window);
+        if (top == nullptr || top->kind != WindowKind::TopLevel) {
+            return false;
+        }
+        auto* key = static_cast<QKeyEvent*>(event);
+        const UINT virtualKey = VirtualKeyOf(key->key());
+        if (virtualKey != 0 && Accelerate(top, virtualKey, key->modifiers())) {
+            return true;
+        }
+        HWND focus = window != top ? window : nullptr;
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            return PressEnter(top, focus);
+        }
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+            return PressEscape(top);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void InstallKeyboardFilter() {
+    static KeyboardFilter* filter = nullptr;
+    if (filter == nullptr && QApplication::instance() != nullptr) {
+        filter = new KeyboardFilter(QApplication::instance());
+        QApplication::instance()->installEventFilter(filter);
+        AddDestroyHook(ForgetListener);
+    }
+}
+
+void ListenForAccelerators(HWND window, HACCEL table) {
+    InstallKeyboardFilter();
+    Listening()[window] = table;
+}
 
 BOOL IsDialogMessage(HWND, MSG*) {
     return FALSE;

@@ -1,6 +1,7 @@
 // SendMessage: a control answers its class's messages itself; a window built
 // from a template passes them to its class's window procedure, or to its
 // dialog procedure with the dialog manager's default behind it.
+#include "platform/qt/dc_internal.h"
 #include "platform/qt/default_procedure.h"
 #include "platform/qt/message_queue.h"
 #include "platform/qt/window_object.h"
@@ -23,6 +24,15 @@ LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     ProcedureCall call;
+    if (message == WM_SETFONT && w->kind != WindowKind::TopLevel && w->widget != nullptr) {
+        // The control shows its text in the font from now on.
+        w->font = reinterpret_cast<HFONT>(wParam);
+        w->widget->setFont(QFontOf(w->font));
+        return 0;
+    }
+    if (message == WM_GETFONT && w->kind != WindowKind::TopLevel) {
+        return reinterpret_cast<LRESULT>(w->font);
+    }
     if (w->control != nullptr) {
         return w->control(window, message, wParam, lParam);
     }

@@ -1,37 +1,55 @@
-// The Qt stand-in for the system menu's own items: a context menu on the
-// window's background. Choosing an item sends WM_SYSCOMMAND with its ID.
+// The Qt stand-in for the items the program adds to a window's system menu:
+// a menu that opens on a right click on the window's background, or with
+// Alt+Space. Choosing an item sends WM_SYSCOMMAND with its ID.
 #include "platform/qt/menus.h"
 #include "platform/qt/text_encoding.h"
 #include "platform/qt/window_object.h"
 
-#include <QAction>
+#include <QMenu>
+#include <QShortcut>
 #include <QWidget>
+
+namespace {
+
+void OpenSystemMenu(HMENU menu, const QPoint& global) {
+    WindowObject* w = LiveWindow(menu->window);
+    if (w == nullptr || w->widget == nullptr || menu->items.empty()) {
+        return;
+    }
+    QMenu popup(w->widget);
+    HWND window = menu->window;
+    for (const MenuItem& item : menu->items) {
+        if (item.separator) {
+            popup.addSeparator();
+            continue;
+        }
+        const UINT id = item.id;
+        QObject::connect(popup.addAction(FromWindows1252(item.text)), &QAction::triggered, &popup,
+                         [window, id] { SendMessage(window, WM_SYSCOMMAND, id, 0); });
+    }
+    popup.exec(global);
+}
+
+} // namespace
 
 void SystemMenuChanged(HMENU menu) {
     WindowObject* w = LiveWindow(menu->window);
-    if (w == nullptr || w->widget == nullptr) {
+    if (w == nullptr || w->widget == nullptr || w->widget->property("systemMenu").toBool()) {
         return;
     }
     QWidget* widget = w->widget;
-    for (QAction* old : widget->actions()) {
-        if (old->property("systemMenuItem").toBool()) {
-            widget->removeAction(old);
-            old->deleteLater();
-        }
-    }
-    widget->setContextMenuPolicy(Qt::ActionsContextMenu);
+    widget->setProperty("systemMenu", true);
+    widget->setContextMenuPolicy(Qt::CustomContextMenu);
     HWND window = menu->window;
-    for (const MenuItem& item : menu->items) {
-        auto* action = new QAction(widget);
-        action->setProperty("systemMenuItem", true);
-        if (item.separator) {
-            action->setSeparator(true);
-        } else {
-            action->setText(FromWindows1252(item.text));
-            const UINT id = item.id;
-            QObject::connect(action, &QAction::triggered, widget,
-                             [window, id] { SendMessage(window, WM_SYSCOMMAND, id, 0); });
+    QObject::connect(widget, &QWidget::customContextMenuRequested, widget, [window, widget](const QPoint& at) {
+        // Only the background: a right click on a control asks for its hint.
+        if (ChildWindowFromPoint(window, POINT{at.x(), at.y()}) == window) {
+            OpenSystemMenu(GetSystemMenu(window, FALSE), widget->mapToGlobal(at));
         }
-        widget->addAction(action);
-    }
+    });
+    auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), widget);
+    shortcut->setContext(Qt::WindowShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, widget, [window, widget] {
+        OpenSystemMenu(GetSystemMenu(window, FALSE), widget->mapToGlobal(QPoint(0, 0)));
+    });
 }

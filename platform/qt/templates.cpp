@@ -3,6 +3,7 @@
 
 #include "platform/qt/controls.h"
 #include "platform/qt/dialog_widget.h"
+#include "platform/qt/event_filters.h"
 #include "platform/qt/font_faces.h"
 #include "platform/qt/text_encoding.h"
 #include "platform/qt/window_classes.h"
@@ -109,6 +110,9 @@ HWND BuildFromTemplate(const DialogTemplate& t, HWND owner, DLGPROC dialogProc, 
             return nullptr;
         }
     }
+    InstallKeyboardFilter();
+    InstallColourFilter();
+    InstallPointerFilter();
     WindowObject* ownerObject = LiveWindow(owner);
     QWidget* ownerWidget = ownerObject != nullptr ? ownerObject->widget.data() : nullptr;
     auto* widget = new DialogWidget(ownerWidget, FlagsOf(t.style, ownerWidget != nullptr));
@@ -151,6 +155,11 @@ HWND BuildFromTemplate(const DialogTemplate& t, HWND owner, DLGPROC dialogProc, 
         control->widget->setVisible((c.style & WS_VISIBLE) != 0);
     }
     SetTabOrder(window);
+    // Pointer moves without a button reach the pointer filter (WM_SETCURSOR).
+    widget->setMouseTracking(true);
+    for (QWidget* child : widget->findChildren<QWidget*>()) {
+        child->setMouseTracking(true);
+    }
 
     if (window->windowProcedure != nullptr && SendMessage(window, WM_CREATE, 0, 0) == -1) {
         DestroyWindow(window);

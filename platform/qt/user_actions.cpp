@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 
 namespace {
@@ -154,6 +155,37 @@ void UserPressKey(HWND window, UINT virtualKey, bool shift) {
         return;
     }
     SendKey(target, QtKeyOf(virtualKey), TextOfKey(virtualKey, shift), shift ? Qt::ShiftModifier : Qt::NoModifier);
+}
+
+namespace {
+
+void SendPointer(HWND window, POINT clientPoint, QEvent::Type type, Qt::MouseButton button) {
+    WindowObject* w = LiveWindow(window);
+    if (w == nullptr || w->widget == nullptr) {
+        return;
+    }
+    QWidget* top = w->widget;
+    const QPoint at(clientPoint.x, clientPoint.y);
+    QWidget* deepest = top->childAt(at);
+    QWidget* receiver = deepest != nullptr ? deepest : top;
+    const QPointF global = top->mapToGlobal(QPointF(at));
+    const QPointF local = receiver->mapFromGlobal(global);
+    QMouseEvent event(type, local, global, button, button == Qt::NoButton ? Qt::NoButton : Qt::MouseButtons(button),
+                      Qt::NoModifier);
+    QApplication::sendEvent(receiver, &event);
+}
+
+} // namespace
+
+void UserMovePointer(HWND window, POINT clientPoint) {
+    SendPointer(window, clientPoint, QEvent::MouseMove, Qt::NoButton);
+}
+
+void UserRightClick(HWND window, POINT clientPoint) {
+    SendPointer(window, clientPoint, QEvent::MouseButtonPress, Qt::RightButton);
+    if (IsWindow(window)) {
+        SendPointer(window, clientPoint, QEvent::MouseButtonRelease, Qt::RightButton);
+    }
 }
 
 std::string ShownText(HWND window) {

@@ -1,5 +1,6 @@
 // DestroyWindow: owned windows first, then WM_DESTROY to the window, then its
 // controls go with it.
+#include "platform/qt/dc_internal.h"
 #include "platform/qt/message_queue.h"
 #include "platform/qt/window_object.h"
 
@@ -38,6 +39,7 @@ BOOL DestroyWindow(HWND window) {
     SendMessage(window, WM_DESTROY, 0, 0);
     ForgetControls(window);
     RunDestroyHooks(window);
+    ForgetWindowSurface(window);
     DropMessagesFor(window);
     ForgetWindow(window);
     // A modal dialog destroyed under its loop ends that loop.

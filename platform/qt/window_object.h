@@ -3,6 +3,7 @@
 // order). Internal to platform/.
 #pragma once
 
+#include "platform/gdi.h"
 #include "platform/resource_format.h"
 #include "platform/windows.h"
 
@@ -43,6 +44,7 @@ struct WindowObject {
     int result = 0;
     int disabledByModal = 0;
     LPARAM userData = 0;
+    HFONT font = nullptr; // WM_SETFONT
 };
 
 // The live window of a handle, or null for a null, destroyed or foreign handle.

@@ -38,14 +38,37 @@ const DialogTemplate PickTemplate = {"PICK",
                                      PickControls,
                                      sizeof PickControls / sizeof PickControls[0]};
 
-const DialogTemplate* const Templates[] = {&PickTemplate};
+const ControlTemplate PanelControls[] = {
+    {PanelField, ControlClass::Edit, "", Child | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 4, 4, 60, 12},
+    {PanelPicture, ControlClass::Button, "Help", Child | BS_OWNERDRAW | WS_TABSTOP, 70, 4, 27, 23},
+    {PanelDisabled, ControlClass::Button, "New", Child | WS_DISABLED | BS_PUSHBUTTON | WS_TABSTOP, 4, 30, 30, 14},
+    {PanelLabel, ControlClass::Static, "Company", Child | SS_LEFT, 40, 30, 30, 8},
+};
+
+const DialogTemplate PanelTemplate = {"PANEL",
+                                      WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME,
+                                      0,
+                                      0,
+                                      120,
+                                      60,
+                                      "Panel",
+                                      "PANELC",
+                                      "MS Sans Serif",
+                                      8,
+                                      PanelControls,
+                                      sizeof PanelControls / sizeof PanelControls[0]};
+
+const DialogTemplate* const Templates[] = {&PickTemplate, &PanelTemplate};
+
+const AcceleratorEntry KeyEntries[] = {{VK_F3, PanelKeyF3}, {VK_F5, PanelKeyF5}};
+const AcceleratorTable Accelerators[] = {{"KEYS", KeyEntries, 2}};
 
 const StringResource Strings[] = {{100, "Select a company"}, {2, "\xE9t\xE9"}};
 
 } // namespace
 
 const ModuleObject TestModule = {
-    "Test", Templates, 1, Strings, 2, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0,
+    "Test", Templates, 2, Strings, 2, Accelerators, 1, nullptr, 0, nullptr, 0, nullptr, 0,
 };
 
 std::vector<ReceivedMessage>& Received() {
@@ -77,6 +100,30 @@ LRESULT PICKPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     default:
         return FALSE;
     }
+}
+
+POINT PanelFixedSize{0, 0};
+
+std::vector<DRAWITEMSTRUCT>& DrawnItems() {
+    static std::vector<DRAWITEMSTRUCT> items;
+    return items;
+}
+
+LRESULT PANELPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    Received().push_back(ReceivedMessage{window, message, wParam, lParam});
+    if (message == WM_GETMINMAXINFO && PanelFixedSize.x > 0) {
+        auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
+        info->ptMinTrackSize = PanelFixedSize;
+        info->ptMaxTrackSize = PanelFixedSize;
+        return 1;
+    }
+    if (message == WM_DRAWITEM) {
+        DrawnItems().push_back(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+    }
+    if (message == WM_CREATE || message == WM_INITDIALOG) {
+        return 1;
+    }
+    return DefWindowProc(window, message, wParam, lParam);
 }
 
 void PickDialogTest::SetUp() {

@@ -20,6 +20,14 @@ constexpr int PickFirstRadio = 501; // 501 and 502: one group of auto radio butt
 constexpr int PickLabel = 600;      // static text "&Name"
 constexpr int PickFrame = 601;      // black frame
 
+// Controls of the template "PANEL" (class "PANELC", no dialog procedure).
+constexpr int PanelPicture = 600;  // owner-drawn button
+constexpr int PanelDisabled = 601; // push button, disabled
+constexpr int PanelField = 400;    // single-line edit
+constexpr int PanelLabel = 2001;   // static text
+constexpr UINT PanelKeyF5 = 7000;  // the accelerator table "KEYS": F5 gives 7000, F3 7001
+constexpr UINT PanelKeyF3 = 7001;
+
 extern const ModuleObject TestModule;
 
 struct ReceivedMessage {
@@ -34,6 +42,14 @@ std::vector<ReceivedMessage>& Received();
 // The WM_COMMAND codes received for a control ID, in order.
 std::vector<UINT> CommandCodesFor(int id);
 LRESULT PICKPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
+// The class procedure of "PANELC": writes down what it receives into
+// Received() and answers WM_GETMINMAXINFO with the size in PanelFixedSize
+// when that is set.
+LRESULT PANELPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+extern POINT PanelFixedSize;
+// Copies of every DRAWITEMSTRUCT that PANELPROC received (hDC is only valid during the message).
+std::vector<DRAWITEMSTRUCT>& DrawnItems();
 
 class PickDialogTest : public WindowsFolderTest {
 protected:

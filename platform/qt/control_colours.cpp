@@ -1,0 +1,121 @@
+#include "platform/qt/control_colours.h"
+
+#include "platform/qt/dc_internal.h"
+#include "platform/qt/event_filters.h"
+#include "platform/qt/window_object.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPushButton>
+
+namespace {
+
+struct Answer {
+    bool given = false;
+    QColor text;
+    QBrush background;
+};
+
+Answer Ask(HWND asked, HWND about) {
+    QImage scratch(1, 1, QImage::Format_ARGB32);
+    QPainter painter(&scratch);
+    HDC dc = CreatePainterDC(&painter);
+    const LRESULT brush =
+        SendMessage(asked, WM_CTLCOLOR, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(about));
+    Answer answer;
+    if (brush != 0) {
+        answer.given = true;
+        answer.text = QColorOf(TextColorOf(dc));
+        answer.background = QBrushOf(reinterpret_cast<HBRUSH>(brush));
+    }
+    DeletePainterDC(dc);
+    return answer;
+}
+
+// Push buttons and owner-drawn buttons draw their own faces; frames are
+// always black or gray.
+bool TakesColours(HWND control) {
+    const DWORD low = control->style & 0x1F;
+    if (control->kind == WindowKind::Button) {
+        return low == BS_CHECKBOX || low == BS_AUTOCHECKBOX || low == BS_RADIOBUTTON || low == BS_AUTORADIOBUTTON ||
+               low == BS_GROUPBOX;
+    }
+    if (control->kind == WindowKind::Static) {
+        return low != SS_BLACKFRAME && low != SS_GRAYFRAME && low != SS_BLACKRECT && low != SS_GRAYRECT;
+    }
+    return control->kind == WindowKind::Edit || control->kind == WindowKind::ListBox ||
+           control->kind == WindowKind::ComboBox;
+}
+
+void SetPaletteIfChanged(QWidget* widget, const QPalette& palette, bool fill) {
+    if (widget->palette() != palette || widget->palette().resolveMask() != palette.resolveMask()) {
+        widget->setPalette(palette);
+    }
+    if (widget->autoFillBackground() != fill) {
+        widget->setAutoFillBackground(fill);
+    }
+}
+
+class ColourFilter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            HWND window = WindowOfWidget(watched);
+            if (window != nullptr && window->kind != WindowKind::TopLevel && !asking_) {
+                asking_ = true;
+                ApplyControlColours(window);
+                asking_ = false;
+            }
+        }
+        return false;
+    }
+
+private:
+    bool asking_ = false;
+};
+
+} // namespace
+
+void ApplyControlColours(HWND control) {
+    WindowObject* c = LiveWindow(control);
+    if (c == nullptr || c->widget == nullptr || LiveWindow(c->parent) == nullptr || !TakesColours(c)) {
+        return;
+    }
+    const Answer answer = Ask(c->parent, control);
+    QWidget* widget = c->widget;
+    if (!answer.given) {
+        SetPaletteIfChanged(widget, QPalette(), false);
+        return;
+    }
+    QPalette palette;
+    const bool field = c->kind == WindowKind::Edit || c->kind == WindowKind::ListBox || c->kind == WindowKind::ComboBox;
+    if (field) {
+        palette.setBrush(QPalette::Base, answer.background);
+        palette.setColor(QPalette::Text, answer.text);
+        SetPaletteIfChanged(widget, palette, false);
+        return;
+    }
+    palette.setBrush(QPalette::Window, answer.background);
+    palette.setColor(QPalette::WindowText, answer.text);
+    SetPaletteIfChanged(widget, palette, true);
+}
+
+QBrush DialogBackground(HWND dialog) {
+    WindowObject* d = LiveWindow(dialog);
+    if (d == nullptr) {
+        return QBrush();
+    }
+    const Answer answer = Ask(dialog, dialog);
+    return answer.given ? answer.background : QBrush();
+}
+
+void InstallColourFilter() {
+    static ColourFilter* filter = nullptr;
+    if (filter == nullptr && QApplication::instance() != nullptr) {
+        filter = new ColourFilter(QApplication::instance());
+        QApplication::instance()->installEventFilter(filter);
+    }
+}

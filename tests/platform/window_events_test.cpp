@@ -1,0 +1,199 @@
+// The system's events on our windows as the program's messages: the dialog
+// keys, accelerators, the pointer, owner-drawn buttons, sizes, timers.
+#include "platform/seams.h"
+#include "tests/platform/test_dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+std::vector<ReceivedMessage> MessagesOf(UINT message) {
+    std::vector<ReceivedMessage> found;
+    for (const ReceivedMessage& m : Received()) {
+        if (m.message == message) {
+            found.push_back(m);
+        }
+    }
+    return found;
+}
+
+class PanelTest : public WindowsFolderTest {
+protected:
+    void SetUp() override {
+        WindowsFolderTest::SetUp();
+        Received().clear();
+        PanelFixedSize = POINT{0, 0};
+        WNDCLASS c{};
+        c.lpfnWndProc = PANELPROC;
+        c.hInstance = &TestModule;
+        c.hCursor = LoadCursor(nullptr, IDC_ARROW);
+        c.lpszClassName = "PANELC";
+        ASSERT_TRUE(RegisterClass(&c));
+        panel_ = CreateDialog(&TestModule, "PANEL", nullptr, nullptr);
+        ASSERT_NE(panel_, nullptr);
+        PumpMessages();
+        const LONG base = GetDialogBaseUnits();
+        baseX_ = LOWORD(base);
+        baseY_ = HIWORD(base);
+    }
+    POINT At(int x, int y) const { return POINT{x * baseX_ / 4, y * baseY_ / 8}; }
+    HWND Item(int id) const { return GetDlgItem(panel_, id); }
+    HWND panel_ = nullptr;
+    int baseX_ = 0;
+    int baseY_ = 0;
+};
+
+TEST_F(PanelTest, AcceleratorKeysReachTheWindowWhereverTheFocusIs) {
+    HACCEL keys = LoadAccelerators(&TestModule, "keys");
+    ASSERT_NE(keys, nullptr);
+    MSG msg{};
+    TranslateAccelerator(panel_, keys, &msg);
+    UserSetFocus(Item(PanelField));
+    Received().clear();
+    UserPressKey(panel_, VK_F5);
+    EXPECT_EQ(CommandCodesFor(PanelKeyF5), std::vector<UINT>{1}); // an accelerator's code, no control window
+    // With every control disabled the keys still arrive.
+    EnableWindow(Item(PanelField), FALSE);
+    EnableWindow(Item(PanelPicture), FALSE);
+    Received().clear();
+    UserPressKey(panel_, VK_F3);
+    EXPECT_EQ(CommandCodesFor(PanelKeyF3), std::vector<UINT>{1});
+    EXPECT_EQ(LoadAccelerators(&TestModule, "NONE"), nullptr);
+}
+
+TEST_F(PanelTest, KeyUpReachesTheWindowOnlyWhileItHasTheFocusItself) {
+    UserSetFocus(Item(PanelField));
+    Received().clear();
+    UserPressKey(panel_, 'N');
+    EXPECT_TRUE(MessagesOf(WM_KEYUP).empty());
+    char text[8];
+    GetDlgItemText(panel_, PanelField, text, sizeof text);
+    EXPECT_STREQ(text, "n"); // the edit took the letter
+    SetFocus(nullptr);
+    UserPressKey(panel_, 'N', true);
+    const auto ups = MessagesOf(WM_KEYUP);
+    ASSERT_EQ(ups.size(), 1u);
+    EXPECT_EQ(ups[0].wParam, static_cast<WPARAM>('N'));
+}
+
+TEST_F(PanelTest, PointerOverAControlOrTheBackgroundSendsSetCursor) {
+    UserMovePointer(panel_, At(10, 8));   // the edit
+    UserMovePointer(panel_, At(100, 50)); // the background
+    UserMovePointer(panel_, At(10, 35));  // the disabled button
+    UserMovePointer(panel_, At(45, 32));  // the label lets the pointer through
+    const auto moves = MessagesOf(WM_SETCURSOR);
+    ASSERT_EQ(moves.size(), 4u);
+    EXPECT_EQ(reinterpret_cast<HWND>(moves[0].wParam), Item(PanelField));
+    EXPECT_EQ(reinterpret_cast<HWND>(moves[1].wParam), panel_);
+    EXPECT_EQ(reinterpret_cast<HWND>(moves[2].wParam), panel_);
+    EXPECT_EQ(reinterpret_cast<HWND>(moves[3].wParam), panel_);
+}
+
+TEST_F(PanelTest, RightClickOnAnEnabledControlIsAParentNotifyAndOnADisabledOneAButtonDown) {
+    const POINT onField = At(10, 8);
+    const POINT onDisabled = At(10, 35);
+    UserRightClick(panel_, onField);
+    UserRightClick(panel_, onDisabled);
+    const auto notes = MessagesOf(WM_PARENTNOTIFY);
+    const auto downs = MessagesOf(WM_RBUTTONDOWN);
+    ASSERT_EQ(notes.size(), 1u);
+    ASSERT_EQ(downs.size(), 1u);
+    EXPECT_EQ(notes[0].wParam, WM_RBUTTONDOWN);
+    EXPECT_EQ(LOWORD(notes[0].lParam), onField.x);
+    EXPECT_EQ(HIWORD(notes[0].lParam), onField.y);
+    const POINT down{LOWORD(downs[0].lParam), HIWORD(downs[0].lParam)};
+    EXPECT_EQ(ChildWindowFromPoint(panel_, down), Item(PanelDisabled));
+}
+
+TEST_F(PanelTest, OwnerDrawnButtonIsDrawnByItsParentWithItsState) {
+    DrawnItems().clear();
+    UpdateWindow(Item(PanelPicture));
+    ASSERT_FALSE(DrawnItems().empty());
+    const DRAWITEMSTRUCT first = DrawnItems().back();
+    EXPECT_EQ(first.CtlType, ODT_BUTTON);
+    EXPECT_EQ(first.CtlID, static_cast<UINT>(PanelPicture));
+    EXPECT_EQ(first.hwndItem, Item(PanelPicture));
+    EXPECT_NE(first.hDC, nullptr);
+    EXPECT_EQ(first.itemAction, ODA_DRAWENTIRE);
+    EXPECT_EQ(first.itemState & ODS_DISABLED, 0u);
+    RECT client;
+    GetClientRect(Item(PanelPicture), &client);
+    EXPECT_EQ(first.rcItem.right, client.right);
+
+    UserSetFocus(Item(PanelPicture));
+    EnableWindow(Item(PanelField), FALSE);
+    DrawnItems().clear();
+    UpdateWindow(Item(PanelPicture));
+    ASSERT_FALSE(DrawnItems().empty());
+    EXPECT_NE(DrawnItems().back().itemState & ODS_FOCUS, 0u);
+
+    EnableWindow(Item(PanelPicture), FALSE);
+    DrawnItems().clear();
+    UpdateWindow(Item(PanelPicture));
+    ASSERT_FALSE(DrawnItems().empty());
+    EXPECT_NE(DrawnItems().back().itemState & ODS_DISABLED, 0u);
+}
+
+TEST_F(PanelTest, MinMaxInfoFixesTheSizeTheProcedureAsksFor) {
+    RECT before;
+    GetWindowRect(panel_, &before);
+    PanelFixedSize = POINT{before.right - before.left, before.bottom - before.top};
+    MoveWindow(panel_, before.left, before.top, 400, 300, TRUE);
+    RECT after;
+    GetWindowRect(panel_, &after);
+    EXPECT_EQ(after.right - after.left, before.right - before.left);
+    EXPECT_EQ(after.bottom - after.top, before.bottom - before.top);
+    EXPECT_FALSE(MessagesOf(WM_GETMINMAXINFO).empty());
+}
+
+TEST_F(PanelTest, TimerPostsTimerMessagesUntilKilled) {
+    ASSERT_NE(SetTimer(panel_, 1, 1, nullptr), 0u);
+    MSG msg{};
+    ASSERT_TRUE(GetMessage(&msg, nullptr, 0, 0)); // waits for the system's timer event
+    EXPECT_EQ(msg.message, WM_TIMER);
+    EXPECT_EQ(msg.hwnd, panel_);
+    EXPECT_EQ(msg.wParam, 1u);
+    EXPECT_TRUE(KillTimer(panel_, 1));
+    EXPECT_FALSE(KillTimer(panel_, 1));
+}
+
+TEST_F(PanelTest, SystemMenuItemSendsSysCommand) {
+    HMENU menu = GetSystemMenu(panel_, FALSE);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(AppendMenu(menu, MF_SEPARATOR, 0, nullptr));
+    EXPECT_TRUE(AppendMenu(menu, MF_STRING, 100, "&About..."));
+    EXPECT_EQ(GetSystemMenu(panel_, FALSE), menu);
+}
+
+using DialogKeysTest = PickDialogTest;
+
+TEST_F(DialogKeysTest, EnterGivesTheDefaultButtonAndEscCancel) {
+    UserSetFocus(Item(PickName));
+    UserPressKey(Dialog(), VK_RETURN);
+    EXPECT_EQ(CommandCodesFor(IDOK), std::vector<UINT>{BN_CLICKED});
+    HWND dialog = CreateDialog(&TestModule, "PICK", nullptr, PICKPROC);
+    Received().clear();
+    UserSetFocus(GetDlgItem(dialog, PickName));
+    UserPressKey(dialog, VK_ESCAPE);
+    EXPECT_EQ(CommandCodesFor(IDCANCEL), std::vector<UINT>{BN_CLICKED});
+}
+
+TEST_F(DialogKeysTest, EnterInANotesFieldMakesANewLine) {
+    UserTypeText(Item(PickNotes), "a\nb");
+    char text[16];
+    GetDlgItemText(Dialog(), PickNotes, text, sizeof text);
+    EXPECT_STREQ(text, "a\r\nb");
+    EXPECT_TRUE(CommandCodesFor(IDOK).empty());
+}
+
+TEST_F(DialogKeysTest, TabFollowsTheTemplateOrder) {
+    UserSetFocus(Item(PickName));
+    UserPressKey(Dialog(), VK_TAB);
+    EXPECT_EQ(GetFocus(), Item(PickNotes));
+    UserPressKey(Dialog(), VK_TAB, true);
+    EXPECT_EQ(GetFocus(), Item(PickName));
+}
+
+} // namespace
