@@ -106,12 +106,20 @@ struct RecordedText {
     std::string text;
     std::string face; // face of the selected font
     int fontHeight;   // as asked for in CreateFont
+    int page = 0;     // 1 from the first StartPage on, 2 from the second, ...
 };
-// A DC that draws nothing and records TextOut, with text extents that the
-// function gives (width and height in logical units for a text).
+// A DC that draws nothing and records TextOut (and each line of DrawText),
+// with text extents that the function gives (width and height in logical
+// units for a text). It stands for a 300-dpi page of 2400 x 3150 dots and
+// takes print jobs: StartDoc, StartPage, EndPage, EndDoc and AbortDoc succeed
+// in their order.
 using TextExtentFunction = std::function<SIZE(const std::string& text)>;
 HDC CreateRecordingDC(TextExtentFunction extents);
 const std::vector<RecordedText>& RecordedTextOf(HDC dc);
+// The pages ended with EndPage, and whether the job ended with EndDoc (1),
+// AbortDoc (-1) or not yet (0).
+int RecordedPagesOf(HDC dc);
+int RecordedJobEndOf(HDC dc);
 
 // ---- pictures of what was drawn ------------------------------------------------------
 // A DC over a fresh image of width x height pixels (MM_TEXT), filled with

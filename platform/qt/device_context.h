@@ -40,6 +40,12 @@ struct DeviceContextObject {
     // A DC that records text instead of drawing it (platform/seams.h).
     virtual bool RecordText(int, int, const std::string&) { return false; }
     virtual std::optional<SIZE> FixedExtent(const std::string&) { return std::nullopt; }
+    // The calls of a print job; -1 for a DC that is not a printer.
+    virtual int StartDocument(const DOCINFO&) { return -1; }
+    virtual int StartPage() { return -1; }
+    virtual int EndPage() { return -1; }
+    virtual int EndDocument() { return -1; }
+    virtual int AbortDocument() { return -1; }
     // A memory DC draws on the bitmap it has selected.
     virtual bool TakesBitmaps() const { return false; }
     virtual void BitmapChanged() {}

@@ -28,14 +28,52 @@ public:
         record.text = text;
         record.face.assign(selected->font.lfFaceName, strnlen(selected->font.lfFaceName, LF_FACESIZE));
         record.fontHeight = selected->font.lfHeight;
+        record.page = page;
         recorded.push_back(record);
         return true;
     }
     std::optional<SIZE> FixedExtent(const std::string& text) override { return extents_ ? extents_(text) : SIZE{}; }
 
+    int StartDocument(const DOCINFO&) override {
+        if (inDoc) {
+            return -1;
+        }
+        inDoc = true;
+        jobEnd = 0;
+        return 1;
+    }
+    int StartPage() override {
+        if (!inDoc) {
+            return -1;
+        }
+        ++page;
+        return 1;
+    }
+    int EndPage() override {
+        if (!inDoc) {
+            return -1;
+        }
+        ++pagesEnded;
+        return 1;
+    }
+    int EndDocument() override { return EndJob(1); }
+    int AbortDocument() override { return EndJob(-1); }
+
     std::vector<RecordedText> recorded;
+    int page = 0;
+    int pagesEnded = 0;
+    int jobEnd = 0;
+    bool inDoc = false;
 
 private:
+    int EndJob(int how) {
+        if (!inDoc) {
+            return -1;
+        }
+        inDoc = false;
+        jobEnd = how;
+        return 1;
+    }
     TextExtentFunction extents_;
 };
 
@@ -49,4 +87,14 @@ const std::vector<RecordedText>& RecordedTextOf(HDC dc) {
     static const std::vector<RecordedText> none;
     auto* recording = dynamic_cast<RecordingDC*>(LiveDC(dc));
     return recording != nullptr ? recording->recorded : none;
+}
+
+int RecordedPagesOf(HDC dc) {
+    auto* recording = dynamic_cast<RecordingDC*>(LiveDC(dc));
+    return recording != nullptr ? recording->pagesEnded : 0;
+}
+
+int RecordedJobEndOf(HDC dc) {
+    auto* recording = dynamic_cast<RecordingDC*>(LiveDC(dc));
+    return recording != nullptr ? recording->jobEnd : 0;
 }

@@ -1,0 +1,36 @@
+// The built-in PDF printer: letter paper at 300 dots an inch with margins of
+// a quarter inch, so the printable area is 2400 x 3150 dots in portrait.
+#include "platform/qt/printer_drivers.h"
+#include "platform/qt/printer_settings.h"
+
+#include <QPrinter>
+
+#include <strings.h>
+
+namespace {
+
+constexpr WORD PdfResolution = 300;
+
+bool KnowsPdf(const std::string& device) {
+    return strcasecmp(device.c_str(), PdfPrinterName) == 0;
+}
+
+FullDevMode PdfDefaults(const std::string& device) {
+    return StandardSettings(PdfDriverName, device, PdfResolution);
+}
+
+std::unique_ptr<QPrinter> MakePdfPrinter(const std::string&, const FullDevMode& settings) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setResolution(PdfResolution);
+    printer->setCreator(QStringLiteral("Vantrel"));
+    ApplySettings(*printer, settings.dm, QMarginsF(0.25, 0.25, 0.25, 0.25));
+    return printer;
+}
+
+} // namespace
+
+const PrinterDriver& PdfDriver() {
+    static const PrinterDriver driver{PdfDriverName, "PDF.DRV", KnowsPdf, PdfDefaults, MakePdfPrinter, true};
+    return driver;
+}

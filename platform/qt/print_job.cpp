@@ -1,0 +1,45 @@
+// Printer DCs and the calls of a print job.
+#include "platform/qt/printer_dc.h"
+
+#include <QPrinter>
+
+HDC CreateDC(const char* driverName, const char* device, const char* /*port*/, const DEVMODE* initData) {
+    const PrinterDriver* driver = FindPrinterDriver(driverName);
+    if (driver == nullptr || device == nullptr || !driver->knows(device)) {
+        return nullptr;
+    }
+    FullDevMode settings = CurrentSettings(*driver, device);
+    if (initData != nullptr && !MergeSettings(*driver, settings, *initData)) {
+        return nullptr;
+    }
+    std::unique_ptr<QPrinter> printer = driver->makePrinter(device, settings);
+    if (printer == nullptr) {
+        return nullptr;
+    }
+    return AdoptDC(new PrinterDC(*driver, device, settings, std::move(printer)));
+}
+
+int StartDoc(HDC dc, const DOCINFO* info) {
+    DeviceContextObject* live = LiveDC(dc);
+    return live != nullptr && info != nullptr ? live->StartDocument(*info) : -1;
+}
+
+int StartPage(HDC dc) {
+    DeviceContextObject* live = LiveDC(dc);
+    return live != nullptr ? live->StartPage() : -1;
+}
+
+int EndPage(HDC dc) {
+    DeviceContextObject* live = LiveDC(dc);
+    return live != nullptr ? live->EndPage() : -1;
+}
+
+int EndDoc(HDC dc) {
+    DeviceContextObject* live = LiveDC(dc);
+    return live != nullptr ? live->EndDocument() : -1;
+}
+
+int AbortDoc(HDC dc) {
+    DeviceContextObject* live = LiveDC(dc);
+    return live != nullptr ? live->AbortDocument() : -1;
+}

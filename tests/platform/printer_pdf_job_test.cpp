@@ -1,0 +1,228 @@
+// Jobs on the built-in PDF printer, read back from the file they wrote.
+#include "platform/gdi.h"
+#include "platform/printer.h"
+#include "platform/seams.h"
+#include "tests/platform/printer_pdf_pages.h"
+#include "tests/support/windows_folder.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+class PdfJobTest : public WindowsFolderTest {
+protected:
+    HDC PdfPrinter(const DEVMODE* settings = nullptr) {
+        return CreateDC(PdfDriverName, PdfPrinterName, PdfPortName, settings);
+    }
+    // The report's way of writing: a fixed-pitch font sized from the page.
+    static HFONT ListingFont(HDC dc) {
+        const int lineHeight = GetDeviceCaps(dc, VERTRES) / 55 - 5;
+        const int charWidth = GetDeviceCaps(dc, HORZRES) / 95 - 3;
+        return CreateFont(-lineHeight, charWidth, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, OUT_TT_PRECIS,
+                          CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN, "Courier New");
+    }
+    static void Write(HDC dc, int x, int y, const char* text) {
+        TextOut(dc, x, y, text, static_cast<int>(std::strlen(text)));
+    }
+};
+
+// Device pixels at 300 dpi from the printable corner to points from the
+// sheet's corner (a quarter-inch margin).
+double PointsX(int x) {
+    return 18.0 + x * 72.0 / 300.0;
+}
+
+} // namespace
+
+TEST_F(PdfJobTest, PrintableAreaIsALetterSheetLessQuarterInchMarginsAt300Dpi) {
+    HDC dc = PdfPrinter();
+    ASSERT_NE(dc, nullptr);
+    EXPECT_EQ(GetDeviceCaps(dc, HORZRES), 2400);
+    EXPECT_EQ(GetDeviceCaps(dc, VERTRES), 3150);
+    EXPECT_EQ(GetDeviceCaps(dc, LOGPIXELSX), 300);
+    EXPECT_EQ(GetDeviceCaps(dc, LOGPIXELSY), 300);
+    DeleteDC(dc);
+}
+
+TEST_F(PdfJobTest, TwoPagesWithTextWhereTheProgramPutIt) {
+    const std::string output = PathOf("report.pdf");
+    HDC dc = PdfPrinter();
+    ASSERT_NE(dc, nullptr);
+    DOCINFO info{10, "Order Report", output.c_str()};
+    ASSERT_GT(StartDoc(dc, &info), 0);
+    StartPage(dc);
+    HFONT font = ListingFont(dc); // 52 high, 22 wide
+    HGDIOBJ previous = SelectObject(dc, font);
+    Write(dc, 60, 150, "Title");
+    Write(dc, 60, 202, "Marker");
+    Write(dc, 60 + 22 * 10, 306, "Column");
+    EndPage(dc);
+    StartPage(dc);
+    SelectObject(dc, font);
+    Write(dc, 60, 150, "Second");
+    EndPage(dc);
+    EXPECT_GT(EndDoc(dc), 0);
+    SelectObject(dc, previous);
+    DeleteObject(font);
+    DeleteDC(dc);
+
+    const std::vector<PdfPage> pages = ReadPdfPages(output);
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_NEAR(pages[0].width, 612, 0.5);
+    EXPECT_NEAR(pages[0].height, 792, 0.5);
+    const PdfWord* title = FindWord(pages[0], "Title");
+    const PdfWord* marker = FindWord(pages[0], "Marker");
+    const PdfWord* column = FindWord(pages[0], "Column");
+    ASSERT_NE(title, nullptr);
+    ASSERT_NE(marker, nullptr);
+    ASSERT_NE(column, nullptr);
+    EXPECT_NEAR(title->xMin, PointsX(60), 1.0);
+    // The text cell's top at y: 150 dots below the printable corner.
+    EXPECT_NEAR(title->yMin, 18.0 + 150 * 72.0 / 300.0, 2.0);
+    EXPECT_NEAR(marker->yMin - title->yMin, 52 * 72.0 / 300.0, 0.5);
+    // Ten characters 22 dots wide to the right.
+    EXPECT_NEAR(column->xMin - title->xMin, 220 * 72.0 / 300.0, 1.0);
+    EXPECT_NEAR(title->xMax - title->xMin, 5 * 22 * 72.0 / 300.0, 1.5);
+    ASSERT_NE(FindWord(pages[1], "Second"), nullptr);
+    EXPECT_EQ(FindWord(pages[1], "Title"), nullptr);
+}
+
+TEST_F(PdfJobTest, LoEnglishPositionsAreHundredthsOfAnInchFromTheCorner) {
+    const std::string output = PathOf("label.pdf");
+    HDC dc = PdfPrinter();
+    DOCINFO info{10, "Vantrel Label", output.c_str()};
+    ASSERT_GT(StartDoc(dc, &info), 0);
+    StartPage(dc);
+    SetMapMode(dc, MM_LOENGLISH);
+    HFONT font = CreateFont(-16, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, VARIABLE_PITCH, "Arial");
+    SelectObject(dc, font);
+    SetBkMode(dc, TRANSPARENT);
+    Write(dc, 85, -9, "Acme");
+    Write(dc, 100, -200, "Inch");
+    EndPage(dc);
+    EndDoc(dc);
+    SelectObject(dc, GetStockObject(SYSTEM_FONT));
+    DeleteObject(font);
+    DeleteDC(dc);
+
+    const std::vector<PdfPage> pages = ReadPdfPages(output);
+    ASSERT_EQ(pages.size(), 1u);
+    const PdfWord* acme = FindWord(pages[0], "Acme");
+    const PdfWord* inch = FindWord(pages[0], "Inch");
+    ASSERT_NE(acme, nullptr);
+    ASSERT_NE(inch, nullptr);
+    EXPECT_NEAR(acme->xMin, 18.0 + 0.85 * 72, 1.0);
+    EXPECT_NEAR(inch->xMin, 18.0 + 1.00 * 72, 1.0);
+    EXPECT_NEAR(inch->yMin - acme->yMin, 1.91 * 72, 1.0);
+}
+
+TEST_F(PdfJobTest, OrientationComesFromTheDeviceModeRecord) {
+    HMODULE driver = LoadLibrary("PDF.DRV");
+    ASSERT_NE(driver, nullptr);
+    auto extDeviceMode = reinterpret_cast<EXTDEVICEMODE>(GetProcAddress(driver, "ExtDeviceMode"));
+    ASSERT_NE(extDeviceMode, nullptr);
+    std::vector<char> block(static_cast<std::size_t>(
+        extDeviceMode(nullptr, driver, nullptr, PdfPrinterName, PdfPortName, nullptr, nullptr, 0)));
+    auto* settings = reinterpret_cast<DEVMODE*>(block.data());
+    ASSERT_EQ(extDeviceMode(nullptr, driver, settings, PdfPrinterName, PdfPortName, nullptr, nullptr, DM_COPY), 1);
+    settings->dmFields = DM_ORIENTATION | DM_PAPERSIZE | DM_PAPERLENGTH | DM_PAPERWIDTH | DM_DEFAULTSOURCE;
+    settings->dmOrientation = DMORIENT_LANDSCAPE;
+    settings->dmPaperSize = DMPAPER_USER;
+    settings->dmDefaultSource = DMBIN_ENVMANUAL;
+
+    const std::string output = PathOf("envelope.pdf");
+    HDC dc = PdfPrinter(settings);
+    ASSERT_NE(dc, nullptr);
+    EXPECT_EQ(GetDeviceCaps(dc, HORZRES), 3150);
+    EXPECT_EQ(GetDeviceCaps(dc, VERTRES), 2400);
+    DOCINFO info{10, "Vantrel Envelope", output.c_str()};
+    ASSERT_GT(StartDoc(dc, &info), 0);
+    StartPage(dc);
+    Write(dc, 0, 0, "Sideways");
+    EndPage(dc);
+    EndDoc(dc);
+    DeleteDC(dc);
+    FreeLibrary(driver);
+
+    const std::vector<PdfPage> pages = ReadPdfPages(output);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_NEAR(pages[0].width, 792, 0.5);
+    EXPECT_NEAR(pages[0].height, 612, 0.5);
+    ASSERT_NE(FindWord(pages[0], "Sideways"), nullptr);
+
+    // The driver's own settings stay portrait.
+    HDC plain = PdfPrinter();
+    EXPECT_EQ(GetDeviceCaps(plain, HORZRES), 2400);
+    DeleteDC(plain);
+}
+
+TEST_F(PdfJobTest, AbortDocLeavesNoFile) {
+    const std::string output = PathOf("abandoned.pdf");
+    HDC dc = PdfPrinter();
+    DOCINFO info{10, "Vantrel Envelope", output.c_str()};
+    ASSERT_GT(StartDoc(dc, &info), 0);
+    StartPage(dc);
+    Write(dc, 10, 10, "Return address");
+    EXPECT_GT(AbortDoc(dc), 0);
+    DeleteDC(dc);
+    EXPECT_FALSE(FileExists(output));
+}
+
+TEST_F(PdfJobTest, WithoutAnOutputFileTheUserIsAskedWhere) {
+    const std::string chosen = PathOf("chosen.pdf");
+    SetNextSaveFileName(chosen.c_str());
+    HDC dc = PdfPrinter();
+    DOCINFO info{10, "Vantrel Label", nullptr};
+    ASSERT_GT(StartDoc(dc, &info), 0);
+    StartPage(dc);
+    Write(dc, 0, 0, "Asked");
+    EndPage(dc);
+    EXPECT_GT(EndDoc(dc), 0);
+    DeleteDC(dc);
+    const auto pages = ReadPdfPages(chosen);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_NE(FindWord(pages[0], "Asked"), nullptr);
+}
+
+TEST_F(PdfJobTest, StartDocFailsWhenTheUserCancelsOrTheFileCannotBeWritten) {
+    HDC dc = PdfPrinter();
+    DOCINFO asked{10, "Vantrel Label", nullptr};
+    SetNextSaveFileName("");
+    EXPECT_LE(StartDoc(dc, &asked), 0);
+    // No answer queued under a test is a Cancel too, never a dialog.
+    EXPECT_LE(StartDoc(dc, &asked), 0);
+    const std::string unwritable = PathOf("no such folder/x.pdf");
+    DOCINFO bad{10, "Vantrel Label", unwritable.c_str()};
+    EXPECT_LE(StartDoc(dc, &bad), 0);
+    // The DC is still good for a job that can be written.
+    const std::string output = PathOf("ok.pdf");
+    DOCINFO good{10, "Vantrel Label", output.c_str()};
+    EXPECT_GT(StartDoc(dc, &good), 0);
+    EXPECT_LE(StartDoc(dc, &good), 0); // one job at a time
+    StartPage(dc);
+    EndPage(dc);
+    EXPECT_GT(EndDoc(dc), 0);
+    DeleteDC(dc);
+    EXPECT_EQ(ReadPdfPages(output).size(), 1u);
+}
+
+TEST_F(PdfJobTest, JobCallsOutsideAJobFail) {
+    HDC dc = PdfPrinter();
+    EXPECT_LE(StartPage(dc), 0);
+    EXPECT_LE(EndPage(dc), 0);
+    EXPECT_LE(EndDoc(dc), 0);
+    EXPECT_LE(AbortDoc(dc), 0);
+    DeleteDC(dc);
+    EXPECT_LE(StartDoc(nullptr, nullptr), 0);
+}
+
+TEST_F(PdfJobTest, CreateDcRefusesUnknownDriversAndDevices) {
+    EXPECT_EQ(CreateDC("HPPCL", "HP LaserJet", "LPT1:", nullptr), nullptr);
+    EXPECT_EQ(CreateDC(PdfDriverName, "Some Other Printer", PdfPortName, nullptr), nullptr);
+    EXPECT_EQ(CreateDC(nullptr, nullptr, nullptr, nullptr), nullptr);
+    HDC lower = CreateDC("pdf", "vantrel pdf printer", "PDF:", nullptr);
+    EXPECT_NE(lower, nullptr);
+    DeleteDC(lower);
+}
