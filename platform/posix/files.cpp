@@ -1,6 +1,7 @@
 // File access over POSIX descriptors, with the fault seam that lets a test make
 // any one call (or every call from one on) fail with a chosen error.
 #include "platform/files.h"
+#include "platform/qt/test_mode.h"
 #include "platform/seams.h"
 
 #include <cerrno>
@@ -111,12 +112,22 @@ std::string WindowsFolderPath() {
 
 // ---- the fault seam ----------------------------------------------------------------
 
+namespace {
+// A fault a test forgot to clear must not reach the next test.
+void ForgetFaultsAtReset() {
+    static const bool hooked = (AddTestResetHook(ClearFileFaults), true);
+    (void)hooked;
+}
+} // namespace
+
 void FailFileCall(int nth, int error, bool andAfter) {
+    ForgetFaultsAtReset();
     FaultSeam& seam = Seam();
     seam.any = Fault{seam.calls + nth, error, andAfter};
 }
 
 void FailFileCallOf(const char* kind, int nth, int error, bool andAfter) {
+    ForgetFaultsAtReset();
     FaultSeam& seam = Seam();
     seam.ofKind[kind] = Fault{seam.callsOf[kind] + nth, error, andAfter};
 }

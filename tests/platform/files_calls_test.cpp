@@ -155,6 +155,18 @@ TEST_F(FileCalls, EveryKindCanBeFailed) {
     EXPECT_EQ(ReadWholeFile(other), "xyz");
 }
 
+TEST_F(FileCalls, ResettingTheSeamsForgetsTheFaults) {
+    const std::string path = PathOf("data.db");
+    WriteWholeFile(path, "abc");
+    FailFileCall(1, EIO, true);
+    FailFileCallOf("_lopen", 1, EIO, true);
+    ResetTestSeams();
+    const HFILE file = _lopen(path.c_str(), OF_READ);
+    EXPECT_NE(file, HFILE_ERROR);
+    _lclose(file);
+    EXPECT_EQ(FileCallCount(), 2);
+}
+
 // ---- the windows folder ------------------------------------------------------------
 
 struct WindowsFolderCase {
