@@ -1,5 +1,6 @@
 // RunWinMain: the application object, the program's arguments, the previous
 // instance, then the program's WinMain.
+#include "platform/printer.h"
 #include "platform/qt/message_queue.h"
 #include "platform/qt/running_module.h"
 #include "platform/qt/single_instance.h"
@@ -46,6 +47,8 @@ int RunWinMain(int argc, char** argv, const ModuleObject* module, WINMAIN winMai
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setApplicationName(QString::fromLatin1(module != nullptr && module->name ? module->name : "Vantrel"));
     SingleInstance instance;
+    // WIN.INI lists the printers the system has now, before the program reads it.
+    RefreshPrinterPorts();
     const HINSTANCE previous = instance.PreviousInstance();
     const std::string commandLine = CommandLineOf(Arguments());
     const int result = winMain(module, previous, commandLine.c_str(), SW_SHOWNORMAL);
