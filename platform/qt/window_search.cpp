@@ -1,9 +1,20 @@
-// FindWindow and BringWindowToTop over this process's windows.
+// FindWindow and BringWindowToTop: this process's windows, and a stand-in for
+// the main window of a copy of the program that runs already.
+#include "platform/qt/single_instance.h"
 #include "platform/qt/text_encoding.h"
 #include "platform/qt/window_classes.h"
 #include "platform/qt/window_object.h"
 
 #include <QApplication>
+
+namespace {
+
+HWND RunningCopyWindow() {
+    static HWND standIn = RegisterWindow(nullptr, WindowKind::RemoteMainWindow);
+    return standIn;
+}
+
+} // namespace
 
 HWND FindWindow(const char* className, const char* title) {
     for (HWND window : LiveWindows()) {
@@ -18,16 +29,22 @@ HWND FindWindow(const char* className, const char* title) {
         }
         return window;
     }
-    return nullptr;
+    return AnotherCopyRuns() ? RunningCopyWindow() : nullptr;
 }
 
 BOOL BringWindowToTop(HWND window) {
     WindowObject* w = LiveWindow(window);
-    if (w == nullptr || w->widget == nullptr) {
+    if (w == nullptr) {
+        return FALSE;
+    }
+    if (w->kind == WindowKind::RemoteMainWindow) {
+        return AskRunningCopyToRaise() ? TRUE : FALSE;
+    }
+    if (w->widget == nullptr) {
         return FALSE;
     }
     QWidget* top = w->widget->window();
-    if (top->isMinimized()) {
+    if (top->isMinimized() || top->isHidden()) {
         top->showNormal();
     }
     top->raise();

@@ -1,0 +1,112 @@
+#include "platform/qt/single_instance.h"
+
+#include "platform/qt/window_object.h"
+
+#include <QDir>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLockFile>
+#include <QStandardPaths>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr const char* RaiseRequest = "RAISE\n";
+constexpr int DeliveryMilliseconds = 2000;
+
+const ModuleObject RunningCopy = {"running copy", nullptr, 0, nullptr, 0, nullptr, 0,
+                                  nullptr,        0,       nullptr, 0, nullptr, 0};
+
+bool anotherCopy = false;
+
+QString RuntimeFolder() {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty()) {
+        folder = QDir::tempPath();
+    }
+    QDir().mkpath(folder);
+    return folder;
+}
+
+QString BaseName() {
+    return QStringLiteral("vantrel-%1").arg(getuid());
+}
+
+QString SocketPath() {
+    return RuntimeFolder() + QLatin1Char('/') + BaseName() + QStringLiteral(".socket");
+}
+
+// The main window of this copy: its first top-level window without an owner.
+void RaiseMainWindow() {
+    for (HWND window : LiveWindows()) {
+        if (window->kind == WindowKind::TopLevel && window->owner == nullptr && window->widget != nullptr) {
+            window->widget->showNormal();
+            BringWindowToTop(window);
+            return;
+        }
+    }
+}
+
+} // namespace
+
+struct SingleInstance::State {
+    QLockFile lock{RuntimeFolder() + QLatin1Char('/') + BaseName() + QStringLiteral(".lock")};
+    QLocalServer server;
+    bool first = false;
+};
+
+SingleInstance::SingleInstance() : state_(std::make_unique<State>()) {
+    // No lock is stale by age; one whose process is gone is taken over.
+    state_->lock.setStaleLockTime(0);
+    state_->first = state_->lock.tryLock(0);
+    anotherCopy = !state_->first;
+    if (!state_->first) {
+        return;
+    }
+    const QString path = SocketPath();
+    QLocalServer::removeServer(path);
+    state_->server.setSocketOptions(QLocalServer::UserAccessOption);
+    state_->server.listen(path);
+    QObject::connect(&state_->server, &QLocalServer::newConnection, &state_->server, [this] {
+        while (QLocalSocket* socket = state_->server.nextPendingConnection()) {
+            QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket] {
+                if (socket->readAll().contains("RAISE")) {
+                    RaiseMainWindow();
+                }
+            });
+            QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        }
+    });
+}
+
+SingleInstance::~SingleInstance() {
+    if (state_->first) {
+        state_->server.close();
+        state_->lock.unlock();
+    }
+    anotherCopy = false;
+}
+
+HINSTANCE SingleInstance::PreviousInstance() const {
+    return state_->first ? nullptr : &RunningCopy;
+}
+
+bool AnotherCopyRuns() {
+    return anotherCopy;
+}
+
+bool AskRunningCopyToRaise() {
+    QLocalSocket socket;
+    socket.connectToServer(SocketPath());
+    if (!socket.waitForConnected(DeliveryMilliseconds)) {
+        return false;
+    }
+    socket.write(RaiseRequest);
+    const bool written = socket.waitForBytesWritten(DeliveryMilliseconds);
+    socket.disconnectFromServer();
+    if (socket.state() != QLocalSocket::UnconnectedState) {
+        socket.waitForDisconnected(DeliveryMilliseconds);
+    }
+    return written;
+}
