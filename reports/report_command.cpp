@@ -5,9 +5,9 @@
 #include "platform/files.h"
 #include "reports/ansi_text.h"
 #include "reports/date_presets.h"
-#include "reports/print_listing.h"
 #include "reports/report_dialog.h"
 #include "reports/report_files.h"
+#include "reports/report_pdf.h"
 #include "store/data_file_location.h"
 #include "store/settings.h"
 
@@ -23,10 +23,11 @@ struct ReportRequest {
     ReportChoice choice;
     std::string from;
     std::string to;
+    std::optional<std::string> pdfFile;
 };
 
 std::optional<ReportRequest> ParseArguments(int argc, const char* const* argv) {
-    if (argc != 4)
+    if (argc != 4 && argc != 6)
         return std::nullopt;
     ReportRequest request;
     if (std::strcmp(argv[1], "orders") == 0)
@@ -37,6 +38,11 @@ std::optional<ReportRequest> ParseArguments(int argc, const char* const* argv) {
         return std::nullopt;
     request.from = argv[2];
     request.to = argv[3];
+    if (argc == 6) {
+        if (std::strcmp(argv[4], "--pdf") != 0 || argv[5][0] == '\0')
+            return std::nullopt;
+        request.pdfFile = argv[5];
+    }
     return request;
 }
 
@@ -69,7 +75,15 @@ int RunReportCommand(int argc, const char* const* argv, std::FILE* out, std::FIL
                              [err](const std::string& message) { WriteText(err, AnsiToUtf8(message) + "\n"); });
     if (!report.filesRead)
         return ReportCommandFileError;
-    WriteText(out, AnsiToUtf8(report.text));
+    if (!request->pdfFile) {
+        WriteText(out, AnsiToUtf8(report.text));
+        return 0;
+    }
+    if (!PrintReportToPdf(ReportDocumentName(static_cast<int>(request->choice)), request->pdfFile->c_str(),
+                          report.text)) {
+        WriteText(err, "Printer error!\n");
+        return ReportCommandFileError;
+    }
     return 0;
 }
 

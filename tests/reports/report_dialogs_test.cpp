@@ -1,0 +1,232 @@
+#include "app/app_state.h"
+#include "platform/gdi.h"
+#include "platform/profile.h"
+#include "platform/seams.h"
+#include "platform/shell.h"
+#include "reports/date_dialog.h"
+#include "reports/report_dialog.h"
+#include "reports/report_files.h"
+#include "resources/module.h"
+#include "resources/resource_ids.h"
+#include "tests/reports/report_files_fixture.h"
+#include "tests/reports/report_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+std::string FieldOf(HWND dialog, int id) {
+    char text[64];
+    GetDlgItemText(dialog, id, text, sizeof text);
+    return text;
+}
+
+std::string WholeTextOf(HWND dialog, int id) {
+    HWND control = GetDlgItem(dialog, id);
+    std::string text(static_cast<std::size_t>(SendMessage(control, WM_GETTEXTLENGTH, 0, 0)) + 1, '\0');
+    text.resize(static_cast<std::size_t>(GetWindowText(control, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+void Click(HWND dialog, int id) {
+    SendMessage(dialog, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED),
+                reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+}
+
+class DateDialogTest : public ReportFilesTest {
+protected:
+    int RunDate(std::function<void(HWND)> action) {
+        SetNextDialogAction("DATE", std::move(action));
+        return DialogBox(&VantrelModule, "DATE", App.MainWindow, DATEPROC);
+    }
+};
+
+TEST_F(DateDialogTest, OpensOnEverythingUpToToday) {
+    SetToday({1995, 3, 15});
+    std::string from, to;
+    RunDate([&](HWND dialog) {
+        from = FieldOf(dialog, IDC_REPORTFROM);
+        to = FieldOf(dialog, IDC_REPORTTO);
+        Click(dialog, IDC_REPORTCANCEL);
+    });
+    EXPECT_EQ(from, "00/00/00");
+    EXPECT_EQ(to, "03/15/95");
+}
+
+TEST_F(DateDialogTest, PresetsFillBothFieldsFromToday) {
+    SetToday({1995, 3, 15});
+    struct Preset {
+        int id;
+        const char* from;
+        const char* to;
+    };
+    const Preset presets[] = {{IDC_THISMONTH, "03/01/95", "03/31/95"},
+                              {IDC_LASTMONTH, "02/01/95", "02/31/95"},
+                              {IDC_YEARTODATE, "01/01/95", "03/15/95"},
+                              {IDC_ALLORDERS, "00/00/00", "99/99/99"}};
+    RunDate([&](HWND dialog) {
+        for (const Preset& preset : presets) {
+            UserClick(GetDlgItem(dialog, preset.id));
+            EXPECT_EQ(FieldOf(dialog, IDC_REPORTFROM), preset.from) << preset.id;
+            EXPECT_EQ(FieldOf(dialog, IDC_REPORTTO), preset.to) << preset.id;
+        }
+        Click(dialog, IDC_REPORTCANCEL);
+    });
+}
+
+TEST_F(DateDialogTest, EachReportButtonLeavesItsKindAndTheFieldsAsTyped) {
+    struct Choice {
+        int id;
+        int kind;
+    };
+    for (const Choice choice : {Choice{IDC_ORDERREPORT, 1}, Choice{IDC_PAYMENTREPORT, 2}}) {
+        const int result = RunDate([&](HWND dialog) {
+            SetDlgItemText(dialog, IDC_REPORTFROM, "1/5/95");
+            SetDlgItemText(dialog, IDC_REPORTTO, "");
+            UserClick(GetDlgItem(dialog, choice.id));
+        });
+        EXPECT_EQ(result, 1);
+        EXPECT_EQ(App.ReportKind, choice.kind);
+        EXPECT_STREQ(App.ReportFrom, "1/5/95");
+        EXPECT_STREQ(App.ReportTo, "");
+    }
+}
+
+// Enter gives IDOK: none of the dialog's buttons is the default one.
+TEST_F(DateDialogTest, EnterChoosesTheOrderReport) {
+    RunDate([](HWND dialog) { SendMessage(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0); });
+    EXPECT_EQ(App.ReportKind, 1);
+}
+
+TEST_F(DateDialogTest, AFieldTakesNoNinthCharacter) {
+    std::string typed;
+    RunDate([&](HWND dialog) {
+        HWND from = GetDlgItem(dialog, IDC_REPORTFROM);
+        SetDlgItemText(dialog, IDC_REPORTFROM, "");
+        UserTypeText(from, "03/15/1995");
+        typed = FieldOf(dialog, IDC_REPORTFROM);
+        Click(dialog, IDC_REPORTCANCEL);
+    });
+    EXPECT_EQ(typed, "03/15/19");
+}
+
+// Esc and the system menu's Close give IDCANCEL.
+TEST_F(DateDialogTest, CancelEscAndCloseLeaveNoReport) {
+    const std::function<void(HWND)> ways[] = {
+        [](HWND dialog) { UserClick(GetDlgItem(dialog, IDC_REPORTCANCEL)); },
+        [](HWND dialog) { SendMessage(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0); },
+    };
+    for (const auto& way : ways) {
+        App.ReportKind = 2;
+        EXPECT_EQ(RunDate(way), 0);
+        EXPECT_EQ(App.ReportKind, 0);
+    }
+    EXPECT_EQ(UnansweredDialogs(), 0);
+}
+
+TEST_F(DateDialogTest, HelpOpensTheReportsTopicAndTheDialogStays) {
+    bool stillOpen = false;
+    RunDate([&](HWND dialog) {
+        UserClick(GetDlgItem(dialog, IDC_REPORTHELP));
+        stillOpen = IsWindowVisible(dialog) != FALSE;
+        Click(dialog, IDC_REPORTCANCEL);
+    });
+    EXPECT_TRUE(stillOpen);
+    ASSERT_FALSE(RecordedHelpCalls().empty());
+    EXPECT_EQ(RecordedHelpCalls().back().file, "VANTREL.HLP");
+    EXPECT_EQ(RecordedHelpCalls().back().command, HELP_KEY);
+    EXPECT_EQ(RecordedHelpCalls().back().keyword, "Reports");
+}
+
+class ReportDialogTest : public ReportFilesTest {
+protected:
+    void SetUp() override {
+        ReportFilesTest::SetUp();
+        WriteCompanies(MarchCompanies());
+        WriteOrders(MarchOrders());
+        App.ReportKind = 1;
+        std::snprintf(App.ReportFrom, sizeof App.ReportFrom, "03/01/95");
+        std::snprintf(App.ReportTo, sizeof App.ReportTo, "03/31/95");
+    }
+    void TearDown() override {
+        if (App.ListingFont != nullptr)
+            DeleteObject(App.ListingFont);
+        ReportFilesTest::TearDown();
+    }
+    int RunReport(std::function<void(HWND)> action) {
+        SetNextDialogAction("REPORT", std::move(action));
+        return DialogBox(&VantrelModule, "REPORT", App.MainWindow, REPORTPROC);
+    }
+    static std::string Expected(ReportChoice choice) {
+        return BuildReportFromFiles(choice, App.ReportFrom, App.ReportTo, "03/31/95", [](const std::string&) {}).text;
+    }
+};
+
+TEST_F(ReportDialogTest, ShowsTheChosenReportReadOnly) {
+    for (const int kind : {1, 2}) {
+        App.ReportKind = kind;
+        std::string shown, afterTyping;
+        int lines = 0;
+        const int result = RunReport([&](HWND dialog) {
+            shown = WholeTextOf(dialog, IDC_LISTING);
+            lines = static_cast<int>(SendDlgItemMessage(dialog, IDC_LISTING, EM_GETLINECOUNT, 0, 0));
+            UserTypeText(GetDlgItem(dialog, IDC_LISTING), "typed");
+            afterTyping = WholeTextOf(dialog, IDC_LISTING);
+            Click(dialog, IDC_REPORTCANCEL);
+        });
+        EXPECT_EQ(result, 1);
+        const std::string expected = Expected(kind == 1 ? ReportChoice::Orders : ReportChoice::Payment);
+        EXPECT_EQ(shown, expected);
+        EXPECT_EQ(afterTyping, expected);
+        std::size_t lineEnds = 0;
+        for (std::size_t at = expected.find("\r\n"); at != std::string::npos; at = expected.find("\r\n", at + 2))
+            ++lineEnds;
+        EXPECT_EQ(lines, static_cast<int>(lineEnds) + 1);
+    }
+}
+
+TEST_F(ReportDialogTest, TheListingFontIsMadeOnceFromTheDialogsFont) {
+    HFONT dialogFont = nullptr;
+    RunReport([&](HWND dialog) {
+        dialogFont = reinterpret_cast<HFONT>(SendMessage(dialog, WM_GETFONT, 0, 0));
+        Click(dialog, IDC_REPORTCANCEL);
+    });
+    const HFONT first = App.ListingFont;
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(first, dialogFont);
+    RunReport([](HWND dialog) { Click(dialog, IDC_REPORTCANCEL); });
+    EXPECT_EQ(App.ListingFont, first);
+    LOGFONT listing{};
+    ASSERT_GT(GetObject(App.ListingFont, sizeof listing, &listing), 0);
+    EXPECT_STREQ(listing.lfFaceName, "Courier New");
+    EXPECT_EQ(listing.lfPitchAndFamily, FIXED_PITCH | FF_MODERN);
+    EXPECT_EQ(listing.lfWeight, FW_THIN);
+    if (dialogFont != nullptr) {
+        LOGFONT dialogDescription{};
+        ASSERT_GT(GetObject(dialogFont, sizeof dialogDescription, &dialogDescription), 0);
+        EXPECT_EQ(listing.lfHeight, dialogDescription.lfHeight);
+        EXPECT_EQ(listing.lfCharSet, dialogDescription.lfCharSet);
+    }
+}
+
+TEST_F(ReportDialogTest, EscAndCloseEndTheListing) {
+    EXPECT_EQ(RunReport([](HWND dialog) { SendMessage(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0); }), 1);
+    EXPECT_EQ(RunReport([](HWND dialog) { SendMessage(dialog, WM_SYSCOMMAND, SC_CLOSE, 0); }), 1);
+    EXPECT_EQ(UnansweredDialogs(), 0);
+    EXPECT_TRUE(RecordedMessageBoxes().empty());
+}
+
+TEST_F(ReportDialogTest, PrintWithoutAPrinterSaysPrinterErrorAndCloses) {
+    WriteProfileString("windows", "device", nullptr);
+    const int result = RunReport([](HWND dialog) { UserClick(GetDlgItem(dialog, IDC_PRINTLISTING)); });
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(UnansweredDialogs(), 0);
+    ASSERT_EQ(RecordedMessageBoxes().size(), 1u);
+    EXPECT_EQ(RecordedMessageBoxes()[0].text, "Printer error!");
+    EXPECT_EQ(RecordedMessageBoxes()[0].caption, "Vantrel");
+    EXPECT_EQ(RecordedMessageBoxes()[0].type, MB_ICONSTOP);
+}
+
+} // namespace
