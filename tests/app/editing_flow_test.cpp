@@ -315,3 +315,18 @@ TEST_F(EditingFlow, EnterAndEscInTheMainWindowDoNothing) {
     EXPECT_EQ(Text(IDC_COMPANYNAME), "Acme Tools");
     EXPECT_EQ(CompanyFile(), companies);
 }
+
+TEST_F(EditingFlow, FieldsTakeNoMoreThanTheirRecordsHold) {
+    StartWithTwoCompanies();
+    PickCompany("Acme Tools");
+    UserTypeText(Item(IDC_STATE), "ILL");
+    EXPECT_EQ(Text(IDC_STATE), "IL");
+    UserTypeText(Item(IDC_ZIP), "12345-67890");
+    EXPECT_EQ(Text(IDC_ZIP), "12345-6789");
+    // A note as long as the field keeps its first 2047 characters.
+    const std::string notes(2048, 'n');
+    SetText(IDC_COMPANYNOTES, notes.c_str());
+    PickCompany("Roe Supply");
+    EXPECT_EQ(FieldText(StoredCompany(0).CompanyNotes), notes.substr(0, 2047));
+    EXPECT_EQ(FieldText(StoredCompany(0).State), "IL");
+}
