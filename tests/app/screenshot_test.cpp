@@ -36,7 +36,9 @@ TEST_F(MainWindowTest, PictureOfTheMainWindow) {
     WriteOrders({drills, MakeOrder(1, "Shop vacuum filters", "Arrived"), MakeOrder(3, "Gloves", "Arrived")});
     Start();
     PickCompany("Acme Tools");
-    PickOrder(0);
+    for (int i = 0; i < Count(IDC_ORDERLIST); ++i)
+        if (ItemText(IDC_ORDERLIST, i) == "Cobalt drill bits, set of 29")
+            PickOrder(i);
     SendMessage(Main(), WM_SETCURSOR, reinterpret_cast<WPARAM>(Item(IDC_ORDERLIST)), 0);
     PumpMessages();
     const char* wanted = std::getenv("VANTREL_SCREENSHOT");
