@@ -404,9 +404,17 @@ def write_xpm(name, canvas):
         f.write(text)
 
 
+def clear_of_caption(canvas):
+    """Keeps a large face's picture above row 20, where the caption begins."""
+    while any(c != "." for c in canvas.rows[20]):
+        del canvas.rows[10]
+        canvas.rows.append(["."] * canvas.width)
+    return canvas
+
+
 def main():
     for k, (name, draw) in enumerate(FACES, start=1):
-        picture = draw()
+        picture = draw() if k <= 2 else clear_of_caption(draw())
         write_xpm(f"face{k}_{name}", picture)
         write_xpm(f"grayface{k}_{name}", grayed(picture))
     write_xpm("vantrel_icon", class_icon())

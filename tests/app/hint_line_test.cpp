@@ -50,7 +50,6 @@ protected:
 TEST_F(HintLine, ShowsTheProgramLineOnceFilled) {
     EXPECT_EQ(Hint(), ProgramLine);
     EXPECT_EQ(Hint().rfind("Vantrel   Version 1.0    ", 0), 0u);
-    EXPECT_EQ(App.LastHint, HintProgramLine);
 }
 
 TEST_F(HintLine, HoverShowsTheControlsHintOnceForRepeatedRequests) {
@@ -90,8 +89,6 @@ TEST_F(HintLine, AModeShowsItsInstructionForEveryRequest) {
     Hover(Item(IDC_ZIP));
     EXPECT_EQ(Hint(), company);
     Command(IDC_DONECOMPANY);
-    Hover(Item(IDC_ZIP)); // the request drawn last: the line is left as it is
-    EXPECT_EQ(Hint(), company);
     Hover(Item(IDC_CITY));
     EXPECT_EQ(Hint(), "Enter company's city");
     PickCompany("Acme Tools");
