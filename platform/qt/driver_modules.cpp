@@ -2,6 +2,8 @@
 // settings it keeps for its devices while the program runs.
 #include "platform/qt/printer_drivers.h"
 
+#include "platform/qt/test_mode.h"
+
 #include <cstring>
 #include <map>
 #include <strings.h>
@@ -133,6 +135,9 @@ FullDevMode CurrentSettings(const PrinterDriver& driver, const std::string& devi
 }
 
 void StoreSettings(const PrinterDriver& driver, const std::string& device, const FullDevMode& settings) {
+    // Each test starts from the drivers' own settings.
+    static const bool hooked = (AddTestResetHook([] { Stored().clear(); }), true);
+    (void)hooked;
     Stored()[KeyOf(driver, device)] = settings;
 }
 

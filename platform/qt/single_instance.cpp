@@ -15,8 +15,8 @@ namespace {
 constexpr const char* RaiseRequest = "RAISE\n";
 constexpr int DeliveryMilliseconds = 2000;
 
-const ModuleObject RunningCopy = {"running copy", nullptr, 0, nullptr, 0, nullptr, 0,
-                                  nullptr,        0,       nullptr, 0, nullptr, 0};
+const ModuleObject RunningCopy = {"running copy", nullptr, 0,       nullptr, 0,       nullptr, 0,
+                                  nullptr,        0,       nullptr, 0,       nullptr, 0};
 
 bool anotherCopy = false;
 

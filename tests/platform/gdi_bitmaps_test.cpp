@@ -4,15 +4,23 @@
 #include "platform/resource_format.h"
 #include "platform/windows.h"
 
+#include <gtest/gtest.h>
+
 namespace {
 
 const char* const Flag[] = {
     "4 3 2 1", "r c #FF0000", "b c #0000FF", "rrbb", "rrbb", "rrbb",
 };
 
-const PictureResource Bitmaps[] = {{0, "FLAG", Flag}, {42, nullptr, Flag}};
+// A 2 x 2 icon: black top left, transparent elsewhere.
+const char* const Dot[] = {
+    "2 2 2 1", "k c #000000", ". c None", "k.", "..",
+};
 
-const ModuleObject Module = {"Vantrel", nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0, Bitmaps, 2, nullptr, 0};
+const PictureResource Bitmaps[] = {{0, "FLAG", Flag}, {42, nullptr, Flag}};
+const PictureResource Icons[] = {{600, nullptr, Dot}};
+
+const ModuleObject Module = {"Vantrel", nullptr, 0, nullptr, 0, nullptr, 0, Icons, 1, Bitmaps, 2, nullptr, 0};
 
 using BitmapTest = CanvasTest;
 
@@ -47,4 +55,17 @@ TEST_F(BitmapTest, SplashWayOfCopyingABitmapToTheWindow) {
     EXPECT_EQ(DevicePixel(7, 10), RGB(0, 0, 255));
     EXPECT_EQ(DevicePixel(8, 10), RGB(255, 255, 255));
     EXPECT_EQ(DevicePixel(4, 11), RGB(255, 255, 255));
+}
+
+TEST_F(BitmapTest, DrawIconDrawsThePictureAtItsSizeAndLeavesItsTransparentPartAlone) {
+    HICON icon = LoadIcon(&Module, MAKEINTRESOURCE(600));
+    ASSERT_NE(icon, nullptr);
+    RECT all{0, 0, 200, 100};
+    FillRect(Canvas(), &all, static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)));
+    ASSERT_TRUE(DrawIcon(Canvas(), 10, 20, icon));
+    EXPECT_EQ(DevicePixel(10, 20), RGB(0, 0, 0));
+    EXPECT_EQ(DevicePixel(11, 20), RGB(192, 192, 192));
+    EXPECT_EQ(DevicePixel(10, 21), RGB(192, 192, 192));
+    EXPECT_FALSE(DrawIcon(Canvas(), 0, 0, nullptr));
+    DestroyIcon(icon);
 }

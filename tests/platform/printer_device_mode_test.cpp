@@ -2,6 +2,7 @@
 // settings, and the merge that leaves the stored settings alone.
 #include "platform/gdi.h"
 #include "platform/printer.h"
+#include "platform/seams.h"
 #include "tests/support/windows_folder.h"
 
 #include <vector>
@@ -87,6 +88,21 @@ TEST_F(DeviceModeTest, ModifyTakesTheNamedFieldsAndLeavesTheStoredSettings) {
     Call(Record(again), nullptr, DM_COPY);
     EXPECT_EQ(Record(again)->dmOrientation, DMORIENT_PORTRAIT);
     EXPECT_EQ(Record(again)->dmDefaultSource, DMBIN_AUTO);
+}
+
+TEST_F(DeviceModeTest, UpdateStoresTheSettingsForLaterJobs) {
+    std::vector<char> block = Block();
+    Call(Record(block), nullptr, DM_COPY);
+    Record(block)->dmFields = DM_ORIENTATION;
+    Record(block)->dmOrientation = DMORIENT_LANDSCAPE;
+    ASSERT_EQ(Call(nullptr, Record(block), DM_MODIFY | DM_UPDATE), 1);
+    HDC dc = CreateDC(PdfDriverName, PdfPrinterName, PdfPortName, nullptr);
+    EXPECT_EQ(GetDeviceCaps(dc, HORZRES), 3150);
+    DeleteDC(dc);
+    // The next test starts from the driver's own settings.
+    ResetTestSeams();
+    Call(Record(block), nullptr, DM_COPY);
+    EXPECT_EQ(Record(block)->dmOrientation, DMORIENT_PORTRAIT);
 }
 
 TEST_F(DeviceModeTest, UnknownDevicesAndUnreadableRecordsGiveANegativeResult) {
