@@ -6,6 +6,7 @@
 #include "app/memo.h"
 #include "app/next_outstanding.h"
 #include "dialer/dial_dialog.h"
+#include "printing/label_dialog.h"
 #include "resources/resource_ids.h"
 #include "setup/setup_dialog.h"
 #include "ui/button_face.h"
@@ -58,6 +59,9 @@ LRESULT Command(HWND window, WPARAM wParam, LPARAM lParam) {
         return 1;
     case IDC_TAXGUESS:
         GuessOrderTax(window);
+        return 1;
+    case IDC_LABEL:
+        StartLabelDialog(window);
         return 1;
     case IDC_MEMO:
         StartMemo(window);

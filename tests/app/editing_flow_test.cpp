@@ -330,3 +330,35 @@ TEST_F(EditingFlow, FieldsTakeNoMoreThanTheirRecordsHold) {
     EXPECT_EQ(FieldText(StoredCompany(0).CompanyNotes), notes.substr(0, 2047));
     EXPECT_EQ(FieldText(StoredCompany(0).State), "IL");
 }
+
+TEST_F(EditingFlow, TheFunctionButtonsStartTheirDialogs) {
+    StartWithTwoCompanies();
+    PickCompany("Acme Tools");
+    SetText(IDC_ORDERPHONE, "55");
+    SetText(IDC_SERVICEPHONE, "555");
+    struct Case {
+        int button;
+        const char* templateName;
+    };
+    const Case cases[] = {
+        {IDC_DIALSERVICE, "DIAL"}, {IDC_LABEL, "PRINTLABEL"}, {IDC_SETUP, "SETUP"}, {IDC_REPORTS, "DATE"}};
+    for (const Case& c : cases) {
+        bool opened = false;
+        SetNextDialogAction(c.templateName, [&](HWND dialog) {
+            opened = true;
+            SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+        });
+        Command(c.button);
+        EXPECT_TRUE(opened) << c.templateName;
+    }
+    EXPECT_EQ(std::string(App.NumberToDial), "555");
+    // Two characters dial nothing.
+    bool dialled = false;
+    SetNextDialogAction("DIAL", [&](HWND dialog) {
+        dialled = true;
+        SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+    });
+    Command(IDC_DIALORDER);
+    EXPECT_FALSE(dialled);
+    EXPECT_EQ(UnansweredDialogs(), 0);
+}
