@@ -36,7 +36,8 @@ public:
     ~MemoryDC() override { Flush(); }
     QPainter* Painter() override {
         QImage* image = Target();
-        if (image == nullptr || image->isNull()) {
+        // The 1 x 1 bitmap of a fresh memory DC is shared and takes no drawing.
+        if (image == nullptr || image->isNull() || bitmap == DefaultBitmap()) {
             return nullptr;
         }
         if (!painter_.isActive()) {
@@ -183,6 +184,10 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
         return nullptr;
     }
     if (chosen->kind == GdiKind::Bitmap) {
+        // A bitmap is drawn on by one memory DC at a time.
+        if (!chosen->stock && chosen->selectedIn > 0 && *slot != object) {
+            return nullptr;
+        }
         live->BitmapChanged();
     }
     HGDIOBJ previous = *slot;

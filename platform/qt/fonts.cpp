@@ -14,6 +14,7 @@
 namespace {
 
 constexpr int ReferencePixels = 1000;
+constexpr double MaxPixels = 20000;
 
 QFont BaseFont(const LOGFONT& font) {
     const QString family = FontStandIn(font);
@@ -69,24 +70,26 @@ QString FontStandIn(const LOGFONT& font) {
 QFont RealizeFont(const LOGFONT& font, double unitX, double unitY, QPaintDevice* device) {
     QFont qfont = BaseFont(font);
     double pixels = 0;
-    if (font.lfHeight < 0) {
-        pixels = -font.lfHeight * unitY;
-    } else if (font.lfHeight > 0) {
+    const double height = font.lfHeight;
+    if (height < 0) {
+        pixels = -height * unitY;
+    } else if (height > 0) {
         // A cell height: scale the em so that ascent + descent make the cell.
         QFont reference = qfont;
         reference.setPixelSize(ReferencePixels);
         const QFontMetricsF metrics(reference, device);
-        pixels = font.lfHeight * unitY * ReferencePixels / (metrics.ascent() + metrics.descent());
+        pixels = height * unitY * ReferencePixels / (metrics.ascent() + metrics.descent());
     } else {
         const int dpi = device != nullptr ? device->logicalDpiY() : 96;
         pixels = 12.0 * dpi / 72.0;
     }
-    qfont.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
+    // Heights beyond any page are held to one that Qt can still draw.
+    qfont.setPixelSize(static_cast<int>(std::lround(std::clamp(pixels, 1.0, MaxPixels))));
     if (font.lfWidth > 0) {
         const QFontMetricsF metrics(qfont, device);
         const double natural = metrics.averageCharWidth();
         if (natural > 0) {
-            const double wanted = font.lfWidth * unitX;
+            const double wanted = static_cast<double>(font.lfWidth) * unitX;
             qfont.setStretch(std::clamp(static_cast<int>(std::lround(100.0 * wanted / natural)), 1, 4000));
         }
     }

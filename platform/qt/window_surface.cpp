@@ -47,6 +47,8 @@ public:
     ~WindowDC() override { Flush(); }
     QPainter* Painter() override {
         if (!painter_.isActive()) {
+            // Another DC of the same window may still be drawing: one painter at a time.
+            FlushDCsDrawingOn(surface_);
             painter_.begin(surface_);
         }
         return &painter_;

@@ -183,3 +183,32 @@ TEST_F(ShapesTest, DeviceCapsOfAMemoryDcAreItsBitmap) {
     EXPECT_EQ(GetDeviceCaps(Canvas(), LOGPIXELSX), 96);
     EXPECT_EQ(GetDeviceCaps(nullptr, HORZRES), 0);
 }
+
+TEST_F(ShapesTest, ABitmapIsSelectedIntoOneMemoryDcAtATime) {
+    HDC first = CreateCompatibleDC(nullptr);
+    HDC second = CreateCompatibleDC(nullptr);
+    HBITMAP picture = CreateCompatibleBitmap(first, 4, 4);
+    HGDIOBJ old = SelectObject(first, picture);
+    EXPECT_NE(old, nullptr);
+    EXPECT_EQ(SelectObject(second, picture), nullptr);
+    // A fresh memory DC's own bitmap takes no drawing.
+    RECT rect{0, 0, 1, 1};
+    EXPECT_TRUE(FillRect(second, &rect, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH))));
+    SelectObject(first, old);
+    EXPECT_NE(SelectObject(second, picture), nullptr);
+    DeleteDC(first);
+    DeleteDC(second);
+    DeleteObject(picture);
+}
+
+TEST_F(ShapesTest, AbsurdFontHeightsDoNotBreakTheDc) {
+    for (int height : {-2147483647 - 1, 2147483647, -100000}) {
+        HFONT font = CreateFont(height, 2147483647, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, "Arial");
+        HGDIOBJ previous = SelectObject(Canvas(), font);
+        SIZE size{};
+        EXPECT_TRUE(GetTextExtentPoint(Canvas(), "x", 1, &size)) << height;
+        EXPECT_TRUE(TextOut(Canvas(), 0, 0, "x", 1));
+        SelectObject(Canvas(), previous);
+        DeleteObject(font);
+    }
+}
