@@ -32,8 +32,8 @@ const ControlTemplate SetupControls[] = {
 
     {IDC_STATIC, ControlClass::Static, "Word Processor", Label, 156, 4, 60, 8},
     {IDC_STATIC, ControlClass::Static, "", Frame, 152, 12, 146, 35},
-    {IDC_STATIC, ControlClass::Static, "Command Line", Label, 156, 18, 48, 8},
-    {IDC_STATIC, ControlClass::Static, "Working Dir", Label, 156, 33, 48, 8},
+    {IDC_STATIC, ControlClass::Static, "Command Line", Label, 155, 18, 51, 8},
+    {IDC_STATIC, ControlClass::Static, "Working Dir", Label, 155, 33, 51, 8},
 
     {IDC_STATIC, ControlClass::Static, "Tax Information", Label, 156, 51, 60, 8},
     {IDC_STATIC, ControlClass::Static, "", Frame, 152, 59, 146, 22},
