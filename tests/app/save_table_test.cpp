@@ -48,6 +48,7 @@ TEST_F(SaveTable, EachEventWritesWhatItShould) {
          true, true},
         {"Close", [](SaveTable& t) { t.Command(IDC_CLOSE); }, true, true},
         {"closing through the system menu", [](SaveTable& t) { SendMessage(t.Main(), WM_CLOSE, 0, 0); }, true, true},
+        {"the close box, Alt+F4", [](SaveTable& t) { SendMessage(t.Main(), WM_SYSCOMMAND, SC_CLOSE, 0); }, true, true},
         {"order selection", [](SaveTable& t) { t.PickOrder(0); }, false, true},
         {"Delete order (No)",
          [](SaveTable& t) {
