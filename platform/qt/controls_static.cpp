@@ -2,8 +2,11 @@
 #include "platform/qt/controls.h"
 #include "platform/qt/text_encoding.h"
 
+#include <QFontMetrics>
 #include <QLabel>
+
 #include <QPainter>
+#include <algorithm>
 
 namespace {
 
@@ -64,6 +67,23 @@ LRESULT StaticMessage(HWND control, UINT message, WPARAM wParam, LPARAM lParam) 
     }
 }
 
+// A label one line high does not wrap its words. The stand-in font runs a
+// little wider than the original's, so a left-aligned text that would not fit
+// may take a few more pixels to its right rather than lose its last letters.
+void FitOneLineLabel(QLabel* label, const QRect& pixels, DWORD type) {
+    const QFontMetrics metrics(label->font());
+    const bool oneLine = pixels.height() < 2 * metrics.height();
+    label->setWordWrap(!oneLine);
+    if (!oneLine || type != SS_LEFT) {
+        return;
+    }
+    const int needed = metrics.horizontalAdvance(label->text());
+    const int room = pixels.width() + pixels.width() / 4;
+    if (needed > pixels.width()) {
+        label->resize(std::min(needed, room), pixels.height());
+    }
+}
+
 } // namespace
 
 QString WithoutMnemonic(const QString& text) {
@@ -92,13 +112,15 @@ HWND CreateStaticControl(HWND dialog, const ControlTemplate& c, const QRect& pix
         label->setAlignment(type == SS_CENTER  ? Qt::AlignHCenter | Qt::AlignTop
                             : type == SS_RIGHT ? Qt::AlignRight | Qt::AlignTop
                                                : Qt::AlignLeft | Qt::AlignTop);
-        label->setWordWrap(true);
         label->setTextFormat(Qt::PlainText);
         label->setMargin(0);
         label->setIndent(0);
         widget = label;
     }
     widget->setGeometry(pixels);
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        FitOneLineLabel(label, pixels, type);
+    }
     widget->setFocusPolicy(Qt::NoFocus);
     HWND window = RegisterWindow(widget, WindowKind::Static);
     window->control = StaticMessage;

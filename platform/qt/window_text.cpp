@@ -14,6 +14,7 @@ int GetWindowText(HWND window, char* buffer, int size) {
         }
         return 0;
     }
+    buffer[0] = '\0'; // a control without a text of its own (a list box) leaves it empty
     if (w->control != nullptr) {
         return static_cast<int>(
             SendMessage(window, WM_GETTEXT, static_cast<WPARAM>(size), reinterpret_cast<LPARAM>(buffer)));

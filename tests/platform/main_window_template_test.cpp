@@ -223,7 +223,13 @@ TEST_F(MainWindowTemplateTest, EveryControlAtItsPlaceWithItsIdClassAndText) {
         EXPECT_EQ(r.top - anchorRect.top, Px(e.y, baseY_, 8) - Px(10, baseY_, 8));
         RECT size;
         GetClientRect(control, &size);
-        EXPECT_EQ(size.right, Px(e.cx, baseX_, 4));
+        if (e.kind == Kind::Static && e.text[0] != '\0') {
+            // A one-line label may run a little wider than its template to show its whole text.
+            EXPECT_GE(size.right, Px(e.cx, baseX_, 4));
+            EXPECT_LE(size.right, Px(e.cx, baseX_, 4) * 5 / 4);
+        } else {
+            EXPECT_EQ(size.right, Px(e.cx, baseX_, 4));
+        }
         if (e.kind != Kind::ComboBox) { // a closed combo box is as high as its edit
             EXPECT_EQ(size.bottom, Px(e.cy, baseY_, 8));
         } else {
