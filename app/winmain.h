@@ -4,3 +4,9 @@
 #include "platform/windows.h"
 
 int WinMain(HINSTANCE instance, HINSTANCE previous, const char* commandLine, int showState);
+
+// The two stages of WinMain, apart so that tests can start the program and
+// look at it before the loop runs. StartVantrel is FALSE when the program is to
+// end at once (another copy runs, or the main window could not be made).
+BOOL StartVantrel(HINSTANCE instance, HINSTANCE previous);
+int RunMessageLoop();

@@ -1,0 +1,135 @@
+#include "app/winmain.h"
+
+#include "app/app_state.h"
+#include "app/main_window.h"
+#include "platform/gdi.h"
+#include "platform/profile.h"
+#include "resources/resource_ids.h"
+#include "store/data_file_location.h"
+#include "store/settings.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr int FaceCount = 9;
+
+// A second copy only raises the first one's window.
+int RaiseRunningCopy() {
+    HWND running = FindWindow(MainWindowClassName, nullptr);
+    if (running != nullptr)
+        BringWindowToTop(running);
+    return 0;
+}
+
+void MakeTileBrush(HINSTANCE instance) {
+    App.TileBitmap = LoadBitmap(instance, "TILEBMP");
+    App.TileBrush = CreatePatternBrush(App.TileBitmap);
+}
+
+BOOL RegisterMainWindowClass(HINSTANCE instance) {
+    WNDCLASS windowClass = {};
+    windowClass.style = CS_HREDRAW;
+    windowClass.lpfnWndProc = WNDPROC;
+    windowClass.cbClsExtra = 0;
+    windowClass.cbWndExtra = DLGWINDOWEXTRA;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = LoadIcon(instance, "vantrel");
+    windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = App.TileBrush;
+    windowClass.lpszMenuName = nullptr;
+    windowClass.lpszClassName = MainWindowClassName;
+    return RegisterClass(&windowClass);
+}
+
+void SetStartValues(HINSTANCE instance) {
+    App.AppInstance = instance;
+    App.LastHint = 0;
+    App.CompanyReferenceChecksum = 0;
+    App.OrderReferenceChecksum = 0;
+    App.SizeLock = SizeUnlocked;
+    App.EditMode = ModeNormal;
+    App.LastFoundPosition = -1;
+    App.NextOutstandingPos = -1;
+    std::strcpy(App.SettingsFileName, "VANTREL.INI");
+}
+
+void ReadStartupSettings() {
+    char taxRate[144];
+    ReadSetting(Setting::TaxRate, taxRate, sizeof taxRate);
+    App.TaxRate = static_cast<float>(std::strtod(taxRate, nullptr));
+    ReadSetting(Setting::DialingPrefix, App.DialingPrefix, Setting::DialingPrefixAtSetup + 1);
+    ReadSetting(Setting::WordProcessorEXE, App.WordProcessorEXE, sizeof App.WordProcessorEXE);
+    ReadSetting(Setting::WordProcessorWorkDir, App.WordProcessorWorkDir, sizeof App.WordProcessorWorkDir);
+}
+
+void ForgetCurrentRecords() {
+    App.CurrentCompany = CompanyInMemory{{}, -1};
+    App.CurrentOrder = OrderInMemory{{}, -1};
+}
+
+void LocateDataFiles() {
+    std::strcpy(App.CompanyFilePath, "company.db");
+    LocateDataFile(App.CompanyFilePath, "CompanyFile");
+    std::strcpy(App.OrderFilePath, "order.db");
+    LocateDataFile(App.OrderFilePath, "OrderFile");
+}
+
+void LoadFaceIcons(HINSTANCE instance) {
+    for (int k = 1; k <= FaceCount; ++k)
+        App.FaceIcons[k] = LoadIcon(instance, MAKEINTRESOURCE(IDI_FIRSTFACE - 1 + k));
+    for (int k = 1; k <= FaceCount; ++k)
+        App.GrayFaceIcons[k] = LoadIcon(instance, MAKEINTRESOURCE(IDI_FIRSTGRAYFACE - 1 + k));
+}
+
+void AddAboutItem(HWND window) {
+    HMENU systemMenu = GetSystemMenu(window, FALSE);
+    AppendMenu(systemMenu, MF_SEPARATOR, 0, nullptr);
+    AppendMenu(systemMenu, MF_STRING, IDM_ABOUT, "&About...");
+}
+
+} // namespace
+
+int RunMessageLoop() {
+    MSG msg;
+    while (GetMessage(&msg, nullptr, 0, 0)) {
+        if (TranslateAccelerator(App.MainWindow, App.Accelerators, &msg))
+            continue;
+        if (App.MainWindow != nullptr && IsDialogMessage(App.MainWindow, &msg))
+            continue;
+        if (App.SplashWindow != nullptr && IsDialogMessage(App.SplashWindow, &msg))
+            continue;
+        TranslateMessage(&msg);
+        DispatchMessage(&msg);
+    }
+    return static_cast<int>(msg.wParam);
+}
+
+BOOL StartVantrel(HINSTANCE instance, HINSTANCE previous) {
+    if (previous != nullptr) {
+        RaiseRunningCopy();
+        return FALSE;
+    }
+    MakeTileBrush(instance);
+    if (!RegisterMainWindowClass(instance))
+        return FALSE;
+    SetStartValues(instance);
+    ReadStartupSettings();
+    ForgetCurrentRecords();
+    LocateDataFiles();
+    LoadFaceIcons(instance);
+    App.MainWindow = CreateDialog(instance, "VANTREL", nullptr, nullptr);
+    if (App.MainWindow == nullptr)
+        return FALSE;
+    AddAboutItem(App.MainWindow);
+    ShowWindow(App.MainWindow, SW_SHOW);
+    App.Accelerators = LoadAccelerators(instance, "KEYS");
+    return TRUE;
+}
+
+int WinMain(HINSTANCE instance, HINSTANCE previous, const char*, int) {
+    if (!StartVantrel(instance, previous))
+        return 0;
+    return RunMessageLoop();
+}
