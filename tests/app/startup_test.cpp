@@ -1,0 +1,189 @@
+// Start-up: settings read into the application state, data files located and
+// created, the main window built and listing the companies, and one copy per
+// user.
+#include "app/app_state.h"
+#include "app/winmain.h"
+#include "platform/seams.h"
+#include "resources/module.h"
+#include "resources/resource_ids.h"
+#include "tests/support/windows_folder.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+class StartupTest : public WindowsFolderTest {
+protected:
+    void SetUp() override {
+        WindowsFolderTest::SetUp();
+        ResetApplicationState();
+    }
+    void TearDown() override {
+        if (App.MainWindow != nullptr && IsWindow(App.MainWindow))
+            DestroyWindow(App.MainWindow);
+        PumpMessages();
+        ResetApplicationState();
+        WindowsFolderTest::TearDown();
+    }
+
+    void Start() {
+        ASSERT_TRUE(StartVantrel(&VantrelModule, nullptr));
+        PumpMessages(); // the deferred initialisation
+    }
+
+    void WriteSettings(const std::string& body) { WriteWholeFile(PathOf("VANTREL.INI"), "[Vantrel]\r\n" + body); }
+};
+
+TEST_F(StartupTest, FirstStartWithoutSettingsCreatesEmptyDataFilesAndRecordsTheirPaths) {
+    Start();
+
+    EXPECT_EQ(App.TaxRate, 0.0f);
+    EXPECT_STREQ(App.DialingPrefix, "");
+    EXPECT_STREQ(App.WordProcessorEXE, "");
+    EXPECT_STREQ(App.WordProcessorWorkDir, "");
+    EXPECT_EQ(App.CompanyFilePath, PathOf("company.db"));
+    EXPECT_EQ(App.OrderFilePath, PathOf("order.db"));
+    EXPECT_TRUE(FileExists(App.CompanyFilePath));
+    EXPECT_EQ(ReadWholeFile(App.CompanyFilePath), "");
+    EXPECT_EQ(ReadWholeFile(App.OrderFilePath), "");
+
+    const std::string settings = ReadWholeFile(PathOf("VANTREL.INI"));
+    EXPECT_NE(settings.find("CompanyFile=" + PathOf("company.db")), std::string::npos) << settings;
+    EXPECT_NE(settings.find("OrderFile=" + PathOf("order.db")), std::string::npos) << settings;
+
+    EXPECT_EQ(App.CurrentCompany.Position, -1);
+    EXPECT_EQ(App.CurrentOrder.Position, -1);
+    EXPECT_EQ(App.EditMode, ModeNormal);
+    EXPECT_EQ(App.LastFoundPosition, -1);
+    EXPECT_EQ(App.NextOutstandingPos, -1);
+    ASSERT_NE(App.MainWindow, nullptr);
+    EXPECT_TRUE(IsWindowVisible(App.MainWindow));
+    EXPECT_EQ(SendDlgItemMessage(App.MainWindow, IDC_COMPANYLIST, LB_GETCOUNT, 0, 0), 0);
+    EXPECT_NE(App.Accelerators, nullptr);
+    EXPECT_TRUE(RecordedMessageBoxes().empty());
+}
+
+struct SettingCase {
+    const char* settings;
+    float taxRate;
+    const char* dialingPrefix;
+};
+
+class StartupSettingsTest : public StartupTest, public ::testing::WithParamInterface<SettingCase> {};
+
+TEST_P(StartupSettingsTest, ReadsTaxRateAndPrefixIntoTheState) {
+    WriteSettings(GetParam().settings);
+    Start();
+    EXPECT_FLOAT_EQ(App.TaxRate, GetParam().taxRate);
+    EXPECT_STREQ(App.DialingPrefix, GetParam().dialingPrefix);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StartupSettingsTest,
+    ::testing::Values(SettingCase{"TaxRate=7.25\r\n", 7.25f, ""}, SettingCase{"taxrate=abc\r\n", 0.0f, ""},
+                      SettingCase{"DialingPrefix=9,\r\n", 0.0f, "9,"},
+                      // start-up takes 13 characters of the prefix
+                      SettingCase{"DialingPrefix=12345678901234567890\r\n", 0.0f, "1234567890123"}));
+
+TEST_F(StartupTest, ListsTheCompaniesOfTheCompanyFileSortedWithTheirPositions) {
+    CompanyRecord zeta = {};
+    std::strcpy(zeta.CompanyName, "Zeta Parts");
+    zeta.CompanyID = 1;
+    CompanyRecord acme = {};
+    std::strcpy(acme.CompanyName, "acme tools");
+    acme.CompanyID = 2;
+    std::string bytes(reinterpret_cast<const char*>(&zeta), sizeof zeta);
+    bytes.append(reinterpret_cast<const char*>(&acme), sizeof acme);
+    WriteWholeFile(PathOf("company.db"), bytes);
+
+    Start();
+
+    ASSERT_EQ(SendDlgItemMessage(App.MainWindow, IDC_COMPANYLIST, LB_GETCOUNT, 0, 0), 2);
+    char text[64];
+    SendDlgItemMessage(App.MainWindow, IDC_COMPANYLIST, LB_GETTEXT, 0, reinterpret_cast<LPARAM>(text));
+    EXPECT_STREQ(text, "acme tools");
+    EXPECT_EQ(SendDlgItemMessage(App.MainWindow, IDC_COMPANYLIST, LB_GETITEMDATA, 0, 0), 1);
+    EXPECT_EQ(SendDlgItemMessage(App.MainWindow, IDC_COMPANYLIST, LB_GETCURSEL, 0, 0), LB_ERR);
+    EXPECT_EQ(ReadWholeFile(PathOf("company.db")), bytes); // opened and closed unchanged
+}
+
+TEST_F(StartupTest, ClosingTheMainWindowEndsTheLoopWithZero) {
+    Start();
+    PostMessage(App.MainWindow, WM_CLOSE, 0, 0);
+    EXPECT_EQ(RunMessageLoop(), 0);
+    App.MainWindow = nullptr;
+}
+
+// ---- one copy per user: real processes ----------------------------------------------
+
+class SecondStartTest : public WindowsFolderTest {
+protected:
+    pid_t StartCopy() {
+        const pid_t child = fork();
+        if (child == 0) {
+            setenv("VANTREL_WINDIR", Folder().c_str(), 1);
+            setenv("QT_QPA_PLATFORM", "offscreen", 1);
+            execl(VANTREL_EXECUTABLE, VANTREL_EXECUTABLE, static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        return child;
+    }
+
+    // Waits (bounded) for a child to end; -1 when it is still running.
+    static int WaitForExit(pid_t child, std::chrono::milliseconds limit) {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < end) {
+            int status = 0;
+            if (waitpid(child, &status, WNOHANG) == child)
+                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return -1;
+    }
+
+    // The first copy has finished starting once it wrote the data-file paths.
+    void WaitUntilStarted() {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < end) {
+            if (ReadWholeFile(PathOf("VANTREL.INI")).find("OrderFile=") != std::string::npos)
+                return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        FAIL() << "the first copy did not start";
+    }
+
+    static void Stop(pid_t child) {
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+    }
+};
+
+TEST_F(SecondStartTest, SecondCopyEndsAtOnceWithZeroWhileTheFirstRuns) {
+    const pid_t first = StartCopy();
+    WaitUntilStarted();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300)); // let it reach its loop
+
+    const pid_t second = StartCopy();
+    EXPECT_EQ(WaitForExit(second, std::chrono::seconds(20)), 0);
+    EXPECT_EQ(WaitForExit(first, std::chrono::milliseconds(200)), -1) << "the first copy must keep running";
+    Stop(first);
+}
+
+TEST_F(SecondStartTest, AStartAfterTheFirstCopyWasKilledTakesOver) {
+    const pid_t first = StartCopy();
+    WaitUntilStarted();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    Stop(first);
+
+    const pid_t next = StartCopy();
+    EXPECT_EQ(WaitForExit(next, std::chrono::seconds(2)), -1) << "the next copy must run, not defer to a dead one";
+    Stop(next);
+}
+
+} // namespace
