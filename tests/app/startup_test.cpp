@@ -70,6 +70,7 @@ TEST_F(StartupTest, FirstStartWithoutSettingsCreatesEmptyDataFilesAndRecordsThei
 }
 
 struct SettingCase {
+    const char* name;
     const char* settings;
     float taxRate;
     const char* dialingPrefix;
@@ -84,12 +85,13 @@ TEST_P(StartupSettingsTest, ReadsTaxRateAndPrefixIntoTheState) {
     EXPECT_STREQ(App.DialingPrefix, GetParam().dialingPrefix);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, StartupSettingsTest,
-    ::testing::Values(SettingCase{"TaxRate=7.25\r\n", 7.25f, ""}, SettingCase{"taxrate=abc\r\n", 0.0f, ""},
-                      SettingCase{"DialingPrefix=9,\r\n", 0.0f, "9,"},
-                      // start-up takes 13 characters of the prefix
-                      SettingCase{"DialingPrefix=12345678901234567890\r\n", 0.0f, "1234567890123"}));
+INSTANTIATE_TEST_SUITE_P(Cases, StartupSettingsTest,
+                         ::testing::Values(SettingCase{"TaxRate", "TaxRate=7.25\r\n", 7.25f, ""},
+                                           SettingCase{"TaxRateNoNumber", "taxrate=abc\r\n", 0.0f, ""},
+                                           SettingCase{"Prefix", "DialingPrefix=9,\r\n", 0.0f, "9,"},
+                                           // start-up takes 13 characters of the prefix
+                                           SettingCase{"LongPrefix", "DialingPrefix=12345678901234567890\r\n", 0.0f,
+                                                       "1234567890123"}));
 
 TEST_F(StartupTest, ListsTheCompaniesOfTheCompanyFileSortedWithTheirPositions) {
     CompanyRecord zeta = {};
@@ -167,7 +169,6 @@ protected:
 TEST_F(SecondStartTest, SecondCopyEndsAtOnceWithZeroWhileTheFirstRuns) {
     const pid_t first = StartCopy();
     WaitUntilStarted();
-    std::this_thread::sleep_for(std::chrono::milliseconds(300)); // let it reach its loop
 
     const pid_t second = StartCopy();
     EXPECT_EQ(WaitForExit(second, std::chrono::seconds(20)), 0);
@@ -178,7 +179,6 @@ TEST_F(SecondStartTest, SecondCopyEndsAtOnceWithZeroWhileTheFirstRuns) {
 TEST_F(SecondStartTest, AStartAfterTheFirstCopyWasKilledTakesOver) {
     const pid_t first = StartCopy();
     WaitUntilStarted();
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     Stop(first);
 
     const pid_t next = StartCopy();
