@@ -5,10 +5,10 @@
 #include "platform/gdi.h"
 #include "platform/profile.h"
 #include "resources/resource_ids.h"
+#include "setup/setup_fields.h"
 #include "store/data_file_location.h"
 #include "store/settings.h"
 
-#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -58,7 +58,7 @@ void SetStartValues(HINSTANCE instance) {
 void ReadStartupSettings() {
     char taxRate[144];
     ReadSetting(Setting::TaxRate, taxRate, sizeof taxRate);
-    App.TaxRate = static_cast<float>(std::strtod(taxRate, nullptr));
+    App.TaxRate = TaxRateFromText(taxRate); // "." whatever the language, as Setup reads it
     ReadSetting(Setting::DialingPrefix, App.DialingPrefix, Setting::DialingPrefixAtSetup + 1);
     ReadSetting(Setting::WordProcessorEXE, App.WordProcessorEXE, sizeof App.WordProcessorEXE);
     ReadSetting(Setting::WordProcessorWorkDir, App.WordProcessorWorkDir, sizeof App.WordProcessorWorkDir);
