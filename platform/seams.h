@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/clock.h"
+#include "platform/printer.h"
 #include "platform/types.h"
 
 #include <functional>
@@ -156,3 +157,11 @@ const std::vector<RecordedHelpCall>& RecordedHelpCalls();
 // The next "save as" question (the PDF printer's) answers this path; an empty
 // path answers Cancel.
 void SetNextSaveFileName(const char* path);
+
+// ---- printer drivers ----------------------------------------------------------------------
+// A driver module of the test's: LoadLibrary(fileName) gives it (case ignored)
+// until ResetTestSeams, and GetProcAddress(module, "ExtDeviceMode") gives
+// `entryPoint`, or null when the test gives none.
+void AddTestPrinterDriver(const char* fileName, EXTDEVICEMODE entryPoint);
+// The test's driver modules loaded and not yet released.
+int LoadedTestPrinterDrivers();

@@ -1,6 +1,7 @@
 // Driver modules: looked up by file name, each with its ExtDeviceMode and the
 // settings it keeps for its devices while the program runs.
 #include "platform/qt/printer_drivers.h"
+#include "platform/qt/test_printer_drivers.h"
 
 #include "platform/qt/test_mode.h"
 
@@ -85,6 +86,9 @@ HMODULE LoadLibrary(const char* fileName) {
     // A path names the module by its last part.
     const char* base = std::strrchr(fileName, '/');
     base = base != nullptr ? base + 1 : fileName;
+    if (HMODULE test = FindTestPrinterDriver(base)) {
+        return test;
+    }
     for (DriverModuleObject* module : {&PdfModule, &CupsModule}) {
         if (strcasecmp(base, module->driver->fileName) == 0) {
             return module;
@@ -94,6 +98,9 @@ HMODULE LoadLibrary(const char* fileName) {
 }
 
 FARPROC GetProcAddress(HMODULE module, const char* name) {
+    if (IsTestPrinterDriver(module)) {
+        return TestPrinterDriverEntry(module, name);
+    }
     if ((module != &PdfModule && module != &CupsModule) || name == nullptr) {
         return nullptr;
     }
@@ -104,6 +111,10 @@ FARPROC GetProcAddress(HMODULE module, const char* name) {
 }
 
 BOOL FreeLibrary(HMODULE module) {
+    if (IsTestPrinterDriver(module)) {
+        ReleaseTestPrinterDriver(module);
+        return TRUE;
+    }
     return module == &PdfModule || module == &CupsModule ? TRUE : FALSE;
 }
 

@@ -1,0 +1,27 @@
+// A printed PDF read back with `pdftotext -bbox`: each page's size and the
+// words on it with their boxes, in points from the page's top-left corner.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct PdfWord {
+    double xMin, yMin, xMax, yMax;
+    std::string text;
+};
+
+struct PdfLine {
+    double xMin, yMin; // of its first word
+    std::string text;  // its words joined by single blanks
+};
+
+struct PdfPage {
+    double width, height;
+    std::vector<PdfWord> words;
+    // The words gathered into lines (words whose tops lie within a point of
+    // each other), top to bottom.
+    std::vector<PdfLine> Lines() const;
+};
+
+// The pages, or none (with `error` set) when pdftotext cannot read the file.
+std::vector<PdfPage> ReadPdfPages(const std::string& path, std::string& error);
