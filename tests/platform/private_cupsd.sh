@@ -32,6 +32,7 @@ command -v lpadmin >/dev/null 2>&1 || exit 0
 
 port=$(( 20000 + $$ % 20000 ))
 cat > "$dir/cupsd.conf" <<CONF
+Listen $dir/cups.sock
 Listen 127.0.0.1:$port
 ServerName 127.0.0.1:$port
 LogLevel warn
@@ -69,12 +70,16 @@ CONF
 cupsd -f -c "$dir/cupsd.conf" -s "$dir/cups-files.conf" >"$dir/log/stdout" 2>&1 &
 echo $! > "$dir/pid"
 tries=0
-until lpstat -h "127.0.0.1:$port" -r >/dev/null 2>&1; do
+# Asked through its own socket, so that a scheduler of someone else's on the
+# same port is never taken for ours.
+until lpstat -h "$dir/cups.sock" -r >/dev/null 2>&1; do
     tries=$((tries + 1))
     [ $tries -gt 100 ] && exit 0
     sleep 0.1
 done
-lpadmin -h "127.0.0.1:$port" -p VantrelTest -E -v "file://$dir/out/job.prn" \
+kill -0 "$(cat "$dir/pid")" 2>/dev/null || exit 0
+lpstat -h "127.0.0.1:$port" -r >/dev/null 2>&1 || exit 0
+lpadmin -h "$dir/cups.sock" -p VantrelTest -E -v "file://$dir/out/job.prn" \
     -P "$(dirname "$0")/private_cupsd_test.ppd" >/dev/null 2>&1 || exit 0
 echo "127.0.0.1:$port" > "$dir/server"
 exit 0
