@@ -11,6 +11,19 @@ namespace {
 
 constexpr WORD PdfResolution = 300;
 
+QString SourceNote(short source) {
+    switch (source) {
+    case DMBIN_ENVMANUAL:
+        return QStringLiteral(" (manual envelope feed)");
+    case DMBIN_MANUAL:
+        return QStringLiteral(" (manual feed)");
+    case DMBIN_ENVELOPE:
+        return QStringLiteral(" (envelope feeder)");
+    default:
+        return QString();
+    }
+}
+
 bool KnowsPdf(const std::string& device) {
     return strcasecmp(device.c_str(), PdfPrinterName) == 0;
 }
@@ -23,7 +36,9 @@ std::unique_ptr<QPrinter> MakePdfPrinter(const std::string&, const FullDevMode& 
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setResolution(PdfResolution);
-    printer->setCreator(QStringLiteral("Vantrel"));
+    // The file says which paper source the job asked for, as a printer would
+    // take the sheet from it.
+    printer->setCreator(QStringLiteral("Vantrel") + SourceNote(settings.dm.dmDefaultSource));
     ApplySettings(*printer, settings.dm, QMarginsF(0.25, 0.25, 0.25, 0.25));
     return printer;
 }

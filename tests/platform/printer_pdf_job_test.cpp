@@ -87,6 +87,7 @@ TEST_F(PdfJobTest, TwoPagesWithTextWhereTheProgramPutIt) {
     EXPECT_NEAR(title->xMax - title->xMin, 5 * 22 * 72.0 / 300.0, 1.5);
     ASSERT_NE(FindWord(pages[1], "Second"), nullptr);
     EXPECT_EQ(FindWord(pages[1], "Title"), nullptr);
+    EXPECT_EQ(PdfCreator(output), "Vantrel");
 }
 
 TEST_F(PdfJobTest, LoEnglishPositionsAreHundredthsOfAnInchFromTheCorner) {
@@ -151,6 +152,7 @@ TEST_F(PdfJobTest, OrientationComesFromTheDeviceModeRecord) {
     EXPECT_NEAR(pages[0].width, 792, 0.5);
     EXPECT_NEAR(pages[0].height, 612, 0.5);
     ASSERT_NE(FindWord(pages[0], "Sideways"), nullptr);
+    EXPECT_EQ(PdfCreator(output), "Vantrel (manual envelope feed)");
 
     // The driver's own settings stay portrait.
     HDC plain = PdfPrinter();

@@ -64,3 +64,22 @@ const PdfWord* FindWord(const PdfPage& page, const std::string& text) {
     }
     return nullptr;
 }
+
+std::string PdfCreator(const std::string& path) {
+    const std::string command = "pdfinfo '" + path + "' 2>/dev/null";
+    std::string creator;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char line[512];
+        while (std::fgets(line, sizeof line, pipe) != nullptr) {
+            std::string text = line;
+            if (text.rfind("Creator:", 0) == 0) {
+                text = text.substr(8);
+                const auto first = text.find_first_not_of(' ');
+                const auto last = text.find_last_not_of(" \r\n");
+                creator = first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+            }
+        }
+        pclose(pipe);
+    }
+    return creator;
+}

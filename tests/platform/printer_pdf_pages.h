@@ -19,3 +19,5 @@ struct PdfPage {
 std::vector<PdfPage> ReadPdfPages(const std::string& path);
 // The first word of the page with that text, or null.
 const PdfWord* FindWord(const PdfPage& page, const std::string& text);
+// The Creator of the file's information, from `pdfinfo`.
+std::string PdfCreator(const std::string& path);
