@@ -27,8 +27,9 @@ std::string Unescape(std::string text) {
 
 } // namespace
 
-std::vector<PdfLine> PdfPage::Lines() const {
-    std::vector<PdfWord> sorted = words;
+namespace {
+
+std::vector<PdfLine> LinesOf(std::vector<PdfWord> sorted) {
     std::stable_sort(sorted.begin(), sorted.end(), [](const PdfWord& a, const PdfWord& b) {
         return std::abs(a.yMin - b.yMin) >= 1.0 ? a.yMin < b.yMin : a.xMin < b.xMin;
     });
@@ -36,11 +37,25 @@ std::vector<PdfLine> PdfPage::Lines() const {
     for (const PdfWord& word : sorted) {
         if (!lines.empty() && std::abs(lines.back().yMin - word.yMin) < 1.0) {
             lines.back().text += " " + word.text;
+            lines.back().xMax = word.xMax;
         } else {
-            lines.push_back({word.xMin, word.yMin, word.text});
+            lines.push_back({word.xMin, word.yMin, word.xMax, word.text});
         }
     }
     return lines;
+}
+
+} // namespace
+
+std::vector<PdfLine> PdfPage::Lines() const {
+    return LinesOf(words);
+}
+
+std::vector<PdfLine> PdfPage::TurnedLines() const {
+    std::vector<PdfWord> turned;
+    for (const PdfWord& word : words)
+        turned.push_back({height - word.yMax, word.xMin, height - word.yMin, word.xMax, word.text});
+    return LinesOf(turned);
 }
 
 std::vector<PdfPage> ReadPdfPages(const std::string& path, std::string& error) {

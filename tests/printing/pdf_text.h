@@ -12,6 +12,7 @@ struct PdfWord {
 
 struct PdfLine {
     double xMin, yMin; // of its first word
+    double xMax;       // of its last word
     std::string text;  // its words joined by single blanks
 };
 
@@ -21,6 +22,11 @@ struct PdfPage {
     // The words gathered into lines (words whose tops lie within a point of
     // each other), top to bottom.
     std::vector<PdfLine> Lines() const;
+    // The same for text turned a quarter turn counter-clockwise on the sheet
+    // (a landscape page printed on upright paper): positions are given in the
+    // landscape page's own frame, x along the sheet's height from its bottom
+    // and y along its width from its left.
+    std::vector<PdfLine> TurnedLines() const;
 };
 
 // The pages, or none (with `error` set) when pdftotext cannot read the file.

@@ -88,7 +88,7 @@ PrivateCups::~PrivateCups() {
         int raw = 0;
         waitpid(server_, &raw, 0);
     }
-    if (!folder_.empty()) {
+    if (!folder_.empty() && getenv("VANTREL_KEEP_CUPS") == nullptr) {
         std::error_code ignored;
         std::filesystem::remove_all(folder_, ignored);
     }

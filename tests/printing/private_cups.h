@@ -1,7 +1,8 @@
 // A CUPS server of the test's own: `cupsd -f` with its configuration, spool,
 // state and socket in a temporary folder, CUPS_SERVER pointing at its socket,
 // and one queue that writes what it prints as a PDF file (the Generic PDF
-// Printer of cups-filters on a file: device). Stopped and removed at the end.
+// Printer of cups-filters on a file: device). Stopped and removed at the end
+// (the folder stays for a look when VANTREL_KEEP_CUPS is set).
 #pragma once
 
 #include <string>
