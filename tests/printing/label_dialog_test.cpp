@@ -1,6 +1,7 @@
 // The label dialog: its settings, the OK sequence with its printer errors, and
 // labels printed on the PDF printer.
 #include "app/app_state.h"
+#include "platform/gdi.h"
 #include "printing/label_dialog.h"
 #include "resources/resource_ids.h"
 #include "store/settings.h"
@@ -8,6 +9,8 @@
 #include "tests/printing/print_dialog_fixture.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -102,15 +105,43 @@ protected:
     }
 };
 
-TEST_F(LabelPdfTest, RmaAddressLabel) {
+TEST_F(LabelPdfTest, RmaAddressLabelCountsItsEmptyFourthLine) {
+    SetFieldText(App.CurrentCompany.record.RmaAddress1, "Rue de l'\xC9glise");
     const std::vector<PdfPage> pages = PrintOnPdf([](HWND dialog) { CheckDlgButton(dialog, IDC_USERMA, BST_CHECKED); });
     ASSERT_EQ(pages.size(), 1u);
     const std::vector<PdfLine> lines = pages[0].Lines();
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].text, "Acme Tools");
-    EXPECT_EQ(lines[1].text, "Returns Dept");
+    EXPECT_EQ(lines[1].text, "Rue de l'\xC3\x89glise"); // Windows-1252 in, UTF-8 out
     EXPECT_EQ(lines[2].text, "PO Box 9");
     EXPECT_EQ(Stored("UseRMA"), "1");
+
+    // The PDF printer's printable area starts a quarter inch in from the corner.
+    const auto down = [](double points) { return (points - 18.0) / 0.72; };
+    const double pitch = down(lines[1].yMin) - down(lines[0].yMin);
+    EXPECT_NEAR(pitch, 18, 1.5);
+    // The empty fourth line measures a line's height: the block is four lines
+    // tall and its top lies half of it above the label's middle.
+    const int block = 4 * static_cast<int>(1.1 * std::lround(pitch));
+    EXPECT_NEAR(down(lines[0].yMin), 47 - block / 2, 1.5);
+}
+
+TEST_F(LabelDialogTest, DialogIsLightGrayButItsEditsAndListKeepTheirColours) {
+    Run("PRINTLABEL", LABELPROC, [&](HWND dialog) {
+        const HDC dc = GetDC(dialog);
+        const auto colour = [&](int id) {
+            return SendMessage(dialog, WM_CTLCOLOR, reinterpret_cast<WPARAM>(dc),
+                               reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+        };
+        const LRESULT gray = reinterpret_cast<LRESULT>(GetStockObject(LTGRAY_BRUSH));
+        EXPECT_EQ(colour(IDC_PRINTRETURN), gray);
+        EXPECT_EQ(colour(IDC_PRINTOK), gray);
+        EXPECT_EQ(SendMessage(dialog, WM_CTLCOLOR, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(dialog)),
+                  gray);
+        EXPECT_EQ(colour(IDC_LABELHEIGHT), 0);
+        ReleaseDC(dialog, dc);
+        Press(dialog, IDCANCEL);
+    });
 }
 
 TEST_F(LabelPdfTest, DecliningTheSqueezeAbandonsTheLabelAndClosesTheDialog) {
