@@ -29,7 +29,7 @@ const EnvelopeField EnvelopeFields[] = {
 constexpr int FieldLength = 19;
 
 // The default printer as it was when the dialog opened.
-std::string SavedDefault;
+SavedDefaultPrinter SavedDefault;
 
 void ShowEnvelopeSettings(HWND dialog) {
     for (const EnvelopeField& field : EnvelopeFields) {

@@ -29,7 +29,7 @@ const LabelField LabelFields[] = {
 constexpr int FieldLength = 19;
 
 // The default printer as it was when the dialog opened.
-std::string SavedDefault;
+SavedDefaultPrinter SavedDefault;
 
 void ShowLabelSettings(HWND dialog) {
     for (const LabelField& field : LabelFields) {

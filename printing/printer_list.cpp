@@ -56,8 +56,13 @@ void SelectInitialEntry(HWND dialog, int listId, int defaultEntry, const Setting
 
 } // namespace
 
-void FillPrinterList(HWND dialog, int listId, std::string& savedDefault, const SettingKey& storedChoiceKey) {
-    savedDefault = WholeProfileString("windows", "device", "No printers are setup!");
+void FillPrinterList(HWND dialog, int listId, SavedDefaultPrinter& saved, const SettingKey& storedChoiceKey) {
+    saved = SavedDefaultPrinter{};
+    for (const std::string& key : ProfileKeyNames("windows")) {
+        if (key.size() == 6 && BeginsWithIgnoringCase(key, "device"))
+            saved.present = true;
+    }
+    saved.device = WholeProfileString("windows", "device", saved.device.c_str());
     SendDlgItemMessage(dialog, listId, CB_RESETCONTENT, 0, 0);
     const int defaultEntry = AddPrinters(dialog, listId);
     SelectInitialEntry(dialog, listId, defaultEntry, storedChoiceKey);
@@ -75,16 +80,16 @@ void UseChosenPrinter(HWND dialog, int listId, const SettingKey& storedChoiceKey
     WriteSetting(storedChoiceKey, ListText(dialog, listId, chosen).c_str());
 }
 
-void RestoreDefaultPrinter(const std::string& savedDefault) {
-    WriteProfileString("windows", "device", savedDefault.c_str());
+void RestoreDefaultPrinter(const SavedDefaultPrinter& saved) {
+    WriteProfileString("windows", "device", saved.present ? saved.device.c_str() : nullptr);
 }
 
 ChosenPrinterScope::ChosenPrinterScope(HWND dialog, int listId, const SettingKey& storedChoiceKey,
-                                       const std::string& savedDefault)
-    : savedDefault_(savedDefault) {
+                                       const SavedDefaultPrinter& saved)
+    : saved_(saved) {
     UseChosenPrinter(dialog, listId, storedChoiceKey);
 }
 
 ChosenPrinterScope::~ChosenPrinterScope() {
-    RestoreDefaultPrinter(savedDefault_);
+    RestoreDefaultPrinter(saved_);
 }

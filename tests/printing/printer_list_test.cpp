@@ -17,7 +17,7 @@
 
 namespace {
 
-std::string SavedDefault;
+SavedDefaultPrinter SavedDefault;
 
 LRESULT FILLPROC(HWND dialog, UINT message, WPARAM, LPARAM) {
     if (message != WM_INITDIALOG)
@@ -32,7 +32,7 @@ protected:
         WindowsFolderTest::SetUp();
         ResetApplicationState();
         App.AppInstance = &VantrelModule;
-        SavedDefault.clear();
+        SavedDefault = SavedDefaultPrinter{};
     }
 
     void UseWinIni(const std::string& text) { WriteWholeFile(PathOf("WIN.INI"), text); }
@@ -100,21 +100,23 @@ TEST_F(PrinterListTest, ListIsSortedWhileTheTableKeepsPrinterPortsOrder) {
         EXPECT_EQ(Device(), "A,PSCRIPT,LPT2:");
         EXPECT_EQ(StoredChoice(), "A on LPT2:");
     });
-    EXPECT_EQ(SavedDefault, "Zeta,HPPCL,LPT1:");
+    EXPECT_EQ(SavedDefault.device, "Zeta,HPPCL,LPT1:");
     RestoreDefaultPrinter(SavedDefault);
     EXPECT_EQ(Device(), "Zeta,HPPCL,LPT1:");
 }
 
-TEST_F(PrinterListTest, WithoutADeviceEntryTheFirstIsSelectedAndTheDefaultTextIsWrittenBack) {
+TEST_F(PrinterListTest, WithoutADeviceEntryTheFirstIsSelectedAndTheEntryStaysMissing) {
     UseWinIni("[PrinterPorts]\r\nZeta=HPPCL,LPT1:\r\nA=PSCRIPT,LPT2:\r\n");
     WithList([&](HWND dialog) {
         EXPECT_EQ(Selected(dialog), "A on LPT2:");
         UseChosenPrinter(dialog, IDC_PRINTERLIST, Setting::LabelPrinter);
         EXPECT_EQ(Device(), "A,PSCRIPT,LPT2:");
     });
-    EXPECT_EQ(SavedDefault, "No printers are setup!");
+    EXPECT_EQ(SavedDefault.device, "No printers are setup!");
+    // The missing entry comes back missing rather than as a device that names
+    // no printer, so the next start sets the system's default again.
     RestoreDefaultPrinter(SavedDefault);
-    EXPECT_EQ(Device(), "No printers are setup!");
+    EXPECT_EQ(Device(), "<missing>");
 }
 
 TEST_F(PrinterListTest, LaterOfTwoPrintersWithTheSameDriverAndPortIsTheDefaults) {
