@@ -6,6 +6,7 @@
 #include "app/memo.h"
 #include "app/next_outstanding.h"
 #include "dialer/dial_dialog.h"
+#include "printing/envelope_dialog.h"
 #include "printing/label_dialog.h"
 #include "resources/resource_ids.h"
 #include "setup/setup_dialog.h"
@@ -59,6 +60,9 @@ LRESULT Command(HWND window, WPARAM wParam, LPARAM lParam) {
         return 1;
     case IDC_TAXGUESS:
         GuessOrderTax(window);
+        return 1;
+    case IDC_ENVELOPE:
+        StartEnvelopeDialog(window);
         return 1;
     case IDC_LABEL:
         StartLabelDialog(window);

@@ -340,8 +340,11 @@ TEST_F(EditingFlow, TheFunctionButtonsStartTheirDialogs) {
         int button;
         const char* templateName;
     };
-    const Case cases[] = {
-        {IDC_DIALSERVICE, "DIAL"}, {IDC_LABEL, "PRINTLABEL"}, {IDC_SETUP, "SETUP"}, {IDC_REPORTS, "DATE"}};
+    const Case cases[] = {{IDC_DIALSERVICE, "DIAL"},
+                          {IDC_ENVELOPE, "PRINTENVELOPE"},
+                          {IDC_LABEL, "PRINTLABEL"},
+                          {IDC_SETUP, "SETUP"},
+                          {IDC_REPORTS, "DATE"}};
     for (const Case& c : cases) {
         bool opened = false;
         SetNextDialogAction(c.templateName, [&](HWND dialog) {
