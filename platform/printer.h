@@ -20,7 +20,10 @@
 // - The built-in PDF printer is the device "Vantrel PDF Printer" of driver
 //   "PDF" on port "PDF:". Its jobs write a PDF file at 300 dots an inch on a
 //   letter sheet with margins of a quarter inch: DOCINFO's lpszOutput when
-//   given, else the file the user chooses (StartDoc fails on Cancel).
+//   given, else the file the user chooses (StartDoc fails on Cancel). The
+//   page has the record's orientation and paper; the file's Creator names a
+//   paper source other than the automatic one ("Vantrel (manual envelope
+//   feed)").
 // - CUPS queues are devices of driver "CUPS" named as the queue, on the port
 //   "<queue>:"; their jobs go through CUPS ($CUPS_SERVER is respected).
 #pragma once
