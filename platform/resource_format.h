@@ -20,7 +20,7 @@ struct ControlTemplate {
     int id;
     ControlClass kind;
     const char* text; // Windows-1252; may be empty, never null
-    DWORD style;      // WS_* | the class's own style bits
+    DWORD style;      // WS_* | the class's own style bits; WS_VISIBLE to show, WS_DISABLED to start disabled
     int x, y, cx, cy;
 };
 

@@ -316,7 +316,10 @@ BOOL UnregisterClass(const char* className, HINSTANCE instance);
 // Builds a modeless window or dialog from a template. When the template names
 // a registered class, the class's window procedure gets every message (WM_CREATE
 // first, then WM_INITDIALOG) and dialogProc is ignored; otherwise dialogProc is
-// the dialog procedure. Returns null when the template is missing.
+// the dialog procedure. The controls exist already when WM_CREATE comes. When
+// WM_INITDIALOG returns nonzero the focus goes to the first tab stop. The window
+// shows when the template has WS_VISIBLE. Returns null when the template is
+// missing or names a class that is not registered.
 HWND CreateDialog(HINSTANCE instance, const char* templateName, HWND owner, DLGPROC dialogProc);
 // Runs a modal dialog: disables the owner, runs a nested loop until EndDialog,
 // returns EndDialog's result, or -1 when the template is missing.
@@ -348,7 +351,9 @@ BOOL BringWindowToTop(HWND window);
 // For a copy running in another process it returns a stand-in handle that only
 // BringWindowToTop accepts.
 HWND FindWindow(const char* className, const char* title);
-// Dialog base units: low word horizontal, high word vertical.
+// Dialog base units: low word horizontal, high word vertical: those of the
+// standard dialog font (8-point "MS Sans Serif", through its stand-in), which
+// the templates in that font are laid out with.
 LONG GetDialogBaseUnits();
 
 int GetWindowText(HWND window, char* buffer, int size);
@@ -377,10 +382,18 @@ struct MSG {
 // Waits for the next message; returns 0 for WM_QUIT, else nonzero.
 BOOL GetMessage(MSG* msg, HWND window, UINT first, UINT last);
 // Returns nonzero when the message was a key of the table and was turned into
-// a WM_COMMAND for window (F3 and F5 act while controls are disabled).
+// a WM_COMMAND for window (F3 and F5 act while controls are disabled). The
+// keys reach the platform as the system's key events, not as queued messages:
+// from the first call for a window on, the table's keys give their commands
+// (wParam MAKEWPARAM(command, 1), lParam 0) to that window wherever the focus
+// is inside it, as they arrive; the call itself then has nothing left to take.
 int TranslateAccelerator(HWND window, HACCEL table, MSG* msg);
-// Dialog keyboard handling for window: Tab and Shift+Tab in template order,
-// Enter and Esc as IDOK and IDCANCEL. Nonzero when it took the message.
+// Dialog keyboard handling: Tab and Shift+Tab in template order (tab stops
+// only), Enter as the focused push button's command, else the default push
+// button's (BS_DEFPUSHBUTTON, also as set by BM_SETSTYLE), else IDOK; Esc as
+// IDCANCEL. Enter in a multi-line edit with ES_WANTRETURN makes a new line.
+// Every window built from a template has this keyboard as the keys arrive, so
+// the call returns FALSE: nothing is left for it in the queue.
 BOOL IsDialogMessage(HWND dialog, MSG* msg);
 BOOL TranslateMessage(const MSG* msg);
 LRESULT DispatchMessage(const MSG* msg);

@@ -1,7 +1,9 @@
 // Cursors: the hourglass as an override cursor until the arrow is set again.
+#include "platform/qt/test_mode.h"
 #include "platform/windows.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 
 struct CursorObject {
     Qt::CursorShape shape;
@@ -37,6 +39,10 @@ HCURSOR SetCursor(HCURSOR cursor) {
     }
     if (cursor->shape != Qt::ArrowCursor) {
         QApplication::setOverrideCursor(QCursor(cursor->shape));
+    }
+    // The long job that follows does not run the event loop: show the cursor now.
+    if (!InTestMode()) {
+        QGuiApplication::sync();
     }
     return previous;
 }
