@@ -440,16 +440,12 @@ using WINMAIN = int (*)(HINSTANCE instance, HINSTANCE previous, const char* comm
 // single-instance check that decides `previous`), then calls winMain with the
 // module and returns its result. argv is kept for CommandLineArguments().
 int RunWinMain(int argc, char** argv, const ModuleObject* module, WINMAIN winMain);
-// Runs one of the program's commands from a shell instead of its window:
-// argv[0] is the command's word. The application object is made without a
-// display and there is no single-instance check; message boxes are written to
-// standard error as "caption: text" lines (UTF-8) and answered as nobody
-// answers them (IDOK, or IDNO for a question). Returns the command's result.
-using CONSOLECOMMAND = int (*)(int argc, const char* const* argv);
-int RunConsoleCommand(int argc, const char* const* argv, const ModuleObject* module, CONSOLECOMMAND command);
 // For a command that runs without a window: sets up what drawing and printing
 // need (no display is required) without the single-instance check, then calls
 // consoleMain with the arguments after the program name and returns its result.
+// While it runs, message boxes are written to standard error as one
+// "caption: text" line (UTF-8) and answered as nobody answers them (IDOK, or
+// IDNO for a question), so a scheduled job never waits on a box.
 using CONSOLEMAIN = int (*)(int argc, const char* const* argv);
 int RunConsoleMain(int argc, char** argv, const ModuleObject* module, CONSOLEMAIN consoleMain);
 // The program's arguments after the program name, as given (UTF-8).

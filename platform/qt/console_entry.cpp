@@ -1,6 +1,7 @@
 // RunConsoleMain: a command of the program that runs without a window, such as
 // a report for a script. It needs no display and does not count as a running
 // copy of the program.
+#include "platform/qt/console_mode.h"
 #include "platform/qt/running_module.h"
 #include "platform/windows.h"
 
@@ -13,5 +14,8 @@ int RunConsoleMain(int argc, char** argv, const ModuleObject* module, CONSOLEMAI
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication application(argc, argv);
     SetRunningModule(module);
-    return consoleMain(argc - 1, argv + 1);
+    SetConsoleMode(true);
+    const int result = consoleMain(argc - 1, argv + 1);
+    SetConsoleMode(false);
+    return result;
 }

@@ -1,7 +1,8 @@
-// A command run from a shell (RunConsoleCommand): no display, and message
-// boxes go to standard error. Internal to platform/.
+// A command run from a shell (RunConsoleMain): message boxes go to standard
+// error. Internal to platform/.
 #pragma once
 
 bool InConsoleMode();
+void SetConsoleMode(bool on);
 // Writes "caption: text" (Windows-1252 in, UTF-8 out) as one line to standard error.
 void TellStandardError(const char* text, const char* caption);

@@ -1,10 +1,8 @@
 #include "reports/report_command.h"
 
 #include "platform/profile.h"
-#include "platform/windows.h"
 #include "reports/ansi_text.h"
 #include "reports/report_text.h"
-#include "resources/module.h"
 #include "tests/reports/report_files_fixture.h"
 #include "tests/reports/report_fixture.h"
 
@@ -128,14 +126,6 @@ TEST_F(ReportCommandTest, ACompanyFileThatCannotBeOpenedGivesTheStoresMessageAnd
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, "Error, could not open (for reading)\nthe Company file: " + CompanyPath() + "\n");
-}
-
-TEST_F(ReportCommandTest, RunsAsAConsoleCommandWithItsExitCode) {
-    const char* const usage[] = {"report", "orders"};
-    EXPECT_EQ(RunConsoleCommand(2, usage, &VantrelModule, RunReportCommand), 2);
-    std::remove(OrderPath().c_str());
-    const char* const missing[] = {"report", "orders", "03/01/95", "03/31/95"};
-    EXPECT_EQ(RunConsoleCommand(4, missing, &VantrelModule, RunReportCommand), 1);
 }
 
 } // namespace

@@ -1,0 +1,61 @@
+// The report command as a script runs it: under RunConsoleMain, without a
+// display, with message boxes as lines on standard error. No test fixture:
+// RunConsoleMain makes the application object itself.
+#include "platform/windows.h"
+#include "reports/report_command.h"
+#include "resources/module.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+// Runs `body` with standard error going to a file; gives what was written.
+template <typename Body>
+std::string CaptureStandardError(Body body) {
+    std::fflush(stderr);
+    std::FILE* capture = std::tmpfile();
+    const int saved = dup(fileno(stderr));
+    dup2(fileno(capture), fileno(stderr));
+    body();
+    std::fflush(stderr);
+    dup2(saved, fileno(stderr));
+    close(saved);
+    std::string text;
+    std::rewind(capture);
+    char block[1024];
+    for (std::size_t got; (got = std::fread(block, 1, sizeof block, capture)) > 0;)
+        text.append(block, got);
+    std::fclose(capture);
+    return text;
+}
+
+int AskTwice(int, const char* const*) {
+    const bool told = MessageBox(nullptr, "Error, could not open\nthe Order file: /x", "Vantrel", MB_OK) == IDOK;
+    const bool refused = MessageBox(nullptr, "Caf\xE9?", "Vantrel", MB_YESNO | MB_ICONQUESTION) == IDNO;
+    return told && refused ? 0 : 5;
+}
+
+TEST(ConsoleMode, MessageBoxesAreLinesOnStandardErrorAndQuestionsGetNo) {
+    char program[] = "vantrel", word[] = "probe";
+    char* argv[] = {program, word, nullptr};
+    int result = -1;
+    const std::string err = CaptureStandardError([&] { result = RunConsoleMain(2, argv, &VantrelModule, AskTwice); });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(err, "Vantrel: Error, could not open the Order file: /x\nVantrel: Caf\xC3\xA9?\n");
+}
+
+TEST(ConsoleMode, TheReportCommandGivesItsExitCode) {
+    char program[] = "vantrel", word[] = "report", kind[] = "invoices";
+    char* argv[] = {program, word, kind, nullptr};
+    int result = -1;
+    const std::string err =
+        CaptureStandardError([&] { result = RunConsoleMain(3, argv, &VantrelModule, RunReportCommand); });
+    EXPECT_EQ(result, 2);
+    EXPECT_EQ(err, "usage: vantrel report orders|payment FROM TO [--pdf FILE]\n");
+}
+
+} // namespace
