@@ -134,6 +134,8 @@ public:
         Right(std::string_view(digits, FormatAmount(amount, digits)), width);
     }
     void Text(std::string_view value) {
+        if (value.empty())
+            return; // an empty view may carry no pointer at all
         std::memcpy(line_ + length_, value.data(), value.size());
         length_ += value.size();
     }

@@ -183,12 +183,10 @@ void ClearOrderFields(HWND window) {
 }
 
 std::uint32_t CompanyChecksum(const CompanyInMemory& company) {
-    static_assert(sizeof(CompanyInMemory) == CompanyRecordSize + 4);
     return RecordChecksum(&company, sizeof company);
 }
 
 std::uint32_t OrderChecksum(const OrderInMemory& order) {
-    static_assert(sizeof(OrderInMemory) == OrderRecordSize + 4);
     return RecordChecksum(&order, sizeof order);
 }
 

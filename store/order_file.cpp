@@ -21,7 +21,7 @@ bool WriteOrder(const OrderInMemory& order) {
 }
 
 void NewOrder(std::int16_t companyId, OrderInMemory& order) {
-    std::memset(&order, 0, sizeof order);
+    order = OrderInMemory(OrderRecord{}, 0); // every byte zero, spare bytes included
     order.Position = CountOrders();
     order.record.CompanyID = companyId;
 }

@@ -63,19 +63,6 @@ struct OrderRecord {
     std::uint8_t Reserved5[57];
 };
 
-// In memory a record is followed by its position in its file (-1: none). The
-// position is not part of the file; it says where the record is written. It
-// is 32-bit so that files of more than 32,767 records work.
-struct CompanyInMemory {
-    CompanyRecord record;
-    std::int32_t Position;
-};
-
-struct OrderInMemory {
-    OrderRecord record;
-    std::int32_t Position;
-};
-
 #pragma pack(pop)
 
 constexpr std::size_t CompanyRecordSize = 2644;
@@ -129,6 +116,30 @@ static_assert(offsetof(OrderRecord, Tax) == 516);
 static_assert(offsetof(OrderRecord, Misc) == 520);
 static_assert(offsetof(OrderRecord, OrderNotes) == 524);
 static_assert(offsetof(OrderRecord, Reserved5) == 1549);
+
+// In memory a record is followed by its position in its file (-1: none). The
+// position is not part of the file; it says where the record is written. It
+// is 32-bit so that files of more than 32,767 records work, and it lies on a
+// 4-byte boundary, so the order's form has two spare bytes (always zero) before
+// it. The checksum of a current record covers the whole in-memory form.
+struct CompanyInMemory {
+    CompanyRecord record;
+    std::int32_t Position;
+};
+
+struct OrderInMemory {
+    OrderInMemory() = default;
+    OrderInMemory(const OrderRecord& order, std::int32_t position) : record(order), Position(position) {}
+
+    OrderRecord record = {};
+    std::uint8_t Spare[2] = {};
+    std::int32_t Position = -1;
+};
+
+static_assert(offsetof(CompanyInMemory, Position) == CompanyRecordSize);
+static_assert(sizeof(CompanyInMemory) == CompanyRecordSize + 4, "no padding: the checksum reads every byte");
+static_assert(offsetof(OrderInMemory, Position) == OrderRecordSize + 2);
+static_assert(sizeof(OrderInMemory) == OrderRecordSize + 6, "no padding: the checksum reads every byte");
 
 // The text of a field: up to its first zero byte, and never past the field's
 // end (a field written elsewhere may lack its terminator).

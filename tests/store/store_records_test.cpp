@@ -86,7 +86,7 @@ TEST_F(RecordStore, ReadAndWrittenBackKeepsReservedBytesAndOldTextTails) {
 TEST_F(RecordStore, NewOrderStartsAtTheEndWithItsCompany) {
     WriteOrders({Order("a", 1), Order("b", 2)});
     OrderInMemory order;
-    std::memset(&order, 0xEE, sizeof order);
+    std::memset(static_cast<void*>(&order), 0xEE, sizeof order);
     NewOrder(9, order);
     EXPECT_EQ(static_cast<int>(order.Position), 2);
     EXPECT_EQ(static_cast<int>(order.record.CompanyID), 9);
