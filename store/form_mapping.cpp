@@ -64,16 +64,27 @@ const FieldControl OrderChoiceFields[] = {
     ORDER_FIELD(IDC_PAYBY, 10, PayBy),
 };
 
+// The money fields lie in a packed record, so they are copied, never referred to.
 struct MoneyControl {
     int id;
-    float OrderRecord::*field;
+    std::size_t offset;
 };
 const MoneyControl OrderMoneyFields[] = {
-    {IDC_ORDERCOST, &OrderRecord::OrderCost},
-    {IDC_SHIPCOST, &OrderRecord::ShipCost},
-    {IDC_TAX, &OrderRecord::Tax},
-    {IDC_MISC, &OrderRecord::Misc},
+    {IDC_ORDERCOST, offsetof(OrderRecord, OrderCost)},
+    {IDC_SHIPCOST, offsetof(OrderRecord, ShipCost)},
+    {IDC_TAX, offsetof(OrderRecord, Tax)},
+    {IDC_MISC, offsetof(OrderRecord, Misc)},
 };
+
+float MoneyOf(const OrderRecord& order, const MoneyControl& money) {
+    float value = 0.0f;
+    std::memcpy(&value, reinterpret_cast<const char*>(&order) + money.offset, sizeof value);
+    return value;
+}
+
+void SetMoney(OrderRecord& order, const MoneyControl& money, float value) {
+    std::memcpy(reinterpret_cast<char*>(&order) + money.offset, &value, sizeof value);
+}
 constexpr int MoneyLimit = 20;
 // At most 14 characters of a money field are converted.
 constexpr int MoneyReadWidth = 15;
@@ -151,8 +162,9 @@ void ShowOrder(HWND window, const OrderRecord& order) {
         ShowField(window, &order, field);
     double total = 0.0;
     for (const MoneyControl& money : OrderMoneyFields) {
-        SetDlgItemText(window, money.id, MoneyText(order.*money.field).c_str());
-        total += order.*money.field;
+        const float value = MoneyOf(order, money);
+        SetDlgItemText(window, money.id, MoneyText(value).c_str());
+        total += value;
     }
     SetDlgItemText(window, IDC_TOTAL, MoneyText(total).c_str());
     for (const FieldControl& field : OrderChoiceFields)
@@ -165,7 +177,7 @@ void CollectOrder(HWND window, OrderRecord& order) {
     for (const MoneyControl& money : OrderMoneyFields) {
         char text[MoneyReadWidth] = "";
         GetDlgItemText(window, money.id, text, MoneyReadWidth);
-        order.*money.field = static_cast<float>(TextToDouble(text));
+        SetMoney(order, money, static_cast<float>(TextToDouble(text)));
     }
     for (const FieldControl& field : OrderChoiceFields)
         CollectField(window, &order, field);

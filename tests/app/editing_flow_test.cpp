@@ -38,7 +38,7 @@ TEST_F(EditingFlow, AnEmptyCompanyFileThenNewANameAndDoneGivesTheFirstRecord) {
     Command(IDC_DONECOMPANY);
     ASSERT_EQ(CompanyFile().size(), sizeof(CompanyRecord));
     EXPECT_EQ(FieldText(StoredCompany(0).CompanyName), "First Company");
-    EXPECT_EQ(StoredCompany(0).CompanyID, 1);
+    EXPECT_EQ(+StoredCompany(0).CompanyID, 1);
     EXPECT_EQ(Items(IDC_COMPANYLIST), std::vector<std::string>{"First Company"});
     EXPECT_EQ(App.EditMode, ModeNormal);
 }
@@ -50,7 +50,7 @@ TEST_F(EditingFlow, NewCompanyAndDoneWithNothingTypedAppendsAnEmptyRecordWithANe
     Command(IDC_DONECOMPANY);
     ASSERT_EQ(CompanyFile().size(), 3 * sizeof(CompanyRecord));
     EXPECT_EQ(FieldText(StoredCompany(2).CompanyName), "");
-    EXPECT_EQ(StoredCompany(2).CompanyID, 3);
+    EXPECT_EQ(+StoredCompany(2).CompanyID, 3);
 }
 
 TEST_F(EditingFlow, CloseWhileANewCompanyIsEnteredAppendsIt) {
@@ -130,7 +130,7 @@ TEST_F(EditingFlow, DeleteOrderAsksThenLeavesTheFieldsEmptyAndDisabled) {
     EXPECT_EQ(Selected(IDC_ORDERLIST), -1);
     EXPECT_EQ(Text(IDC_DESCRIPTION), "");
     EXPECT_FALSE(Enabled(IDC_DESCRIPTION));
-    EXPECT_EQ(App.CurrentOrder.Position, -1);
+    EXPECT_EQ(+App.CurrentOrder.Position, -1);
 }
 
 TEST_F(EditingFlow, NewOrderStartsTodayNotShippedAndDoneListsIt) {
@@ -147,7 +147,7 @@ TEST_F(EditingFlow, NewOrderStartsTodayNotShippedAndDoneListsIt) {
     SetText(IDC_DESCRIPTION, "Boots");
     Command(IDC_DONEORDER);
     EXPECT_EQ(Count(IDC_ORDERLIST), 2);
-    EXPECT_EQ(StoredOrder(3).CompanyID, 2);
+    EXPECT_EQ(+StoredOrder(3).CompanyID, 2);
 }
 
 TEST_F(EditingFlow, ArrivedOnFollowsTheStatusChosenFromAList) {
@@ -209,9 +209,9 @@ TEST_F(EditingFlow, MoneyIsShownWithTwoDecimalsAndStoredAsTyped) {
     SetText(IDC_TAX, "123456789012345678"); // only the first 14 characters count
     PickOrder(OrderIndex("Drill bits"));
     const OrderRecord stored = StoredOrder(0);
-    EXPECT_EQ(stored.OrderCost, 12.345f);
-    EXPECT_EQ(stored.ShipCost, 0.0f);
-    EXPECT_EQ(stored.Tax, 12345678901234.0f);
+    EXPECT_EQ(+stored.OrderCost, 12.345f);
+    EXPECT_EQ(+stored.ShipCost, 0.0f);
+    EXPECT_EQ(+stored.Tax, 12345678901234.0f);
     EXPECT_EQ(Text(IDC_ORDERCOST), "12.35");
     EXPECT_EQ(Text(IDC_SHIPCOST), "0.00");
 }

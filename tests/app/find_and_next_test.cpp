@@ -155,7 +155,7 @@ TEST_F(NextOutstanding, WalksTheOutstandingOrdersInFileOrder) {
         EXPECT_EQ(ItemText(IDC_ORDERLIST, Selected(IDC_ORDERLIST)), e.description);
         EXPECT_EQ(Text(IDC_DESCRIPTION), e.description);
         EXPECT_TRUE(Enabled(IDC_DESCRIPTION));
-        EXPECT_EQ(App.CurrentOrder.Position, e.position);
+        EXPECT_EQ(+App.CurrentOrder.Position, e.position);
     }
 }
 

@@ -71,6 +71,6 @@ TEST_F(KeyboardAlone, EntersACompanyAndAnOrder) {
     Press();
     ASSERT_EQ(OrderFile().size(), sizeof(OrderRecord));
     EXPECT_EQ(FieldText(StoredOrder(0).Description), "Typed order");
-    EXPECT_EQ(StoredOrder(0).CompanyID, 2);
+    EXPECT_EQ(+StoredOrder(0).CompanyID, 2);
     EXPECT_EQ(UnansweredDialogs(), 0);
 }

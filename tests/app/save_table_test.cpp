@@ -112,7 +112,7 @@ TEST_F(SaveTable, DoneForANewOrderWritesTheOrderOnly) {
     EXPECT_EQ(CompanyFile(), companies);
     const OrderRecord hammer = StoredOrder(2);
     EXPECT_EQ(FieldText(hammer.Description), "Hammer");
-    EXPECT_EQ(hammer.CompanyID, 1);
+    EXPECT_EQ(+hammer.CompanyID, 1);
     EXPECT_EQ(FieldText(hammer.Status), "Not Shipped");
     // It stays current: later edits go into the same record.
     SetText(IDC_DESCRIPTION, "Hammer, claw");

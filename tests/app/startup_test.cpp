@@ -57,8 +57,8 @@ TEST_F(StartupTest, FirstStartWithoutSettingsCreatesEmptyDataFilesAndRecordsThei
     EXPECT_NE(settings.find("CompanyFile=" + PathOf("company.db")), std::string::npos) << settings;
     EXPECT_NE(settings.find("OrderFile=" + PathOf("order.db")), std::string::npos) << settings;
 
-    EXPECT_EQ(App.CurrentCompany.Position, -1);
-    EXPECT_EQ(App.CurrentOrder.Position, -1);
+    EXPECT_EQ(+App.CurrentCompany.Position, -1);
+    EXPECT_EQ(+App.CurrentOrder.Position, -1);
     EXPECT_EQ(App.EditMode, ModeNormal);
     EXPECT_EQ(App.LastFoundPosition, -1);
     EXPECT_EQ(App.NextOutstandingPos, -1);
