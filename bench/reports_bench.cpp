@@ -2,15 +2,14 @@
 // sequential read of both files. Target: each report within 3 times the read
 // (the counter times_plain_read).
 #include "app/app_state.h"
+#include "bench/record_generator.h"
 #include "platform/files.h"
 #include "reports/report_files.h"
-#include "store/records.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -20,46 +19,15 @@ namespace {
 constexpr int CompanyCount = 10000;
 constexpr int OrderCount = 200000;
 
-const char* const PayMethods[] = {"Visa", "Check", "AMEX", "visa", "Cash", "MC", "check", "COD"};
-const char* const Statuses[] = {"Shipped", "Arrived", "On order", "arrived", "Back order"};
-
-void WriteFile(const std::string& path, const std::vector<char>& bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    std::fwrite(bytes.data(), 1, bytes.size(), file);
-    std::fclose(file);
-}
-
-// A company file and an order file of the sizes above in a fresh folder.
+// A company file and an order file of the sizes above in a fresh folder, made
+// by the record store's generator: every company has orders, scattered.
 struct Files {
     std::string folder;
     Files() {
         folder = (std::filesystem::temp_directory_path() / "vantrel-reports-bench").string();
         std::filesystem::create_directories(folder);
-        std::vector<char> companies(static_cast<std::size_t>(CompanyCount) * sizeof(CompanyRecord), 0);
-        for (int i = 0; i < CompanyCount; ++i) {
-            CompanyRecord company{};
-            SetFieldText(company.CompanyName, "Company number " + std::to_string(i));
-            company.CompanyID = static_cast<std::int16_t>(i + 1);
-            std::memcpy(companies.data() + static_cast<std::size_t>(i) * sizeof company, &company, sizeof company);
-        }
-        WriteFile(folder + "/company.db", companies);
-        std::vector<char> orders(static_cast<std::size_t>(OrderCount) * sizeof(OrderRecord), 0);
-        for (int i = 0; i < OrderCount; ++i) {
-            OrderRecord order{};
-            char date[16];
-            std::snprintf(date, sizeof date, "%02d/%02d/%02d", i % 12 + 1, i % 28 + 1, 90 + i % 10);
-            SetFieldText(order.OrderDate, date);
-            SetFieldText(order.OrderNumber, "ORD-" + std::to_string(i));
-            SetFieldText(order.Description, "Order description for number " + std::to_string(i));
-            order.CompanyID = static_cast<std::int16_t>(i % (CompanyCount + 10) + 1); // a few match no company
-            SetFieldText(order.Status, Statuses[i % 5]);
-            SetFieldText(order.PayBy, PayMethods[i % 8]);
-            order.OrderCost = static_cast<float>(i % 1000) + 0.25f;
-            order.ShipCost = 5.5f;
-            order.Tax = static_cast<float>(i % 7);
-            std::memcpy(orders.data() + static_cast<std::size_t>(i) * sizeof order, &order, sizeof order);
-        }
-        WriteFile(folder + "/order.db", orders);
+        WriteCompanyFile(folder + "/company.db", CompanyCount);
+        WriteOrderFile(folder + "/order.db", OrderCount, CompanyCount, {});
         std::snprintf(App.CompanyFilePath, sizeof App.CompanyFilePath, "%s/company.db", folder.c_str());
         std::snprintf(App.OrderFilePath, sizeof App.OrderFilePath, "%s/order.db", folder.c_str());
     }

@@ -11,19 +11,19 @@ constexpr std::size_t SlotCount = 65536;
 } // namespace
 
 void CompanyNames::Add(const CompanyRecord& company) {
-    if (known_.empty()) {
-        names_.resize(SlotCount);
-        known_.resize(SlotCount);
-    }
-    const std::size_t slot = SlotOf(company.CompanyID);
-    if (known_[slot])
+    if (slots_.empty())
+        slots_.resize(SlotCount);
+    Slot& slot = slots_[SlotOf(company.CompanyID)];
+    if (slot.known)
         return;
-    known_[slot] = true;
-    names_[slot] = FieldText(company.CompanyName);
+    const std::string name = FieldText(company.CompanyName); // at most 41 bytes
+    slot = Slot{static_cast<std::uint32_t>(text_.size()), static_cast<std::uint8_t>(name.size()), true};
+    text_ += name;
 }
 
 std::string_view CompanyNames::NameOf(std::int16_t companyID) const {
-    if (known_.empty())
+    if (slots_.empty())
         return {};
-    return names_[SlotOf(companyID)];
+    const Slot& slot = slots_[SlotOf(companyID)];
+    return std::string_view(text_).substr(slot.offset, slot.length);
 }

@@ -18,7 +18,13 @@ public:
     std::string_view NameOf(std::int16_t companyID) const;
 
 private:
-    // Indexed by the identifier's 16 bits: one slot for every possible value.
-    std::vector<std::string> names_;
-    std::vector<bool> known_;
+    // Where each name lies in text_, indexed by the identifier's 16 bits: one
+    // small slot for every possible value, so the table stays in the cache.
+    struct Slot {
+        std::uint32_t offset = 0;
+        std::uint8_t length = 0;
+        bool known = false;
+    };
+    std::vector<Slot> slots_;
+    std::string text_;
 };

@@ -256,15 +256,24 @@ std::size_t PaymentReportBuilder::MethodKeyHash::operator()(const MethodKey& key
     return std::hash<std::uint64_t>()(key.low * 0x9E3779B97F4A7C15ull ^ key.high);
 }
 
+// ASCII letters A to Z of the eight bytes in lower case, other bytes as they are.
+std::uint64_t LowerAsciiWord(std::uint64_t word) {
+    constexpr std::uint64_t High = 0x8080808080808080ull;
+    const std::uint64_t low7 = word & ~High;
+    const std::uint64_t atLeastA = low7 + 0x3F3F3F3F3F3F3F3Full; // high bit: byte >= 'A'
+    const std::uint64_t pastZ = low7 + 0x2525252525252525ull;    // high bit: byte > 'Z'
+    const std::uint64_t upper = (atLeastA ^ pastZ) & ~word & High;
+    return word | (upper >> 2);
+}
+
 PaymentReportBuilder::MethodKey PaymentReportBuilder::KeyOf(std::string_view name) {
     // PayBy holds at most 11 bytes: they fit in two words.
     unsigned char bytes[16] = {};
-    for (std::size_t i = 0; i < name.size() && i < sizeof bytes; ++i)
-        bytes[i] = static_cast<unsigned char>(LowerAscii(name[i]));
+    std::memcpy(bytes, name.data(), std::min(name.size(), sizeof bytes));
     MethodKey key{};
     std::memcpy(&key.low, bytes, 8);
     std::memcpy(&key.high, bytes + 8, 8);
-    return key;
+    return MethodKey{LowerAsciiWord(key.low), LowerAsciiWord(key.high)};
 }
 
 void PaymentReportBuilder::Expect(std::size_t orders) {
