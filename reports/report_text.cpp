@@ -152,10 +152,6 @@ private:
     std::size_t length_ = 0;
 };
 
-char LowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 void AppendTitle(std::string& text, const char* label, const ReportRange& range, int gap, std::string_view today) {
     AppendFormat(text, "%s %02i/%02i/%02i %s %02i/%02i/%02i%*sReport Date: %.*s\r\n", label, range.from.month,
                  range.from.day, range.from.year, "to", range.to.month, range.to.day, range.to.year, gap, "",
