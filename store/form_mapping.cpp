@@ -198,8 +198,13 @@ std::uint32_t CompanyChecksum(const CompanyInMemory& company) {
     return RecordChecksum(&company, sizeof company);
 }
 
+// The spare bytes that align the position in memory are left out: the sum
+// covers the disk bytes followed by the position, as for a company.
 std::uint32_t OrderChecksum(const OrderInMemory& order) {
-    return RecordChecksum(&order, sizeof order);
+    unsigned char bytes[OrderRecordSize + sizeof order.Position];
+    std::memcpy(bytes, &order.record, OrderRecordSize);
+    std::memcpy(bytes + OrderRecordSize, &order.Position, sizeof order.Position);
+    return RecordChecksum(bytes, sizeof bytes);
 }
 
 void SaveCompanyIfChanged(HWND window) {

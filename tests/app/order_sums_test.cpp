@@ -1,11 +1,13 @@
 // The checksum and the money arithmetic of the main window, without a window.
 #include "app/order_arithmetic.h"
+#include "store/form_mapping.h"
 #include "store/money_text.h"
 #include "store/record_checksum.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 TEST(RecordChecksum, GivesTheKnownValues) {
@@ -21,6 +23,26 @@ TEST(RecordChecksum, GivesTheKnownValues) {
 TEST(RecordChecksum, SeesTheCaseOfOneLetterAndTheOrderOfBytes) {
     EXPECT_NE(RecordChecksum("Jane Roe", 8), RecordChecksum("Jane roe", 8));
     EXPECT_NE(RecordChecksum("ab", 2), RecordChecksum("ba", 2));
+}
+
+TEST(RecordChecksum, CoversTheDiskBytesFollowedByThePositionLowByteFirst) {
+    OrderInMemory order;
+    SetFieldText(order.record.Description, "Drill bits");
+    order.Position = 0x01020304;
+    std::vector<std::uint8_t> bytes(OrderRecordSize);
+    std::memcpy(bytes.data(), &order.record, OrderRecordSize);
+    for (std::uint8_t b : {0x04, 0x03, 0x02, 0x01})
+        bytes.push_back(b);
+    EXPECT_EQ(OrderChecksum(order), RecordChecksum(bytes.data(), bytes.size()));
+    const std::uint32_t before = OrderChecksum(order);
+    order.Position = 7;
+    EXPECT_NE(OrderChecksum(order), before);
+
+    CompanyInMemory company{{}, 3};
+    std::vector<std::uint8_t> companyBytes(CompanyRecordSize, 0);
+    for (std::uint8_t b : {0x03, 0x00, 0x00, 0x00})
+        companyBytes.push_back(b);
+    EXPECT_EQ(CompanyChecksum(company), RecordChecksum(companyBytes.data(), companyBytes.size()));
 }
 
 TEST(MoneyText, ConvertsAsTheStandardConversionDoes) {
