@@ -139,6 +139,21 @@ TEST_F(ReportPrintTest, TheCommandPrintsTheSamePages) {
     }
 }
 
+TEST_F(ReportPrintTest, ALineLongerThan94CharactersPrintsItsFirst94) {
+    // A ten-character date widens its column: the line is 96 characters long.
+    WriteOrders({MakeOrder({"3/15/95   ", "N1", "Paper", 1, "Shipped", "ABCDEFGHIJ", 1.0f})});
+    const std::vector<PdfPage> pages = PrintFromTheListing(PathOf("long.pdf"));
+    ASSERT_EQ(pages.size(), 1u);
+    bool found = false;
+    for (const PdfLine& line : pages[0].lines) {
+        if (line.text.rfind("*3/15/95", 0) == 0) {
+            found = true;
+            EXPECT_TRUE(line.text.ends_with(" $ 1.00 ABCDEFGH")) << line.text;
+        }
+    }
+    EXPECT_TRUE(found);
+}
+
 TEST_F(ReportPrintTest, ChoosingNoFileIsAPrinterError) {
     WriteMarchOrders(3);
     SetNextSaveFileName("");
