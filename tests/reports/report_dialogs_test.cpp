@@ -94,10 +94,15 @@ TEST_F(DateDialogTest, EachReportButtonLeavesItsKindAndTheFieldsAsTyped) {
     }
 }
 
-// Enter gives IDOK: none of the dialog's buttons is the default one.
-TEST_F(DateDialogTest, EnterChoosesTheOrderReport) {
-    RunDate([](HWND dialog) { SendMessage(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0); });
+// None of the dialog's buttons is the default one: Enter gives IDOK.
+TEST_F(DateDialogTest, EnterInADateFieldChoosesTheOrderReport) {
+    RunDate([](HWND dialog) {
+        UserSetFocus(GetDlgItem(dialog, IDC_REPORTTO));
+        UserPressKey(dialog, VK_RETURN);
+        PumpMessages();
+    });
     EXPECT_EQ(App.ReportKind, 1);
+    EXPECT_EQ(UnansweredDialogs(), 0);
 }
 
 TEST_F(DateDialogTest, AFieldTakesNoNinthCharacter) {
@@ -112,10 +117,15 @@ TEST_F(DateDialogTest, AFieldTakesNoNinthCharacter) {
     EXPECT_EQ(typed, "03/15/19");
 }
 
-// Esc and the system menu's Close give IDCANCEL.
+// The system menu's Close gives IDCANCEL.
 TEST_F(DateDialogTest, CancelEscAndCloseLeaveNoReport) {
     const std::function<void(HWND)> ways[] = {
         [](HWND dialog) { UserClick(GetDlgItem(dialog, IDC_REPORTCANCEL)); },
+        [](HWND dialog) {
+            UserSetFocus(GetDlgItem(dialog, IDC_REPORTFROM));
+            UserPressKey(dialog, VK_ESCAPE);
+            PumpMessages();
+        },
         [](HWND dialog) { SendMessage(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0); },
     };
     for (const auto& way : ways) {
@@ -212,7 +222,12 @@ TEST_F(ReportDialogTest, TheListingFontIsMadeOnceFromTheDialogsFont) {
 }
 
 TEST_F(ReportDialogTest, EscAndCloseEndTheListing) {
-    EXPECT_EQ(RunReport([](HWND dialog) { SendMessage(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0); }), 1);
+    EXPECT_EQ(RunReport([](HWND dialog) {
+                  UserSetFocus(GetDlgItem(dialog, IDC_LISTING));
+                  UserPressKey(dialog, VK_ESCAPE);
+                  PumpMessages();
+              }),
+              1);
     EXPECT_EQ(RunReport([](HWND dialog) { SendMessage(dialog, WM_SYSCOMMAND, SC_CLOSE, 0); }), 1);
     EXPECT_EQ(UnansweredDialogs(), 0);
     EXPECT_TRUE(RecordedMessageBoxes().empty());
@@ -220,7 +235,12 @@ TEST_F(ReportDialogTest, EscAndCloseEndTheListing) {
 
 TEST_F(ReportDialogTest, PrintWithoutAPrinterSaysPrinterErrorAndCloses) {
     WriteProfileString("windows", "device", nullptr);
-    const int result = RunReport([](HWND dialog) { UserClick(GetDlgItem(dialog, IDC_PRINTLISTING)); });
+    // Print is the default push button: Enter in the listing prints too.
+    const int result = RunReport([](HWND dialog) {
+        UserSetFocus(GetDlgItem(dialog, IDC_LISTING));
+        UserPressKey(dialog, VK_RETURN);
+        PumpMessages();
+    });
     EXPECT_EQ(result, 1);
     EXPECT_EQ(UnansweredDialogs(), 0);
     ASSERT_EQ(RecordedMessageBoxes().size(), 1u);
