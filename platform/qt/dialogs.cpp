@@ -89,6 +89,10 @@ BOOL EndDialog(HWND dialog, int result) {
     d->result = result;
     if (!d->modal) {
         ShowWindow(dialog, SW_HIDE);
+    } else if (!InTestMode()) {
+        // The key or click that ended the dialog ran inside GetMessage, which
+        // would otherwise wait on for the next event before the loop looks.
+        WakeMessageLoop();
     }
     return TRUE;
 }

@@ -100,6 +100,10 @@ BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return TRUE;
 }
 
+void WakeMessageLoop() {
+    PostMessage(nullptr, WM_NULL, 0, 0);
+}
+
 void PostQuitMessage(int exitCode) {
     TheQueue().quit = true;
     TheQueue().quitCode = exitCode;

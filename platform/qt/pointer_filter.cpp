@@ -1,5 +1,5 @@
 // The pointer over our windows: WM_SETCURSOR to the top-level window with the
-// window under the pointer as it moves, and for the right button
+// window under the pointer as it moves or clicks, and for the right button
 // WM_PARENTNOTIFY (an enabled control) or WM_RBUTTONDOWN (a disabled one, a
 // label, or the background), with the point in the window's client area.
 // Labels and group boxes let the pointer through to their dialog, and a
@@ -33,15 +33,13 @@ class PointerFilter : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override {
-        const bool move = event->type() == QEvent::MouseMove;
-        const bool press = event->type() == QEvent::MouseButtonPress;
-        if ((!move && !press) || !watched->isWidgetType()) {
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::MouseMove && type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease) ||
+            !watched->isWidgetType()) {
             return false;
         }
         auto* mouse = static_cast<QMouseEvent*>(event);
-        if (press && mouse->button() != Qt::RightButton) {
-            return false;
-        }
+        const bool rightPress = type == QEvent::MouseButtonPress && mouse->button() == Qt::RightButton;
         HWND top = TopLevelOf(WindowOfWidget(watched));
         if (top == nullptr || top->kind != WindowKind::TopLevel || top->widget == nullptr) {
             return false;
@@ -53,9 +51,10 @@ public:
         if (watched != (deepest != nullptr ? deepest : topWidget)) {
             return false;
         }
+        // Every pointer message is preceded by WM_SETCURSOR, clicks included.
         HWND target = PointerTarget(top, deepest);
-        if (move) {
-            SendMessage(top, WM_SETCURSOR, reinterpret_cast<WPARAM>(target), 0);
+        SendMessage(top, WM_SETCURSOR, reinterpret_cast<WPARAM>(target), 0);
+        if (!rightPress || !IsWindow(top)) {
             return false;
         }
         const LPARAM where = MAKELPARAM(static_cast<WORD>(point.x()), static_cast<WORD>(point.y()));
