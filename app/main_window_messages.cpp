@@ -52,6 +52,10 @@ void CreateMainWindow(HWND window) {
 }
 
 void FillMainWindow(HWND window) {
+    // The splash screen stays in front of the main window, which is shown
+    // after it was made, also where no window manager keeps owned windows on top.
+    if (App.SplashWindow != nullptr)
+        BringWindowToTop(App.SplashWindow);
     ShowHint(window, HintProgramLine);
     FillChoiceLists(window);
     ListCompanies(window);
