@@ -170,7 +170,7 @@ void AppendTotal(std::string& text, float total) {
 
 void AppendSubtotal(std::string& text, std::string_view method, float subtotal) {
     AppendFormat(text, "\r\n Subtotal of orders paid by: %.*s: $%8.2f\r\n", static_cast<int>(method.size()),
-                 method.data(), static_cast<double>(subtotal));
+                 method.empty() ? "" : method.data(), static_cast<double>(subtotal));
 }
 
 const char MarkerLine[] = "Outstanding orders marked with \"*\"\r\n";
