@@ -74,7 +74,11 @@ int DialogBox(HINSTANCE instance, const char* templateName, HWND owner, DLGPROC 
     if (LiveWindow(owner) != nullptr) {
         --ownerObject->disabledByModal;
         if (ownerObject->widget != nullptr && ownerObject->widget->isVisible()) {
-            QApplication::setActiveWindow(ownerObject->widget);
+            if (InTestMode()) {
+                QApplication::setActiveWindow(ownerObject->widget);
+            } else {
+                ownerObject->widget->activateWindow();
+            }
         }
     }
     return result;

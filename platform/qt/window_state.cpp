@@ -17,8 +17,14 @@ void ActivateTopLevelOf(HWND window) {
     if (top == nullptr || top->widget == nullptr || !top->widget->isVisible()) {
         return;
     }
-    if (QApplication::activeWindow() != top->widget) {
+    if (QApplication::activeWindow() == top->widget) {
+        return;
+    }
+    // Headless there is no window manager to hand out the activation.
+    if (InTestMode()) {
         QApplication::setActiveWindow(top->widget);
+    } else {
+        top->widget->activateWindow();
     }
 }
 
@@ -55,11 +61,12 @@ BOOL ShowWindow(HWND window, int showCommand) {
     if (w->kind == WindowKind::TopLevel) {
         // The program always opens its windows in their normal state.
         w->widget->showNormal();
-        if (!InTestMode()) {
+        if (InTestMode()) {
+            QApplication::setActiveWindow(w->widget);
+        } else {
             w->widget->raise();
             w->widget->activateWindow();
         }
-        QApplication::setActiveWindow(w->widget);
     } else {
         w->widget->show();
     }
