@@ -18,4 +18,6 @@ build="$top/build-test"
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVANTREL_WERROR=ON -DVANTREL_SANITIZE=ON >/dev/null
 cmake --build "$build"
 export QT_QPA_PLATFORM=offscreen
+# Qt and fontconfig keep caches for the life of the process; leaks are not checked.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --timeout 300

@@ -7,6 +7,7 @@
 #include "ui/gray_dialog.h"
 
 #include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -32,8 +33,8 @@ HeldBuffer HeldInMemory(int control) {
 void Keep(const SetupField& field, const char* value) {
     const HeldBuffer held = HeldInMemory(field.control);
     if (held.text != nullptr) {
-        std::strncpy(held.text, value, held.size - 1);
-        held.text[held.size - 1] = '\0';
+        const std::size_t length = std::string_view(value).copy(held.text, held.size - 1);
+        held.text[length] = '\0';
     }
 }
 

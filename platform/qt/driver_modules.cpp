@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <map>
+#include <string_view>
 #include <strings.h>
 
 namespace {
@@ -120,7 +121,8 @@ BOOL FreeLibrary(HMODULE module) {
 
 FullDevMode StandardSettings(const char* driverName, const std::string& device, WORD resolution) {
     FullDevMode settings{};
-    std::strncpy(settings.dm.dmDeviceName, device.c_str(), CCHDEVICENAME - 1);
+    // The name is cut to the field; the record was zeroed, so it stays terminated.
+    device.copy(settings.dm.dmDeviceName, CCHDEVICENAME - 1);
     settings.dm.dmSpecVersion = DM_SPECVERSION;
     settings.dm.dmDriverVersion = 0x0100;
     settings.dm.dmSize = sizeof(DEVMODE);
@@ -135,7 +137,8 @@ FullDevMode StandardSettings(const char* driverName, const std::string& device, 
     settings.dm.dmDefaultSource = DMBIN_AUTO;
     settings.dm.dmPrintQuality = 0;
     std::memcpy(settings.extra.signature, "VNTL", 4);
-    std::strncpy(settings.extra.driver, driverName, sizeof settings.extra.driver);
+    // A fixed field of its own, like the signature: not terminated when full.
+    std::string_view(driverName).copy(settings.extra.driver, sizeof settings.extra.driver);
     settings.extra.resolution = resolution;
     return settings;
 }

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -42,8 +43,11 @@ protected:
     // `count` outstanding orders of March 95, numbered from 1.
     void WriteMarchOrders(int count) {
         std::vector<OrderRecord> orders;
-        for (int i = 1; i <= count; ++i)
-            orders.push_back(MakeOrder({"03/15/95", "N" + std::to_string(i), "Paper", 1, "Shipped", "Visa", 1.0f}));
+        for (int i = 1; i <= count; ++i) {
+            char number[16];
+            std::snprintf(number, sizeof number, "N%d", i);
+            orders.push_back(MakeOrder({"03/15/95", number, "Paper", 1, "Shipped", "Visa", 1.0f}));
+        }
         WriteOrders(orders);
     }
 
