@@ -197,3 +197,38 @@ TEST_F(DialogKeysTest, TabFollowsTheTemplateOrder) {
 }
 
 } // namespace
+
+namespace {
+
+std::vector<HWND> AskedForColoursOf(HWND dialog) {
+    std::vector<HWND> asked;
+    for (const ReceivedMessage& m : Received()) {
+        if (m.message == WM_CTLCOLOR && m.window == dialog) {
+            asked.push_back(reinterpret_cast<HWND>(m.lParam));
+        }
+    }
+    return asked;
+}
+
+bool Contains(const std::vector<HWND>& windows, HWND window) {
+    return std::find(windows.begin(), windows.end(), window) != windows.end();
+}
+
+using ColoursTest = PickDialogTest;
+
+TEST_F(ColoursTest, ControlsAndTheDialogAskTheProcedureForTheirColoursAsTheyPaint) {
+    UpdateWindow(Dialog());
+    const std::vector<HWND> asked = AskedForColoursOf(Dialog());
+    EXPECT_TRUE(Contains(asked, Dialog()));         // CTLCOLOR_DLG, the background
+    EXPECT_TRUE(Contains(asked, Item(PickName)));   // an edit
+    EXPECT_TRUE(Contains(asked, Item(PickList)));   // a list box
+    EXPECT_TRUE(Contains(asked, Item(PickLabel)));  // a label
+    EXPECT_TRUE(Contains(asked, Item(PickCheck)));  // a check box
+    EXPECT_FALSE(Contains(asked, Item(IDOK)));      // push buttons draw their own faces
+    EXPECT_FALSE(Contains(asked, Item(PickFrame))); // frames are black whatever is answered
+    for (HWND window : asked) {
+        EXPECT_TRUE(IsWindow(window));
+    }
+}
+
+} // namespace
