@@ -40,6 +40,7 @@ public:
         quiet_ = true;
         if (selected_ >= 0 && selected_ < count()) {
             setCurrentRow(selected_);
+            scrollToItem(item(selected_)); // as a selection by the program brings it into view
         } else {
             clearSelection();
             setCurrentRow(-1);
@@ -86,7 +87,12 @@ LRESULT AddEntry(HWND control, ListBoxControl* list, const char* bytes, int at) 
     list->quiet_ = true;
     list->insertItem(position, entry);
     list->quiet_ = false;
-    list->ShowSelection();
+    // The selection stays on its index, which the entry may have moved.
+    const bool shown = list->selected_ < list->count() ? list->currentRow() == list->selected_
+                                                       : list->currentRow() == -1;
+    if (!shown) {
+        list->ShowSelection();
+    }
     return position;
 }
 
