@@ -272,6 +272,10 @@ constexpr UINT VK_RETURN = 0x0D;
 constexpr UINT VK_ESCAPE = 0x1B;
 constexpr UINT VK_SPACE = 0x20;
 constexpr UINT VK_TAB = 0x09;
+constexpr UINT VK_LEFT = 0x25;
+constexpr UINT VK_UP = 0x26;
+constexpr UINT VK_RIGHT = 0x27;
+constexpr UINT VK_DOWN = 0x28;
 constexpr UINT VK_F1 = 0x70;
 constexpr UINT VK_F3 = 0x72;
 constexpr UINT VK_F5 = 0x74;
@@ -389,7 +393,8 @@ BOOL GetMessage(MSG* msg, HWND window, UINT first, UINT last);
 // is inside it, as they arrive; the call itself then has nothing left to take.
 int TranslateAccelerator(HWND window, HACCEL table, MSG* msg);
 // Dialog keyboard handling: Tab and Shift+Tab in template order (tab stops
-// only), Enter as the focused push button's command, else the default push
+// only), the arrow keys between the radio buttons and check boxes of a group (an automatic radio
+// button reached so is checked), Enter as the focused push button's command, else the default push
 // button's (BS_DEFPUSHBUTTON, also as set by BM_SETSTYLE), else IDOK; Esc as
 // IDCANCEL. Enter in a multi-line edit with ES_WANTRETURN makes a new line.
 // Every window built from a template has this keyboard as the keys arrive, so

@@ -88,8 +88,8 @@ LRESULT AddEntry(HWND control, ListBoxControl* list, const char* bytes, int at) 
     list->insertItem(position, entry);
     list->quiet_ = false;
     // The selection stays on its index, which the entry may have moved.
-    const bool shown = list->selected_ < list->count() ? list->currentRow() == list->selected_
-                                                       : list->currentRow() == -1;
+    const bool shown =
+        list->selected_ < list->count() ? list->currentRow() == list->selected_ : list->currentRow() == -1;
     if (!shown) {
         list->ShowSelection();
     }

@@ -1,7 +1,8 @@
 // The keyboard of our windows, as the message loop's TranslateAccelerator and
 // IsDialogMessage give it: the keys of an accelerator table reach their window
 // wherever the focus is inside it (disabled controls included), Enter gives
-// the default button's command (IDOK when there is none) and Esc IDCANCEL.
+// the default button's command (IDOK when there is none) and Esc IDCANCEL;
+// the arrow keys move between the radio buttons and check boxes of a group.
 // Tab and Shift+Tab follow the template's order through the widgets' own
 // focus chain. The keys act as they arrive, so IsDialogMessage has nothing
 // left to take.
@@ -10,12 +11,15 @@
 #include "platform/qt/event_filters.h"
 #include "platform/qt/window_object.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -87,6 +91,67 @@ bool PressEscape(HWND top) {
     return true;
 }
 
+// Radio buttons and check boxes: the buttons the arrow keys move between.
+bool IsButtonOfGroup(HWND control) {
+    const DWORD type = control->style & 0x0F;
+    return control->kind == WindowKind::Button &&
+           (type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON || type == BS_CHECKBOX || type == BS_AUTOCHECKBOX);
+}
+
+// The controls of the group (WS_GROUP to WS_GROUP in template order) that
+// holds the control.
+std::vector<HWND> GroupAround(HWND control) {
+    std::vector<HWND> group;
+    HWND dialog = control->parent;
+    const auto& controls = dialog->children;
+    auto at = std::find(controls.begin(), controls.end(), control);
+    if (at == controls.end()) {
+        return group;
+    }
+    auto first = at;
+    while (first != controls.begin() && ((*first)->style & WS_GROUP) == 0) {
+        --first;
+    }
+    for (auto it = first; it != controls.end(); ++it) {
+        if (it != first && ((*it)->style & WS_GROUP) != 0) {
+            break;
+        }
+        group.push_back(*it);
+    }
+    return group;
+}
+
+// The arrow keys move between the buttons of a group, and an automatic radio
+// button that gets the focus this way is checked.
+bool MoveInGroup(HWND focus, bool forward) {
+    if (focus == nullptr || focus->parent == nullptr || !IsButtonOfGroup(focus)) {
+        return false;
+    }
+    const std::vector<HWND> group = GroupAround(focus);
+    const auto at = std::find(group.begin(), group.end(), focus);
+    if (at == group.end() || group.size() < 2) {
+        return false;
+    }
+    const std::size_t count = group.size();
+    std::size_t index = static_cast<std::size_t>(at - group.begin());
+    for (std::size_t step = 1; step < count; ++step) {
+        index = (index + (forward ? 1 : count - 1)) % count;
+        HWND next = group[index];
+        if (LiveWindow(next) == nullptr || !IsButtonOfGroup(next) || !IsWindowEnabled(next) ||
+            next->widget == nullptr || next->widget->isHidden()) {
+            continue;
+        }
+        SetFocus(next);
+        if ((next->style & 0x0F) == BS_AUTORADIOBUTTON) {
+            if (auto* radio = qobject_cast<QAbstractButton*>(next->widget.data()); radio && !radio->isChecked()) {
+                radio->click();
+            }
+        }
+        return true;
+    }
+    return true;
+}
+
 class KeyboardFilter : public QObject {
 public:
     using QObject::QObject;
@@ -119,6 +184,14 @@ public:
         }
         if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
             return PressEscape(top);
+        }
+        if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
+            if (key->key() == Qt::Key_Down || key->key() == Qt::Key_Right) {
+                return MoveInGroup(focus, true);
+            }
+            if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Left) {
+                return MoveInGroup(focus, false);
+            }
         }
         return false;
     }

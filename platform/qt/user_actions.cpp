@@ -58,6 +58,14 @@ int QtKeyOf(UINT virtualKey) {
         return Qt::Key_Space;
     case VK_TAB:
         return Qt::Key_Tab;
+    case VK_LEFT:
+        return Qt::Key_Left;
+    case VK_UP:
+        return Qt::Key_Up;
+    case VK_RIGHT:
+        return Qt::Key_Right;
+    case VK_DOWN:
+        return Qt::Key_Down;
     default:
         return 0;
     }

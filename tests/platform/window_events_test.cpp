@@ -188,6 +188,20 @@ TEST_F(DialogKeysTest, EnterInANotesFieldMakesANewLine) {
     EXPECT_TRUE(CommandCodesFor(IDOK).empty());
 }
 
+TEST_F(DialogKeysTest, ArrowKeysMoveWithinAGroupOfRadioButtonsAndCheckThem) {
+    CheckRadioButton(Dialog(), PickFirstRadio, PickFirstRadio + 1, PickFirstRadio);
+    UserSetFocus(Item(PickFirstRadio));
+    UserPressKey(Dialog(), VK_DOWN);
+    EXPECT_EQ(GetFocus(), Item(PickFirstRadio + 1));
+    EXPECT_EQ(IsDlgButtonChecked(Dialog(), PickFirstRadio), BST_UNCHECKED);
+    EXPECT_EQ(IsDlgButtonChecked(Dialog(), PickFirstRadio + 1), BST_CHECKED);
+    UserPressKey(Dialog(), VK_DOWN); // round to the first of the group, not on to the label
+    EXPECT_EQ(GetFocus(), Item(PickFirstRadio));
+    EXPECT_EQ(IsDlgButtonChecked(Dialog(), PickFirstRadio), BST_CHECKED);
+    UserPressKey(Dialog(), VK_UP);
+    EXPECT_EQ(GetFocus(), Item(PickFirstRadio + 1));
+}
+
 TEST_F(DialogKeysTest, TabFollowsTheTemplateOrder) {
     UserSetFocus(Item(PickName));
     UserPressKey(Dialog(), VK_TAB);
