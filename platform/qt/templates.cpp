@@ -5,11 +5,14 @@
 #include "platform/qt/dialog_widget.h"
 #include "platform/qt/event_filters.h"
 #include "platform/qt/font_faces.h"
+#include "platform/qt/icon_internal.h"
 #include "platform/qt/text_encoding.h"
 #include "platform/qt/window_classes.h"
 #include "platform/qt/window_object.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QPixmap>
 #include <QScreen>
 
 namespace {
@@ -129,6 +132,9 @@ HWND BuildFromTemplate(const DialogTemplate& t, HWND owner, DLGPROC dialogProc, 
         window->classBackground = windowClass->hbrBackground;
         window->classCursor = windowClass->hCursor;
         window->classIcon = windowClass->hIcon;
+        if (windowClass->hIcon != nullptr && !windowClass->hIcon->image.isNull()) {
+            widget->setWindowIcon(QIcon(QPixmap::fromImage(windowClass->hIcon->image)));
+        }
     } else {
         window->dialogProcedure = dialogProc;
     }
