@@ -128,6 +128,11 @@ BOOL GetMessage(MSG* msg, HWND, UINT, UINT) {
             *msg = MSG{nullptr, WM_QUIT, 0, 0};
             return FALSE;
         }
+        // Outside every procedure nothing of Qt's is on the stack either: the
+        // objects it let go of (deleteLater) can go now, as its own loop would.
+        if (procedureDepth == 0) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 }
