@@ -75,8 +75,11 @@ const HelpTopic ProgramHelpTopics[] = {
      "Choose Portrait or Landscape for the way the envelope goes into your printer, and check \"Print my return "
      "address\" to print your own address (from Setup) in the top left corner.\n\n"
      "Choose the printer in the Printer list and click OK; feed the envelope when the printer asks for it. "
-     "Cancel closes the window without printing. Vantrel remembers your choices for the next envelope. When the "
-     "address may not fit, Vantrel asks before it prints."},
+     "Cancel closes the window without printing. Vantrel remembers your choices for the next envelope.\n\n"
+     "Every address block counts four lines: when the company's address has only three, an empty line takes the "
+     "place of the fourth. When the address may not fit, Vantrel "
+     "asks whether to print it anyway: OK prints it, Cancel prints nothing. A larger envelope size or a smaller "
+     "font height makes the text fit."},
     {"Setup", "Setup",
      "Click Setup... in the main window to change Vantrel's settings.\n\n"
      "Company Information: your own company name, two address lines and a line with city, state and zip code. "

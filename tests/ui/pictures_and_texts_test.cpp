@@ -134,3 +134,14 @@ TEST(Texts, EveryHelpKeywordHasATopic) {
         EXPECT_TRUE(found) << keyword;
     }
 }
+
+// Both printing topics tell the user why a short address takes the room of four lines.
+TEST(Texts, ThePrintingTopicsSayEveryAddressBlockCountsFourLines) {
+    for (const char* keyword : {"Labels", "Envelopes"}) {
+        std::string body;
+        for (std::size_t i = 0; i < VantrelModule.helpTopicCount; ++i)
+            if (std::strcmp(VantrelModule.helpTopics[i].keyword, keyword) == 0)
+                body = VantrelModule.helpTopics[i].body;
+        EXPECT_NE(body.find("Every address block counts four lines"), std::string::npos) << keyword;
+    }
+}
