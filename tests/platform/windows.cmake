@@ -10,4 +10,5 @@ vantrel_test(platform_window_tests
         ${CMAKE_CURRENT_LIST_DIR}/modal_dialog_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/message_box_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/window_events_test.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/resources_test.cpp
     LIBS resources)
