@@ -167,6 +167,9 @@ UINT GetPrivateProfileInt(const char* section, const char* key, int defaultValue
     const bool negative = first < last && *first == '-';
     if (first < last && (*first == '-' || *first == '+'))
         ++first;
+    // One sign at most: the number's first character after it must be a digit.
+    if (first == last || *first < '0' || *first > '9')
+        return static_cast<UINT>(defaultValue);
     long long number = 0;
     const auto [end, error] = std::from_chars(first, last, number);
     if (end == first || error == std::errc::invalid_argument)
