@@ -76,6 +76,10 @@ void UserPressKey(HWND window, UINT virtualKey, bool shift = false);
 // WM_RBUTTONDOWN, as the control under it takes pointer messages or not).
 void UserMovePointer(HWND window, POINT clientPoint);
 void UserRightClick(HWND window, POINT clientPoint);
+// Clicks the left button at a point of the window's client area: the widget
+// under the point takes the click as it would from a person (labels and
+// frames let it through).
+void UserLeftClick(HWND window, POINT clientPoint);
 // What the control shows a person, as UTF-8: an edit's or combo box's text, a
 // label without its '&' marks, a button's caption, a list box's selected row,
 // a window's title.

@@ -122,6 +122,9 @@ HWND CreateStaticControl(HWND dialog, const ControlTemplate& c, const QRect& pix
         FitOneLineLabel(label, pixels, type);
     }
     widget->setFocusPolicy(Qt::NoFocus);
+    // Statics let the pointer through to what lies under them: a frame drawn
+    // around buttons must not take their clicks.
+    widget->setAttribute(Qt::WA_TransparentForMouseEvents);
     HWND window = RegisterWindow(widget, WindowKind::Static);
     window->control = StaticMessage;
     return window;

@@ -189,6 +189,13 @@ void UserMovePointer(HWND window, POINT clientPoint) {
     SendPointer(window, clientPoint, QEvent::MouseMove, Qt::NoButton);
 }
 
+void UserLeftClick(HWND window, POINT clientPoint) {
+    SendPointer(window, clientPoint, QEvent::MouseButtonPress, Qt::LeftButton);
+    if (IsWindow(window)) {
+        SendPointer(window, clientPoint, QEvent::MouseButtonRelease, Qt::LeftButton);
+    }
+}
+
 void UserRightClick(HWND window, POINT clientPoint) {
     SendPointer(window, clientPoint, QEvent::MouseButtonPress, Qt::RightButton);
     if (IsWindow(window)) {

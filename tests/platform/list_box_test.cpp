@@ -139,6 +139,22 @@ TEST_F(ListBoxTest, PickingARowNotifiesTheParentWithSelChange) {
     }
 }
 
+TEST_F(ListBoxTest, AClickOnARowReachesTheListThroughTheFrameAroundIt) {
+    Add("a", 0);
+    Add("b", 0);
+    RECT list;
+    GetWindowRect(Item(PickList), &list);
+    RECT dialog;
+    GetWindowRect(Dialog(), &dialog);
+    RECT client;
+    GetClientRect(Dialog(), &client);
+    // The list's top left corner in the dialog's client area (no frame headless).
+    const POINT firstRow{list.left - dialog.left + 10, list.top - dialog.top + 5};
+    UserLeftClick(Dialog(), firstRow);
+    EXPECT_EQ(CommandCodesFor(PickList), std::vector<UINT>{LBN_SELCHANGE});
+    EXPECT_EQ(Send(LB_GETCURSEL, 0, 0), 0);
+}
+
 TEST_F(ListBoxTest, TextCrossesAsWindows1252) {
     Add("Caf\xE9", 0);
     EXPECT_EQ(TextAt(0), "Caf\xE9");
