@@ -2,7 +2,9 @@
 #include "platform/profile.h"
 #include "tests/platform/files_folder.h"
 
+#include <csignal>
 #include <string>
+#include <sys/resource.h>
 
 namespace {
 
@@ -100,6 +102,28 @@ TEST_F(ProfileCalls, AFileInAMissingFolderCannotBeWritten) {
     char value[16];
     EXPECT_EQ(GetPrivateProfileString("Vantrel", "A", "d", value, sizeof value, path.c_str()), 1);
     EXPECT_STREQ(value, "d");
+}
+
+// A write that cannot finish (here the disk is "full" past a small file size)
+// leaves the old file whole: it is never truncated and rewritten in place.
+TEST_F(ProfileCalls, AWriteThatCannotFinishLeavesTheOldFileWhole) {
+    const std::string before = "; mine\n[Vantrel]\nNextCompanyID=41\n";
+    WriteWholeFile(PathOf(Settings), before);
+    const std::string longValue(4096, 'x');
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 256;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN); // a short write instead of the signal
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const BOOL written = WritePrivateProfileString("Vantrel", "WordProcessorEXE", longValue.c_str(), Settings);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(ReadWholeFile(PathOf(Settings)), before);
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{Settings}) << "no temporary file is left";
+    EXPECT_EQ(static_cast<int>(GetPrivateProfileInt("Vantrel", "NextCompanyID", 1, Settings)), 41);
 }
 
 TEST_F(ProfileCalls, SystemProfileIsWinIniInTheWindowsFolder) {
