@@ -71,27 +71,41 @@ TEST_F(StartupTest, FirstStartWithoutSettingsCreatesEmptyDataFilesAndRecordsThei
 
 struct SettingCase {
     const char* name;
-    const char* settings;
+    std::string settings;
     float taxRate;
     const char* dialingPrefix;
+    std::string wordProcessor = "";
+    std::string workDir = "";
 };
 
 class StartupSettingsTest : public StartupTest, public ::testing::WithParamInterface<SettingCase> {};
 
-TEST_P(StartupSettingsTest, ReadsTaxRateAndPrefixIntoTheState) {
+TEST_P(StartupSettingsTest, ReadsItsSettingsIntoTheState) {
     WriteSettings(GetParam().settings);
     Start();
     EXPECT_FLOAT_EQ(App.TaxRate, GetParam().taxRate);
     EXPECT_STREQ(App.DialingPrefix, GetParam().dialingPrefix);
+    EXPECT_EQ(App.WordProcessorEXE, GetParam().wordProcessor);
+    EXPECT_EQ(App.WordProcessorWorkDir, GetParam().workDir);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StartupSettingsTest,
-                         ::testing::Values(SettingCase{"TaxRate", "TaxRate=7.25\r\n", 7.25f, ""},
-                                           SettingCase{"TaxRateNoNumber", "taxrate=abc\r\n", 0.0f, ""},
-                                           SettingCase{"Prefix", "DialingPrefix=9,\r\n", 0.0f, "9,"},
-                                           // start-up takes 13 characters of the prefix
-                                           SettingCase{"LongPrefix", "DialingPrefix=12345678901234567890\r\n", 0.0f,
-                                                       "1234567890123"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StartupSettingsTest,
+    ::testing::Values(SettingCase{"TaxRate", "TaxRate=7.25\r\n", 7.25f, ""},
+                      SettingCase{"TaxRateNoNumber", "taxrate=abc\r\n", 0.0f, ""},
+                      SettingCase{"Prefix", "DialingPrefix=9,\r\n", 0.0f, "9,"},
+                      // start-up takes 13 characters of the prefix
+                      SettingCase{"LongPrefix", "DialingPrefix=12345678901234567890\r\n", 0.0f, "1234567890123"},
+                      SettingCase{"WordProcessor",
+                                  "WordProcessorEXE=/usr/bin/abiword --nosplash\r\n"
+                                  "WordProcessorWorkDir=/home/pat/Letters\r\n",
+                                  0.0f, "", "/usr/bin/abiword --nosplash", "/home/pat/Letters"},
+                      // start-up takes 143 characters of each word-processor path
+                      SettingCase{"LongWordProcessor",
+                                  "WordProcessorEXE=" + std::string(150, 'e') +
+                                      "\r\nWordProcessorWorkDir=" + std::string(200, 'd') + "\r\n",
+                                  0.0f, "", std::string(143, 'e'), std::string(143, 'd')}),
+    [](const ::testing::TestParamInfo<SettingCase>& info) { return std::string(info.param.name); });
 
 TEST_F(StartupTest, ListsTheCompaniesOfTheCompanyFileSortedWithTheirPositions) {
     CompanyRecord zeta = {};
