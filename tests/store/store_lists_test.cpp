@@ -31,6 +31,26 @@ TEST_F(Lists, TheSelectionIndexIsKeptAcrossARefill) {
     EXPECT_EQ(ListItems(IDC_COMPANYLIST)[1].first, "a"); // the index, not the item
 }
 
+TEST_F(Lists, TheOrderListKeepsItsSelectionIndexToo) {
+    struct Case {
+        int selected; // before the refill; -1: none
+        int expected; // after it
+        const char* entry;
+    } cases[] = {{1, 1, "a"}, {-1, -1, nullptr}, {3, 3, "c"}};
+    for (const auto& c : cases) {
+        WriteOrders({Order("a", 7), Order("b", 7), Order("c", 7), Order("d", 7)});
+        ASSERT_EQ(ListOrders(7, App.MainWindow), 4);
+        SendDlgItemMessage(App.MainWindow, IDC_ORDERLIST, LB_SETCURSEL, static_cast<WPARAM>(c.selected), 0);
+        WriteOrders({Order("a", 7), Order("other", 8), Order("0", 7), Order("b", 7), Order("c", 7)});
+        ASSERT_EQ(ListOrders(7, App.MainWindow), 4);
+        const LRESULT now = SendDlgItemMessage(App.MainWindow, IDC_ORDERLIST, LB_GETCURSEL, 0, 0);
+        EXPECT_EQ(now, c.expected < 0 ? LB_ERR : c.expected) << c.selected;
+        if (c.entry) {
+            EXPECT_EQ(ListItems(IDC_ORDERLIST)[static_cast<size_t>(now)].first, c.entry) << "the index, not the item";
+        }
+    }
+}
+
 TEST_F(Lists, OrdersOfOneCompanyWithTheirPositionsInTheWholeFile) {
     WriteOrders({Order("other one", 3), Order("Widgets", 7, "Shipped"), Order("other two", 4),
                  Order("Gadgets", 7, "arrived"), Order("other three", 3)});
