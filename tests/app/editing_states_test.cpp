@@ -69,6 +69,12 @@ TEST_F(EditingStates, AfterEachStep) {
     };
     const Step steps[] = {
         {"start", [] {}, {On, Off, Off, Off, On, Off, Off, Hidden}},
+        {"Delete company (No) with no company selected",
+         [&] {
+             SetNextMessageBoxAnswer(IDNO);
+             Command(IDC_DELETECOMPANY);
+         },
+         {On, Off, Off, Off, On, Off, Off, Hidden}},
         {"company selection", [&] { PickCompany("Acme Tools"); }, {On, On, On, On, On, Off, Off, Hidden}},
         {"order selection", [&] { PickOrder(0); }, {On, On, On, On, On, On, On, Hidden}},
         {"New company", [&] { Command(IDC_NEWCOMPANY); }, {Off, Off, Off, On, On, Off, Off, CompanyDone}},
@@ -98,11 +104,30 @@ TEST_F(EditingStates, AfterEachStep) {
              Command(IDC_FINDCOMPANY);
          },
          {On, On, On, On, On, Off, Off, Hidden}},
+        {"order selection before deleting the found company",
+         [&] { PickOrder(0); },
+         {On, On, On, On, On, On, On, Hidden}},
+        {"Delete company (Yes): the next company takes its place",
+         [&] {
+             SetNextMessageBoxAnswer(IDYES);
+             Command(IDC_DELETECOMPANY);
+         },
+         {On, On, On, On, On, Off, Off, Hidden}},
+        {"Delete company (Yes) of the last item: nothing selected afterwards",
+         [&] {
+             SetNextMessageBoxAnswer(IDYES);
+             Command(IDC_DELETECOMPANY);
+         },
+         {On, On, On, On, On, Off, Off, Hidden}},
     };
     for (const Step& step : steps) {
         step.act();
         Check(step.name, step.after);
     }
+    // Only the empty company of New company is left, not selected.
+    EXPECT_EQ(Items(IDC_COMPANYLIST), std::vector<std::string>{""});
+    EXPECT_EQ(Selected(IDC_COMPANYLIST), -1);
+    EXPECT_EQ(Count(IDC_ORDERLIST), 0);
     EXPECT_EQ(UnansweredDialogs(), 0);
 }
 
