@@ -35,12 +35,17 @@ double plainCompanyReadMs = 0;
 double plainOrderReadMs = 0;
 double orderCopyMs = 0;
 
+// A list that does not sort itself, to tell the sorting's share of the list
+// box's time from the rest.
+constexpr int UnsortedList = IDC_ORDERLIST + 1;
+
 const ControlTemplate ListControls[] = {
     {IDC_COMPANYLIST, ControlClass::ListBox, "", WS_CHILD | WS_VISIBLE | LBS_SORT | LBS_NOTIFY, 5, 5, 100, 80},
     {IDC_ORDERLIST, ControlClass::ListBox, "", WS_CHILD | WS_VISIBLE | LBS_SORT | LBS_NOTIFY, 110, 5, 100, 80},
+    {UnsortedList, ControlClass::ListBox, "", WS_CHILD | WS_VISIBLE | LBS_NOTIFY, 215, 5, 100, 80},
 };
 const DialogTemplate ListsTemplate = {
-    "BENCHLISTS", WS_POPUP | WS_CAPTION, 0, 0, 220, 90, "Lists", "", "MS Sans Serif", 8, ListControls, 2};
+    "BENCHLISTS", WS_POPUP | WS_CAPTION, 0, 0, 320, 90, "Lists", "", "MS Sans Serif", 8, ListControls, 3};
 const DialogTemplate* const Templates[] = {&ListsTemplate};
 const ModuleObject ListsModule = {"Vantrel", Templates, 1, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0};
 
@@ -132,6 +137,35 @@ void BM_ScanCompanyNames(benchmark::State& state) {
     });
 }
 
+// The list box's share of ListCompanies: the company file's names, read
+// beforehand, put into a list the way ListCompanies puts them. Arguments: the
+// list (sorted or not), whether each item gets its item data, and whether the
+// names come in file order or already sorted.
+enum NameOrder { FileOrder, SortedOrder };
+
+void BM_ListBoxOnly(benchmark::State& state) {
+    const int list = static_cast<int>(state.range(0));
+    const bool withItemData = state.range(1) != 0;
+    std::vector<std::string> names;
+    ForEachCompany([&](const CompanyInMemory& company) {
+        names.push_back(FieldText(company.record.CompanyName));
+        return true;
+    });
+    if (state.range(2) == SortedOrder)
+        std::sort(names.begin(), names.end());
+    Measure(state, plainCompanyReadMs, [&] {
+        SendDlgItemMessage(App.MainWindow, list, LB_RESETCONTENT, 0, 0);
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const LRESULT at =
+                SendDlgItemMessage(App.MainWindow, list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(names[i].c_str()));
+            if (withItemData)
+                SendDlgItemMessage(App.MainWindow, list, LB_SETITEMDATA, static_cast<WPARAM>(at),
+                                   static_cast<LPARAM>(i));
+        }
+    });
+    state.counters["us_per_item"] = state.counters["ms"] * 1000.0 / static_cast<double>(names.size());
+}
+
 void BM_ListOrders(benchmark::State& state) {
     Measure(state, plainOrderReadMs, [] { benchmark::DoNotOptimize(ListOrders(1, App.MainWindow)); });
 }
@@ -177,6 +211,14 @@ BENCHMARK(BM_ReadCompanyByPosition)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadOrderByPosition)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ListCompanies)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_ScanCompanyNames)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ListBoxOnly)
+    ->ArgNames({"list", "itemdata", "sorted_names"})
+    ->Args({IDC_COMPANYLIST, 1, FileOrder})
+    ->Args({IDC_COMPANYLIST, 0, FileOrder})
+    ->Args({IDC_COMPANYLIST, 0, SortedOrder})
+    ->Args({UnsortedList, 0, FileOrder})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 BENCHMARK(BM_ListOrders)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_FullScanOfOrders)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_DeleteCompanyOrders)->Arg(2)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(5);
