@@ -5,6 +5,7 @@
 #include "platform/profile.h"
 #include "store/settings.h"
 
+#include <cerrno>
 #include <cstring>
 #include <string>
 
@@ -35,8 +36,11 @@ void LocateDataFile(char* path, const char* key) {
     char resolved[PathSize];
     ResolveDataFilePath(value, windowsFolder, path, resolved, sizeof resolved);
 
+    // Only a missing file is created: _lcreat truncates, and a file that exists
+    // but failed to open (an interrupted call, an I/O error) keeps its records;
+    // the first record operation then reports it.
     HFILE file = _lopen(resolved, OF_READ);
-    if (file == HFILE_ERROR)
+    if (file == HFILE_ERROR && FileError() == ENOENT)
         file = _lcreat(resolved, 0);
     if (file != HFILE_ERROR)
         _lclose(file);

@@ -2,9 +2,11 @@
 #include "app/app_state.h"
 #include "platform/files.h"
 #include "platform/profile.h"
+#include "platform/seams.h"
 #include "store/data_file_location.h"
 #include "tests/store/settings_folder.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 
@@ -59,6 +61,21 @@ TEST_F(DataFileLocation, AnExistingFileIsOpenedAndLeftUnchanged) {
     char path[144] = "order.db";
     LocateDataFile(path, "OrderFile");
     EXPECT_EQ(ReadWholeFile(path), std::string(1606 * 2, 'r'));
+}
+
+// Only a missing file is created: creating truncates, so an existing file
+// whose opening failed for another reason keeps its records.
+TEST_F(DataFileLocation, AnExistingFileThatFailsToOpenIsNotTruncated) {
+    for (const int error : {EIO, EINTR, EACCES, EMFILE}) {
+        WriteWholeFile(PathOf("company.db"), std::string(2644 * 3, 'c'));
+        FailFileCallOf("_lopen", 1, error);
+        char path[144] = "company.db";
+        LocateDataFile(path, "CompanyFile");
+        ClearFileFaults();
+        EXPECT_EQ(std::string(path), PathOf("company.db")) << error;
+        EXPECT_EQ(ReadWholeFile(PathOf("company.db")), std::string(2644 * 3, 'c')) << error;
+        EXPECT_EQ(StoredKey("CompanyFile"), PathOf("company.db")) << error;
+    }
 }
 
 TEST_F(DataFileLocation, AFileThatCannotBeCreatedIsStillUsedAndWrittenBack) {
