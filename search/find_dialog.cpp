@@ -8,13 +8,14 @@ namespace {
 constexpr int SearchLimit = 30;
 
 // After a hit the dialog offers Find Next with the previous text; otherwise it
-// starts afresh.
+// starts afresh. Only one button looks like the default, and Enter presses it.
 BOOL InitFindDialog(HWND dialog) {
     SendDlgItemMessage(dialog, IDC_FINDTEXT, EM_LIMITTEXT, SearchLimit, 0);
     if (App.LastFoundPosition != -1) {
         EnableWindow(GetDlgItem(dialog, IDC_FINDNEXT), TRUE);
         SetFocus(GetDlgItem(dialog, IDC_FINDTEXT));
         SetDlgItemText(dialog, IDC_FINDTEXT, App.FindSearchText);
+        SendDlgItemMessage(dialog, IDC_FINDFIRST, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
         SendDlgItemMessage(dialog, IDC_FINDNEXT, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
     } else {
         EnableWindow(GetDlgItem(dialog, IDC_FINDNEXT), FALSE);

@@ -105,15 +105,23 @@ TEST_F(FindCompanyTest, FindCompanySearchesAfterTheStartAndUpperCasesTheText) {
     EXPECT_EQ(FindCompany(5, roe), -1);
 }
 
-class FindCompanyEmpty : public MainWindowTest {};
-
-TEST_F(FindCompanyEmpty, ShowsNoMatchFound) {
-    Start();
-    SetNextDialogAction("FINDCUSTOMER", [](HWND dialog) { SendMessage(dialog, WM_COMMAND, IDC_FINDFIRST, 0); });
+// The dialog opened again after a hit gives Find Next the default-button
+// look: Enter in the edit presses it.
+TEST_F(FindCompanyTest, AfterAHitEnterInTheEditPressesFindNext) {
+    Find(IDC_FINDFIRST, "roe");
+    ASSERT_EQ(App.LastFoundPosition, 0);
+    SetNextDialogAction("FINDCUSTOMER", [](HWND dialog) {
+        EXPECT_EQ(GetFocus(), GetDlgItem(dialog, IDC_FINDTEXT));
+        UserPressKey(dialog, VK_RETURN);
+        PumpMessages();
+    });
     Command(IDC_FINDCOMPANY);
-    ASSERT_EQ(RecordedMessageBoxes().size(), 1u);
-    EXPECT_EQ(RecordedMessageBoxes()[0].text, "No match found");
+    EXPECT_EQ(App.LastFoundPosition, 1);
+    EXPECT_EQ(Text(IDC_COMPANYNAME), "Roe Supply");
+    EXPECT_EQ(UnansweredDialogs(), 0);
 }
+
+class FindCompanyEmpty : public MainWindowTest {};
 
 namespace {
 
