@@ -121,7 +121,73 @@ TEST_F(FindCompanyTest, AfterAHitEnterInTheEditPressesFindNext) {
     EXPECT_EQ(UnansweredDialogs(), 0);
 }
 
+// The last found position is a place in the file: after its company was
+// deleted it names the company that moved up into it, and Find Next goes on
+// after that one.
+TEST_F(FindCompanyTest, AfterTheFoundCompanyIsDeletedFindNextGoesOnAfterItsPlace) {
+    Find(IDC_FINDFIRST, "roe");
+    ASSERT_EQ(Text(IDC_COMPANYNAME), "Acme Tools");
+    SetNextMessageBoxAnswer(IDYES);
+    Command(IDC_DELETECOMPANY);
+    ASSERT_EQ(FieldText(StoredCompany(0).CompanyName), "Roe Supply");
+    EXPECT_EQ(App.LastFoundPosition, 0);
+    Find(IDC_FINDNEXT, nullptr);
+    EXPECT_EQ(App.LastFoundPosition, -1);
+    ASSERT_EQ(RecordedMessageBoxes().size(), 2u);
+    EXPECT_EQ(RecordedMessageBoxes()[1].text, "No other matches found");
+}
+
 class FindCompanyEmpty : public MainWindowTest {};
+
+class FindCompanyMany : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        std::vector<CompanyRecord> companies;
+        for (int i = 0; i < 35; ++i) {
+            const std::string name = i == 30 ? "Thirty Supply" : "Firm " + std::to_string(i);
+            companies.push_back(MakeCompany(name.c_str(), static_cast<std::int16_t>(i + 1)));
+        }
+        // A name that holds the first 29 characters of a 30-character search text.
+        SetFieldText(companies[33].CompanyName, "abcdefghijklmnopqrstuvwxyz012 Ltd");
+        WriteCompanies(companies);
+        Start();
+    }
+
+    void PressInDialog(int button, const char* typed) {
+        SetNextDialogAction("FINDCUSTOMER", [=](HWND dialog) {
+            SetDlgItemText(dialog, IDC_FINDTEXT, "");
+            UserTypeText(GetDlgItem(dialog, IDC_FINDTEXT), typed);
+            SendMessage(dialog, WM_COMMAND, static_cast<WPARAM>(button), 0);
+        });
+        Command(IDC_FINDCOMPANY);
+    }
+};
+
+TEST_F(FindCompanyMany, FindNextAfterAMatchAtPosition30GoesOnAt31) {
+    PressInDialog(IDC_FINDFIRST, "thirty");
+    ASSERT_EQ(App.LastFoundPosition, 30);
+    EXPECT_EQ(Text(IDC_COMPANYNAME), "Thirty Supply");
+    PressInDialog(IDC_FINDNEXT, "");
+    EXPECT_EQ(App.LastFoundPosition, 31);
+    EXPECT_EQ(Text(IDC_COMPANYNAME), "Firm 31");
+    EXPECT_EQ(ItemText(IDC_COMPANYLIST, Selected(IDC_COMPANYLIST)), "Firm 31");
+}
+
+TEST_F(FindCompanyMany, ASearchTextAtTheEditsLimitIsSearchedWithItsFirst29Characters) {
+    PressInDialog(IDC_FINDFIRST, "abcdefghijklmnopqrstuvwxyz0123456");
+    EXPECT_EQ(std::string(App.FindSearchText), "ABCDEFGHIJKLMNOPQRSTUVWXYZ012");
+    EXPECT_EQ(App.LastFoundPosition, 33);
+    EXPECT_EQ(Text(IDC_COMPANYNAME), "abcdefghijklmnopqrstuvwxyz012 Ltd");
+}
+
+TEST_F(FindCompanyEmpty, ShowsNoMatchFound) {
+    Start();
+    SetNextDialogAction("FINDCUSTOMER", [](HWND dialog) { SendMessage(dialog, WM_COMMAND, IDC_FINDFIRST, 0); });
+    Command(IDC_FINDCOMPANY);
+    ASSERT_EQ(RecordedMessageBoxes().size(), 1u);
+    EXPECT_EQ(RecordedMessageBoxes()[0].text, "No match found");
+}
 
 namespace {
 
