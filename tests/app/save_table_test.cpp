@@ -20,6 +20,11 @@ protected:
         PickOrder(0);
     }
 
+    // The dialog of that template is cancelled as soon as it opens.
+    static void CancelNext(const char* templateName) {
+        SetNextDialogAction(templateName, [](HWND dialog) { SendMessage(dialog, WM_COMMAND, IDCANCEL, 0); });
+    }
+
     // Both current records edited on the screen, not yet saved.
     void EditBoth() {
         SetText(IDC_ADDRESS1, "1 New Street");
@@ -71,6 +76,49 @@ TEST_F(SaveTable, EachEventWritesWhatItShould) {
          },
          false, false},
         {"help", [](SaveTable& t) { t.Command(IDC_HELP); }, false, false},
+        {"F5, through the company selection",
+         [](SaveTable& t) {
+             SendMessage(t.Main(), WM_COMMAND, MAKEWPARAM(IDM_NEXTOUTSTANDING, 1), 0);
+             PumpMessages();
+         },
+         true, true},
+        {"dial",
+         [](SaveTable& t) {
+             t.SetText(IDC_ORDERPHONE, "555");
+             t.CancelNext("DIAL");
+             t.Command(IDC_DIALORDER);
+         },
+         false, false},
+        {"envelope",
+         [](SaveTable& t) {
+             t.CancelNext("PRINTENVELOPE");
+             t.Command(IDC_ENVELOPE);
+         },
+         false, false},
+        {"label",
+         [](SaveTable& t) {
+             t.CancelNext("PRINTLABEL");
+             t.Command(IDC_LABEL);
+         },
+         false, false},
+        {"memo",
+         [](SaveTable& t) {
+             RecordExecs(33);
+             t.Command(IDC_MEMO);
+         },
+         false, false},
+        {"setup",
+         [](SaveTable& t) {
+             t.CancelNext("SETUP");
+             t.Command(IDC_SETUP);
+         },
+         false, false},
+        {"reports",
+         [](SaveTable& t) {
+             t.CancelNext("DATE");
+             t.Command(IDC_REPORTS);
+         },
+         false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.event);
@@ -90,6 +138,7 @@ TEST_F(SaveTable, EachEventWritesWhatItShould) {
         if (!c.orderSaved) {
             EXPECT_EQ(OrderFile(), orders);
         }
+        EXPECT_EQ(UnansweredDialogs(), 0);
     }
 }
 
