@@ -3,6 +3,7 @@
 #include "platform/seams.h"
 #include "platform/shell.h"
 #include "resources/resource_ids.h"
+#include "store/form_mapping.h"
 #include "tests/app/main_window_fixture.h"
 
 #include <cstdint>
@@ -364,4 +365,56 @@ TEST_F(EditingFlow, TheFunctionButtonsStartTheirDialogs) {
     Command(IDC_DIALORDER);
     EXPECT_FALSE(dialled);
     EXPECT_EQ(UnansweredDialogs(), 0);
+}
+
+TEST_F(EditingFlow, WithoutACurrentCompanyNothingIsSaved) {
+    StartWithTwoCompanies();
+    const std::string companies = CompanyFile();
+    const std::string orders = OrderFile();
+    SetText(IDC_COMPANYNAME, "typed with nothing shown");
+    SaveCompanyIfChanged(Main());
+    SaveOrderIfChanged(Main());
+    // A new order without a current company is shown, but its Done saves nothing.
+    Command(IDC_NEWORDER);
+    SetText(IDC_DESCRIPTION, "An order of no company");
+    Command(IDC_DONEORDER);
+    EXPECT_EQ(Text(IDC_DESCRIPTION), "An order of no company");
+    Command(IDC_CLOSE);
+    EXPECT_EQ(CompanyFile(), companies);
+    EXPECT_EQ(OrderFile(), orders);
+}
+
+TEST_F(EditingFlow, AStoredOrderShowsItsCostsAndTheirTotal) {
+    OrderRecord order = MakeOrder(1, "Costs");
+    order.OrderCost = 10.0f;
+    order.ShipCost = 2.5f;
+    order.Tax = 0.75f;
+    order.Misc = 0.0f;
+    WriteCompanies({MakeCompany("Acme Tools", 1)});
+    WriteOrders({order});
+    Start();
+    PickCompany("Acme Tools");
+    PickOrder(0);
+    EXPECT_EQ(Text(IDC_ORDERCOST), "10.00");
+    EXPECT_EQ(Text(IDC_SHIPCOST), "2.50");
+    EXPECT_EQ(Text(IDC_TAX), "0.75");
+    EXPECT_EQ(Text(IDC_MISC), "0.00");
+    EXPECT_EQ(Text(IDC_TOTAL), "13.25");
+}
+
+// Empty choices match no entry of the lists: they are shown empty and, left
+// alone, collect to the same record.
+TEST_F(EditingFlow, EmptyChoicesAreShownEmptyAndNotWrittenBack) {
+    WriteCompanies({MakeCompany("Acme Tools", 1)});
+    WriteOrders({MakeOrder(1, "No status")});
+    Start();
+    PickCompany("Acme Tools");
+    PickOrder(0);
+    const std::string orders = OrderFile();
+    for (int id : {IDC_SHIPVIA, IDC_STATUS, IDC_PAYBY}) {
+        EXPECT_EQ(Text(id), "") << id;
+        EXPECT_EQ(SendDlgItemMessage(Main(), id, CB_GETCURSEL, 0, 0), CB_ERR) << id;
+    }
+    PickCompany("Acme Tools");
+    EXPECT_EQ(OrderFile(), orders);
 }
