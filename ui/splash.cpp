@@ -34,8 +34,8 @@ void CentreSplash(HWND dialog) {
     RECT screen{};
     GetClientRect(dialog, &client);
     GetWindowRect(GetDesktopWindow(), &screen);
-    MoveWindow(dialog, screen.right / 2 - client.right / 2, screen.bottom / 2 - client.bottom / 2, client.right,
-               client.bottom, FALSE);
+    const POINT at = SplashPosition(client.right, client.bottom, screen.right, screen.bottom);
+    MoveWindow(dialog, at.x, at.y, client.right, client.bottom, FALSE);
 }
 
 void PaintSplash(HWND dialog) {
@@ -86,6 +86,10 @@ void PaintAbout(HWND dialog) {
 }
 
 } // namespace
+
+POINT SplashPosition(int clientWidth, int clientHeight, int screenRight, int screenBottom) {
+    return POINT{screenRight / 2 - clientWidth / 2, screenBottom / 2 - clientHeight / 2};
+}
 
 LRESULT SPLASHPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {

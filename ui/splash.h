@@ -12,3 +12,7 @@ struct SplashLine {
     const char* text;
 };
 extern const SplashLine SplashLines[5];
+
+// Where the splash window goes: its whole window takes the size of its client
+// area and is centred on a screen whose right and bottom edges are given.
+POINT SplashPosition(int clientWidth, int clientHeight, int screenRight, int screenBottom);

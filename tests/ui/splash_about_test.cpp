@@ -49,6 +49,24 @@ TEST_F(SplashAndAbout, TheSplashIsCentredWithTheSizeOfItsClientAreaAndClosesOnIt
     EXPECT_FALSE(IsWindow(splash));
 }
 
+TEST(SplashPosition, CentresTheClientSizeOnTheScreenWithHalvesRoundedDown) {
+    struct Case {
+        int clientWidth, clientHeight, screenRight, screenBottom;
+        POINT expected;
+    };
+    const Case cases[] = {
+        {274, 118, 640, 480, {183, 181}},
+        {275, 119, 641, 481, {183, 181}},
+        {274, 118, 1024, 768, {375, 325}},
+        {700, 500, 640, 480, {-30, -10}}, // larger than the screen: cut at both sides
+    };
+    for (const Case& c : cases) {
+        const POINT at = SplashPosition(c.clientWidth, c.clientHeight, c.screenRight, c.screenBottom);
+        EXPECT_EQ(at.x, c.expected.x) << c.clientWidth << "x" << c.clientHeight << " on " << c.screenRight;
+        EXPECT_EQ(at.y, c.expected.y) << c.clientWidth << "x" << c.clientHeight << " on " << c.screenBottom;
+    }
+}
+
 TEST_F(SplashAndAbout, TheSplashLinesFitBesideTheNamePicture) {
     HDC dc = CreateImageDC(300, 120, RGB(192, 192, 192));
     HFONT font = CreateFont(-9, 5, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS,
