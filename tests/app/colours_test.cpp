@@ -55,3 +55,35 @@ TEST_F(Colours, TheMainWindowPaintsLabelsGrayAndTheArrivalDateWhite) {
               reinterpret_cast<LRESULT>(GetStockObject(WHITE_BRUSH)));
     EXPECT_NE(SendMessage(Main(), WM_CTLCOLOR, Dc(), Of(Item(IDC_COMPANYNAME))), Gray());
 }
+
+TEST_F(Colours, LabelTextColoursFollowTheControlsID) {
+    struct Case {
+        int id; // 0: the window itself
+        COLORREF text;
+    };
+    const Case cases[] = {
+        {IDC_LABELCOMPANY, RGB(0, 0, 128)},
+        {IDC_LABELCUSTOMERNUMBER, RGB(0, 0, 128)},
+        {IDC_TOTALLINE, RGB(0, 0, 128)}, // shares 2010 with "Fax/Misc"
+        {IDC_LABELORDERNUMBER, RGB(0, 128, 128)},
+        {IDC_LABELSHIPNUMBER, RGB(0, 128, 128)},
+        {IDC_LABELPAYBY, RGB(0, 128, 0)},
+        {IDC_LABELTOTAL, RGB(0, 128, 0)},
+        {IDC_STATIC, RGB(255, 0, 0)}, // the line between the company and the order part
+        {IDC_NEWCOMPANY, RGB(255, 0, 0)},
+        {0, RGB(255, 0, 0)},
+    };
+    for (const Case& c : cases) {
+        HWND window = c.id == 0 ? Main() : Item(c.id);
+        ASSERT_NE(window, nullptr) << c.id;
+        SetTextColor(dc_, RGB(1, 2, 3));
+        SetBkColor(dc_, RGB(1, 2, 3));
+        EXPECT_EQ(SendMessage(Main(), WM_CTLCOLOR, Dc(), Of(window)), Gray()) << c.id;
+        EXPECT_EQ(SetTextColor(dc_, RGB(1, 2, 3)), c.text) << c.id;
+        EXPECT_EQ(SetBkColor(dc_, RGB(1, 2, 3)), GetSysColor(COLOR_SCROLLBAR)) << c.id;
+    }
+    // The arrival date: teal on the window colour.
+    SendMessage(Main(), WM_CTLCOLOR, Dc(), Of(Item(IDC_ARRIVEDON)));
+    EXPECT_EQ(SetTextColor(dc_, RGB(1, 2, 3)), RGB(0, 128, 128));
+    EXPECT_EQ(SetBkColor(dc_, RGB(1, 2, 3)), GetSysColor(COLOR_WINDOW));
+}
