@@ -129,6 +129,42 @@ TEST_F(StartupTest, ListsTheCompaniesOfTheCompanyFileSortedWithTheirPositions) {
     EXPECT_EQ(ReadWholeFile(PathOf("company.db")), bytes); // opened and closed unchanged
 }
 
+// The keys of the "KEYS" table act wherever the focus is, also while every list
+// and button of the main window is disabled.
+TEST_F(StartupTest, F3AndF5ReachTheMainWindowWhileItsControlsAreDisabled) {
+    CompanyRecord acme = {};
+    std::strcpy(acme.CompanyName, "Acme");
+    acme.CompanyID = 1;
+    OrderRecord order = {};
+    std::strcpy(order.Description, "Drill bits");
+    order.CompanyID = 1;
+    WriteWholeFile(PathOf("company.db"), std::string(reinterpret_cast<const char*>(&acme), sizeof acme));
+    WriteWholeFile(PathOf("order.db"), std::string(reinterpret_cast<const char*>(&order), sizeof order));
+    Start();
+    // One message through the loop, which gives the keys to TranslateAccelerator;
+    // the window stays.
+    PostMessage(App.MainWindow, WM_NULL, 0, 0);
+    PostQuitMessage(0);
+    ASSERT_EQ(RunMessageLoop(), 0);
+    for (const int id : {IDC_COMPANYLIST, IDC_ORDERLIST, IDC_NEWCOMPANY, IDC_DELETECOMPANY, IDC_FINDCOMPANY,
+                         IDC_NEWORDER, IDC_DELETEORDER})
+        EnableWindow(GetDlgItem(App.MainWindow, id), FALSE);
+
+    UserPressKey(App.MainWindow, VK_F5);
+    PumpMessages();
+    EXPECT_EQ(App.NextOutstandingPos, 0) << "F5 found the outstanding order";
+
+    bool findStarted = false;
+    SetNextDialogAction("FINDCUSTOMER", [&](HWND dialog) {
+        findStarted = true;
+        SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+    });
+    UserPressKey(App.MainWindow, VK_F3);
+    PumpMessages();
+    EXPECT_TRUE(findStarted) << "F3 started the find dialog";
+    EXPECT_EQ(UnansweredDialogs(), 0);
+}
+
 TEST_F(StartupTest, ClosingTheMainWindowEndsTheLoopWithZero) {
     Start();
     PostMessage(App.MainWindow, WM_CLOSE, 0, 0);
