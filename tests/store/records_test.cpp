@@ -128,6 +128,15 @@ TEST(Records, TextsAreCutToTheirFieldAndReadToItsEndAtMost) {
     SetFieldText(company.CompanyNotes, notes);
     EXPECT_EQ(FieldText(company.CompanyNotes), notes);
     EXPECT_EQ(company.Reserved2[0], 0);
+
+    // An order's notes: 1024 characters fit with their terminator; more are cut.
+    OrderRecord order;
+    std::memset(&order, 0, sizeof order);
+    SetFieldText(order.OrderNotes, std::string(1024, 'o'));
+    EXPECT_EQ(FieldText(order.OrderNotes), std::string(1024, 'o'));
+    SetFieldText(order.OrderNotes, std::string(1030, 'p'));
+    EXPECT_EQ(FieldText(order.OrderNotes), std::string(1024, 'p'));
+    EXPECT_EQ(order.Reserved5[0], 0) << "the field's end is not passed";
 }
 
 } // namespace
