@@ -38,6 +38,21 @@ TEST_F(RecordStore, FirstStartWithNoFiles) {
     EXPECT_TRUE(MessageTexts().empty());
 }
 
+TEST_F(RecordStore, TwoCompaniesOfOneNameAreTwoRecordsWithTheirOwnIdentifiers) {
+    for (int i = 0; i < 2; ++i) {
+        CompanyInMemory company;
+        NewCompany(company);
+        SetFieldText(company.record.CompanyName, "Acme");
+        ASSERT_TRUE(WriteCompany(company));
+    }
+    CompanyInMemory first{}, second{};
+    ASSERT_TRUE(ReadCompany(0, first));
+    ASSERT_TRUE(ReadCompany(1, second));
+    EXPECT_EQ(FieldText(first.record.CompanyName), FieldText(second.record.CompanyName));
+    EXPECT_EQ(static_cast<int>(first.record.CompanyID), 1);
+    EXPECT_EQ(static_cast<int>(second.record.CompanyID), 2);
+}
+
 TEST_F(RecordStore, WrittenRecordsAreTheirBytesAtTheirPositions) {
     CompanyInMemory first{Company("Acme", 1), 0};
     CompanyInMemory second{Company("Bolt", 2), 1};
