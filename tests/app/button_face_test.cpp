@@ -7,6 +7,8 @@
 #include "tests/app/main_window_fixture.h"
 #include "ui/button_face.h"
 
+#include <algorithm>
+
 namespace {
 
 const COLORREF Black = RGB(0, 0, 0);
@@ -42,6 +44,37 @@ protected:
     }
 
     COLORREF At(int x, int y) const { return ImagePixel(dc_, x, y); }
+
+    // The box around what the picture and the caption put inside the frame:
+    // every pixel that is neither the face nor an edge colour.
+    RECT InkBox() const {
+        RECT box{W(), H(), -1, -1};
+        for (int y = 1; y < H() - 1; ++y)
+            for (int x = 1; x < W() - 1; ++x) {
+                const COLORREF c = At(x, y);
+                if (c == LightGray || c == White || c == Gray)
+                    continue;
+                box = RECT{std::min<LONG>(box.left, x), std::min<LONG>(box.top, y), std::max<LONG>(box.right, x),
+                           std::max<LONG>(box.bottom, y)};
+            }
+        return box;
+    }
+
+    // The darkest pixel of the caption's rows, as the sum of its three colours.
+    int DarkestInCaptionRows() const {
+        int darkest = 3 * 255;
+        for (int y = H() - 12; y < H() - 3; ++y)
+            for (int x = 4; x < W() - 4; ++x) {
+                const COLORREF c = At(x, y);
+                darkest = std::min(darkest, GetRValue(c) + GetGValue(c) + GetBValue(c));
+            }
+        return darkest;
+    }
+
+    void Clear() {
+        DeleteImageDC(dc_);
+        dc_ = CreateImageDC(client_.right, client_.bottom, Ground);
+    }
     int W() const { return client_.right; }
     int H() const { return client_.bottom; }
 
@@ -101,6 +134,37 @@ TEST_F(ButtonFace, DisabledShowsTheGrayPicture) {
     EXPECT_EQ(At(W() - 2, H() / 2), Gray);
     const int x = W() / 2 - 17 + EnvelopeCorner;
     EXPECT_EQ(At(x, top_ - 1 + EnvelopeCorner), Gray);
+}
+
+TEST_F(ButtonFace, PressedMovesThePictureAndTheCaptionOnePixelRightAndDown) {
+    Draw(ODA_DRAWENTIRE, 0);
+    const RECT up = InkBox();
+    ASSERT_LT(up.left, up.right);
+    Clear();
+    Draw(ODA_DRAWENTIRE, ODS_SELECTED);
+    const RECT pressed = InkBox();
+    EXPECT_EQ(pressed.left, up.left + 1);
+    EXPECT_EQ(pressed.top, up.top + 1);
+    EXPECT_EQ(pressed.right, up.right + 1);
+    EXPECT_EQ(pressed.bottom, up.bottom + 1);
+}
+
+TEST_F(ButtonFace, ReleasedDrawsUpAgainWithTheDoubleFrame) {
+    Draw(ODA_SELECT, ODS_SELECTED | ODS_FOCUS);
+    Draw(ODA_SELECT, ODS_FOCUS);
+    EXPECT_EQ(At(1, 1), Black);
+    EXPECT_EQ(At(2, H() / 2), White);      // highlight again, inside the double frame
+    EXPECT_EQ(At(W() - 3, H() / 2), Gray); // and the shadow on the right
+    EXPECT_EQ(At(W() - 4, H() / 2), Gray);
+}
+
+TEST_F(ButtonFace, TheCaptionIsBlackWhenEnabledAndGrayWhenDisabled) {
+    Draw(ODA_DRAWENTIRE, 0);
+    EXPECT_LT(DarkestInCaptionRows(), 3 * 64);
+    Clear();
+    Draw(ODA_DRAWENTIRE, ODS_DISABLED);
+    EXPECT_GE(DarkestInCaptionRows(), 3 * 120);
+    EXPECT_LT(DarkestInCaptionRows(), 3 * 192); // but there is a caption
 }
 
 TEST_F(ButtonFace, NothingIsDrawnForOtherKindsOfItemOrActions) {
