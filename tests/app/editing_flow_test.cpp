@@ -1,10 +1,12 @@
 // The editing steps of the main window, driven as the user drives them.
 #include "app/app_state.h"
+#include "app/winmain.h"
 #include "platform/seams.h"
 #include "platform/shell.h"
 #include "resources/resource_ids.h"
 #include "store/form_mapping.h"
 #include "tests/app/main_window_fixture.h"
+#include "ui/splash.h"
 
 #include <cstdint>
 
@@ -417,4 +419,33 @@ TEST_F(EditingFlow, EmptyChoicesAreShownEmptyAndNotWrittenBack) {
     }
     PickCompany("Acme Tools");
     EXPECT_EQ(OrderFile(), orders);
+}
+
+TEST_F(EditingFlow, DestroyingTheMainWindowReleasesEverythingAndSavesNothing) {
+    StartWithTwoCompanies();
+    PickCompany("Acme Tools");
+    SetText(IDC_ADDRESS1, "typed, not saved");
+    const std::string companies = CompanyFile();
+    // The splash screen as within its two seconds, however long the start took.
+    if (App.SplashWindow == nullptr)
+        App.SplashWindow = CreateDialog(App.AppInstance, "SPLASH", Main(), SPLASHPROC);
+    HWND splash = App.SplashWindow;
+    ASSERT_TRUE(IsWindow(splash));
+    for (int k = 1; k <= 9; ++k)
+        ASSERT_NE(App.FaceIcons[k], nullptr) << k;
+    const std::size_t helpCalls = RecordedHelpCalls().size();
+    DestroyWindow(Main());
+    EXPECT_FALSE(IsWindow(splash));
+    EXPECT_EQ(App.SplashWindow, nullptr);
+    for (int k = 1; k <= 9; ++k) {
+        EXPECT_EQ(App.FaceIcons[k], nullptr) << k;
+        EXPECT_EQ(App.GrayFaceIcons[k], nullptr) << k;
+    }
+    EXPECT_EQ(App.TileBrush, nullptr);
+    EXPECT_EQ(App.TileBitmap, nullptr);
+    ASSERT_EQ(RecordedHelpCalls().size(), helpCalls + 1);
+    EXPECT_EQ(RecordedHelpCalls().back().command, HELP_QUIT);
+    EXPECT_EQ(CompanyFile(), companies);
+    // The quit message ends the loop with 0.
+    EXPECT_EQ(RunMessageLoop(), 0);
 }
