@@ -258,3 +258,29 @@ TEST_F(NextOutstanding, WhileANewCompanyIsEnteredItIsSavedFirst) {
     EXPECT_FALSE(Enabled(IDC_NEWCOMPANY));
     EXPECT_TRUE(Visible(IDC_DONECOMPANY));
 }
+
+// An order of no company: the search shows the file's last company, does not
+// find the order in its list and starts afresh, so the next press comes back to it.
+TEST_F(NextOutstanding, AnOrderOfNoCompanyShowsTheLastCompanyAndStartsAfresh) {
+    WriteOrders({MakeOrder(99, "of nobody", "Shipped"), MakeOrder(2, "one", "Shipped")});
+    Start();
+    for (int press = 0; press < 2; ++press) {
+        PressF5();
+        EXPECT_EQ(App.NextOutstandingPos, -1) << press;
+        EXPECT_EQ(ItemText(IDC_COMPANYLIST, Selected(IDC_COMPANYLIST)), "Echo") << press;
+        EXPECT_EQ(Text(IDC_COMPANYNAME), "Echo") << press;
+        EXPECT_EQ(Selected(IDC_ORDERLIST), -1) << press;
+        EXPECT_EQ(+App.CurrentOrder.Position, -1) << press;
+    }
+}
+
+TEST_F(NextOutstanding, AfterTheLastRecordWasFoundTheNextPressBeepsAndTheOneAfterStartsAgain) {
+    WriteOrders({MakeOrder(1, "zero", "Shipped"), MakeOrder(2, "one", "Arrived"), MakeOrder(3, "two", "Lost")});
+    Start();
+    const int expected[] = {0, 2, -1, 0};
+    for (int position : expected) {
+        PressF5();
+        EXPECT_EQ(App.NextOutstandingPos, position);
+    }
+    EXPECT_EQ(Text(IDC_DESCRIPTION), "zero");
+}
