@@ -13,8 +13,13 @@
 //   wParam = MAKEWPARAM(id, code) and lParam = the control's window.
 // - Sorted list boxes sort without regard to case, keep item data with their
 //   item, and keep their selection index across LB_RESETCONTENT and refills
-//   (the index, not the item). Limits (EM_LIMITTEXT, CB_LIMITTEXT) bound typing
-//   only; SetDlgItemText stores any length.
+//   (the index, not the item): LB_GETCURSEL gives LB_ERR while the list is
+//   shorter than the index, and the entry at the index is selected again once
+//   there is one. LB_SETCURSEL with -1 or an index past the end selects
+//   nothing. Selections made by the program do not notify; the user's do.
+//   Limits (EM_LIMITTEXT, CB_LIMITTEXT) bound typing only; SetDlgItemText
+//   stores any length. Edits notify EN_CHANGE for every change of their text,
+//   the program's included.
 // - Posted messages wait in our own queue; GetMessage pumps the system's events
 //   until one is there. SendMessage calls the procedure at once.
 // - DialogBox runs a nested loop until EndDialog; EndDialog only marks the
