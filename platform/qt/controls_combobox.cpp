@@ -7,7 +7,9 @@
 #include "platform/qt/typing_limit.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QTimer>
 
 #include <cstring>
 
@@ -31,10 +33,23 @@ public:
             connect(lineEdit(), &QLineEdit::textEdited, this,
                     [this](const QString&) { NotifyParent(OwnWindow(this), CBN_EDITCHANGE); });
         }
+        // Only a choice from the list or by the arrow keys is a selection: Qt
+        // also reports a typed text that spells an entry when the edit is left.
         connect(this, &QComboBox::activated, this, [this](int) {
+            if (!closedByChoice_ && !arrowKey_) {
+                return;
+            }
+            closedByChoice_ = false;
             NotifyParent(OwnWindow(this), CBN_SELCHANGE);
             NotifyParent(OwnWindow(this), CBN_SELENDOK);
         });
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        const int key = event->key();
+        arrowKey_ = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown ||
+                    key == Qt::Key_Home || key == Qt::Key_End;
+        QComboBox::keyPressEvent(event);
+        arrowKey_ = false;
     }
     void showPopup() override {
         NotifyParent(OwnWindow(this), CBN_DROPDOWN);
@@ -42,6 +57,10 @@ public:
     }
     void hidePopup() override {
         QComboBox::hidePopup();
+        // A choice from the list closes it and is reported at once after;
+        // a list closed without one leaves nothing to report.
+        closedByChoice_ = true;
+        QTimer::singleShot(0, this, [this] { closedByChoice_ = false; });
         NotifyParent(OwnWindow(this), CBN_CLOSEUP);
     }
     // Puts an entry in without selecting anything the program did not select.
@@ -61,6 +80,10 @@ public:
     QString TextAt(int i) const { return itemText(i); }
 
     TypingValidator* validator_ = nullptr;
+
+private:
+    bool closedByChoice_ = false;
+    bool arrowKey_ = false;
 };
 
 ComboBoxControl* ComboOf(HWND control) {

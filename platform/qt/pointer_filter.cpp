@@ -1,5 +1,5 @@
 // The pointer over our windows: WM_SETCURSOR to the top-level window with the
-// window under the pointer as it moves or clicks, and for the right button
+// window under the pointer as it moves or a button goes down, and for the right button
 // WM_PARENTNOTIFY (an enabled control) or WM_RBUTTONDOWN (a disabled one, a
 // label, or the background), with the point in the window's client area.
 // Labels and group boxes let the pointer through to their dialog, and a
@@ -34,8 +34,9 @@ public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type type = event->type();
-        if ((type != QEvent::MouseMove && type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease) ||
-            !watched->isWidgetType()) {
+        // Moves and presses ask for the cursor; a release does not, or it would
+        // undo the hint a right press on a disabled control just showed.
+        if ((type != QEvent::MouseMove && type != QEvent::MouseButtonPress) || !watched->isWidgetType()) {
             return false;
         }
         auto* mouse = static_cast<QMouseEvent*>(event);
@@ -51,7 +52,6 @@ public:
         if (watched != (deepest != nullptr ? deepest : topWidget)) {
             return false;
         }
-        // Every pointer message is preceded by WM_SETCURSOR, clicks included.
         HWND target = PointerTarget(top, deepest);
         SendMessage(top, WM_SETCURSOR, reinterpret_cast<WPARAM>(target), 0);
         if (!rightPress || !IsWindow(top)) {

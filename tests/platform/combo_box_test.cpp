@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -73,6 +74,17 @@ TEST_F(ComboBoxTest, ChoosingFromTheListNotifiesCloseUpSelChangeAndSelEndOk) {
     EXPECT_NE(std::find(codes.begin(), codes.end(), CBN_CLOSEUP), codes.end());
     EXPECT_NE(std::find(codes.begin(), codes.end(), CBN_SELCHANGE), codes.end());
     EXPECT_EQ(Send(CB_GETCURSEL, 0, 0), 3);
+}
+
+TEST_F(ComboBoxTest, TypingTheTextOfAChoiceIsNoChoiceFromTheList) {
+    UserTypeText(Item(PickCombo), "Arrived");
+    UserSetFocus(Item(PickName));
+    PumpMessages();
+    const std::vector<UINT> codes = CommandCodesFor(PickCombo);
+    EXPECT_EQ(std::find(codes.begin(), codes.end(), CBN_SELENDOK), codes.end());
+    EXPECT_EQ(std::find(codes.begin(), codes.end(), CBN_SELCHANGE), codes.end());
+    EXPECT_NE(std::find(codes.begin(), codes.end(), CBN_EDITCHANGE), codes.end());
+    EXPECT_EQ(EditText(), "Arrived");
 }
 
 TEST_F(ComboBoxTest, DropDownListSelectsByText) {
