@@ -83,3 +83,35 @@ TEST(OrderArithmetic, TotalsTheFourCosts) {
     // Letters count as 0.
     EXPECT_EQ(MoneyText(OrderTotalOfTexts("abc", "2.50", "0.75", "1")), "4.25");
 }
+
+// Costs on a half cent show which sums are rounded to single precision: the
+// partial sums are, the last addition of Misc is not.
+TEST(OrderArithmetic, TheTotalRoundsThePartialSumsToSinglePrecision) {
+    struct Case {
+        const char* orderCost;
+        const char* shipCost;
+        const char* tax;
+        const char* misc;
+        const char* total;
+    };
+    const Case cases[] = {
+        {"0.005", "0", "0", "0", "0.00"}, // 0.005 as a single is just below the half cent
+        {"0", "0.005", "0", "0", "0.00"},
+        {"0", "0", "0.005", "0", "0.00"},
+        {"0", "0", "0", "0.005", "0.01"}, // in double precision just above it
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MoneyText(OrderTotalOfTexts(c.orderCost, c.shipCost, c.tax, c.misc)), c.total)
+            << c.orderCost << " " << c.shipCost << " " << c.tax << " " << c.misc;
+}
+
+// The tax uses the single-precision hundredth, which is a little less than
+// 0.01; the shipping cost is not rounded to single precision before it is added.
+TEST(OrderArithmetic, TheTaxUsesTheSinglePrecisionHundredth) {
+    EXPECT_EQ(MoneyText(GuessTax("0", "0.01", "0", 50.0f).tax), "0.00");
+    EXPECT_EQ(MoneyText(GuessTax("0", "0.02", "0", 25.0f).tax), "0.00");
+    // The total adds the tax unrounded, not the two decimals shown.
+    const TaxGuess guess = GuessTax("0.50", "0.003", "0", 0.8f);
+    EXPECT_EQ(MoneyText(guess.tax), "0.00");
+    EXPECT_EQ(MoneyText(guess.total), "0.51");
+}
