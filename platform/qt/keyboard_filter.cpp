@@ -15,7 +15,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
-#include <QPushButton>
 
 #include <algorithm>
 #include <map>
@@ -67,7 +66,10 @@ bool PressEnter(HWND top, HWND focus) {
         (focus->style & ES_WANTRETURN) != 0) {
         return false;
     }
-    if (focus != nullptr && focus->kind == WindowKind::Button && qobject_cast<QPushButton*>(focus->widget.data())) {
+    // A focused push button (owner-drawn ones are push buttons too) takes Enter itself.
+    const DWORD type = focus != nullptr ? focus->style & 0x0F : 0;
+    if (focus != nullptr && focus->kind == WindowKind::Button &&
+        (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON || type == BS_OWNERDRAW)) {
         SendCommand(top, focus->id, focus);
         return true;
     }

@@ -180,6 +180,18 @@ TEST_F(DialogKeysTest, EnterGivesTheDefaultButtonAndEscCancel) {
     EXPECT_EQ(CommandCodesFor(IDCANCEL), std::vector<UINT>{BN_CLICKED});
 }
 
+TEST_F(PanelTest, EnterOnAFocusedPictureButtonGivesItsCommand) {
+    UserSetFocus(Item(PanelPicture));
+    Received().clear();
+    UserPressKey(panel_, VK_RETURN);
+    EXPECT_EQ(CommandCodesFor(PanelPicture), std::vector<UINT>{BN_CLICKED});
+    UserSetFocus(Item(PanelField));
+    Received().clear();
+    UserPressKey(panel_, VK_RETURN); // no default button: IDOK, which the panel ignores
+    EXPECT_EQ(CommandCodesFor(IDOK), std::vector<UINT>{BN_CLICKED});
+    EXPECT_TRUE(CommandCodesFor(PanelPicture).empty());
+}
+
 TEST_F(DialogKeysTest, EnterInANotesFieldMakesANewLine) {
     UserTypeText(Item(PickNotes), "a\nb");
     char text[16];
