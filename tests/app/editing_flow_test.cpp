@@ -449,3 +449,31 @@ TEST_F(EditingFlow, DestroyingTheMainWindowReleasesEverythingAndSavesNothing) {
     // The quit message ends the loop with 0.
     EXPECT_EQ(RunMessageLoop(), 0);
 }
+
+TEST_F(EditingFlow, EveryFieldTakesTypingUpToItsLimit) {
+    StartWithTwoCompanies();
+    PickCompany("Acme Tools");
+    PickOrder(OrderIndex("Drill bits"));
+    struct Case {
+        int id;
+        std::size_t limit;
+    };
+    const Case cases[] = {
+        {IDC_COMPANYNAME, 40},  {IDC_ADDRESS1, 40},       {IDC_ADDRESS2, 40},
+        {IDC_CITY, 22},         {IDC_STATE, 2},           {IDC_ZIP, 10},
+        {IDC_RMAADDRESS1, 50},  {IDC_RMAADDRESS2, 50},    {IDC_CONTACT, 40},
+        {IDC_CONTACTEXT, 10},   {IDC_CUSTOMERNUMBER, 40}, {IDC_ORDERPHONE, 20},
+        {IDC_SERVICEPHONE, 20}, {IDC_SUPPORTPHONE, 20},   {IDC_FAXPHONE, 20},
+        {IDC_DESCRIPTION, 50},  {IDC_ORDERNUMBER, 20},    {IDC_INVOICENUMBER, 20},
+        {IDC_PONUMBER, 20},     {IDC_SHIPNUMBER, 40},     {IDC_RMANUMBER, 40},
+        {IDC_ORDERDATE, 10},    {IDC_SHIPDATE, 10},       {IDC_ARRIVEDON, 10},
+        {IDC_ORDERCOST, 20},    {IDC_SHIPCOST, 20},       {IDC_TAX, 20},
+        {IDC_MISC, 20},         {IDC_SHIPVIA, 30},        {IDC_STATUS, 20},
+        {IDC_PAYBY, 10},
+    };
+    for (const Case& c : cases) {
+        SetText(c.id, "");
+        UserTypeText(Item(c.id), std::string(c.limit + 3, '7').c_str());
+        EXPECT_EQ(Text(c.id), std::string(c.limit, '7')) << c.id;
+    }
+}
