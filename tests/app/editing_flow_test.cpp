@@ -477,3 +477,22 @@ TEST_F(EditingFlow, EveryFieldTakesTypingUpToItsLimit) {
         EXPECT_EQ(Text(c.id), std::string(c.limit, '7')) << c.id;
     }
 }
+
+// Envelope and Label print the company as last loaded or saved: an address
+// typed since is not part of it yet.
+TEST_F(EditingFlow, EnvelopeAndLabelGetTheCompanyAsLastSaved) {
+    StartWithTwoCompanies();
+    PickCompany("Acme Tools");
+    SetText(IDC_ADDRESS1, "1 Typed Street");
+    for (const char* templateName : {"PRINTENVELOPE", "PRINTLABEL"}) {
+        std::string address = "not opened";
+        SetNextDialogAction(templateName, [&](HWND dialog) {
+            address = FieldText(App.CurrentCompany.record.Address1);
+            SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+        });
+        Command(std::string(templateName) == "PRINTLABEL" ? IDC_LABEL : IDC_ENVELOPE);
+        EXPECT_EQ(address, "") << templateName;
+    }
+    EXPECT_EQ(Text(IDC_ADDRESS1), "1 Typed Street");
+    EXPECT_EQ(UnansweredDialogs(), 0);
+}
