@@ -105,3 +105,13 @@ TEST_F(SplashAndAbout, EscInTheAboutBoxLeavesItOpen) {
     EXPECT_EQ(DialogBox(App.AppInstance, "ABOUT", nullptr, ABOUTPROC), 1);
     EXPECT_EQ(UnansweredDialogs(), 0);
 }
+
+TEST_F(SplashAndAbout, TheSpaceBarOnOKClosesTheAboutBox) {
+    SetNextDialogAction("ABOUT", [](HWND about) {
+        EXPECT_EQ(GetFocus(), GetDlgItem(about, IDC_ABOUTOK));
+        UserPressKey(about, VK_SPACE);
+        PumpMessages();
+    });
+    EXPECT_EQ(DialogBox(App.AppInstance, "ABOUT", nullptr, ABOUTPROC), 1);
+    EXPECT_EQ(UnansweredDialogs(), 0);
+}
