@@ -65,10 +65,9 @@ TEST_F(UserActions, ArrivedOnFollowsTheStatusPickedFromItsList) {
     EXPECT_EQ(Text(IDC_STATUS), "aRRIVED");
 }
 
-// Disabled until the platform's drop-down combo box stops reporting a typed
-// text that matches an entry in the same spelling as a choice from the list
-// when the field is left (CBN_SELCHANGE and CBN_SELENDOK).
-TEST_F(UserActions, DISABLED_TypingArrivedByHandLeavesArrivedOnAlone) {
+// Only a choice from the list brings the arrival date in line; typing the
+// same text does not.
+TEST_F(UserActions, TypingArrivedByHandLeavesArrivedOnAlone) {
     SetText(IDC_ARRIVEDON, "01/02/26");
     UserSetFocus(Item(IDC_STATUS));
     SendDlgItemMessage(Main(), IDC_STATUS, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
@@ -152,11 +151,9 @@ TEST_F(UserActions, ThePointerAndTheRightButtonShowHints) {
     EXPECT_EQ(std::string(App.HintText), "Enter company's zip code");
 }
 
-// Disabled until the platform stops following the right button's release
-// with WM_SETCURSOR: over a disabled control that names the main window,
-// which asks for the focused control's hint and so replaces the one that the
-// right press showed.
-TEST_F(UserActions, DISABLED_ARightClickOnADisabledControlShowsItsHint) {
+// The right press shows the hint; its release must not replace it with the
+// focused control's.
+TEST_F(UserActions, ARightClickOnADisabledControlShowsItsHint) {
     PickCompany("Acme Tools");
     ASSERT_FALSE(Enabled(IDC_DELETEORDER));
     UserRightClick(Main(), PointOn(Item(IDC_DELETEORDER)));
