@@ -159,3 +159,26 @@ TEST_F(UserActions, ARightClickOnADisabledControlShowsItsHint) {
     UserRightClick(Main(), PointOn(Item(IDC_DELETEORDER)));
     EXPECT_EQ(std::string(App.HintText), "Click here to delete the selected order");
 }
+
+// From the edit part of a combo box to its button part: one control, so the
+// second request equals the last one and the line is not drawn again.
+TEST_F(UserActions, MovingWithinOneComboBoxDrawsTheLineOnce) {
+    // Inside its edit part on the middle row, and the right end of that row.
+    POINT first = PointOn(Item(IDC_SHIPVIA));
+    int bottom = first.y;
+    while (ChildWindowFromPoint(Main(), POINT{first.x, bottom + 1}) == Item(IDC_SHIPVIA))
+        ++bottom;
+    first = POINT{first.x + 6, (first.y + bottom) / 2};
+    POINT last = first;
+    while (ChildWindowFromPoint(Main(), POINT{last.x + 1, last.y}) == Item(IDC_SHIPVIA))
+        ++last.x;
+    last.x -= 2;
+    ASSERT_GT(last.x, first.x + 20);
+    UserMovePointer(Main(), first);
+    EXPECT_EQ(std::string(App.HintText), "Select or enter a shipping method");
+    // What the line would show if it were drawn again.
+    App.HintText[0] = '\0';
+    UserMovePointer(Main(), last);
+    EXPECT_EQ(App.LastHint, reinterpret_cast<std::intptr_t>(Item(IDC_SHIPVIA)));
+    EXPECT_EQ(std::string(App.HintText), "");
+}
