@@ -496,3 +496,25 @@ TEST_F(EditingFlow, EnvelopeAndLabelGetTheCompanyAsLastSaved) {
     EXPECT_EQ(Text(IDC_ADDRESS1), "1 Typed Street");
     EXPECT_EQ(UnansweredDialogs(), 0);
 }
+
+// The last item deleted: nothing is selected, the fields still show the
+// deleted company, and nothing of it is written again.
+TEST_F(EditingFlow, AfterDeletingTheLastListedCompanyItIsShownButNeverSavedAgain) {
+    StartWithTwoCompanies();
+    PickCompany("Roe Supply");
+    SetNextMessageBoxAnswer(IDYES);
+    Command(IDC_DELETECOMPANY);
+    EXPECT_EQ(Selected(IDC_COMPANYLIST), -1);
+    EXPECT_EQ(Text(IDC_COMPANYNAME), "Roe Supply");
+    EXPECT_EQ(+App.CurrentCompany.Position, -1);
+    const std::string companies = CompanyFile();
+    ASSERT_EQ(companies.size(), sizeof(CompanyRecord));
+    const std::string orders = OrderFile();
+    SetText(IDC_COMPANYNAME, "Roe Supply, edited");
+    Command(IDC_NEWORDER);
+    Command(IDC_DONEORDER);
+    Command(IDC_CLOSE);
+    EXPECT_EQ(CompanyFile(), companies);
+    EXPECT_EQ(OrderFile(), orders);
+    EXPECT_EQ(FieldText(StoredCompany(0).CompanyName), "Acme Tools");
+}
