@@ -118,6 +118,12 @@ TEST_F(UserActions, TheNKeyInAnEditTypesTheLetterAndStartsNothing) {
     PumpMessages();
     EXPECT_EQ(Text(IDC_CITY), "Nn");
     EXPECT_TRUE(RecordedExecs().empty());
+    // On the bare window, with or without Shift, it opens the settings file.
+    SetFocus(nullptr);
+    UserPressKey(Main(), 'N', true);
+    PumpMessages();
+    ASSERT_EQ(RecordedExecs().size(), 1u);
+    EXPECT_EQ(RecordedExecs()[0].commandLine, "NOTEPAD.EXE " + PathOf("VANTREL.INI"));
 }
 
 TEST_F(UserActions, EnterAndEscChangeNothingAndEnterInTheNotesStartsANewLine) {
