@@ -137,6 +137,23 @@ TEST_F(FindCompanyTest, AfterTheFoundCompanyIsDeletedFindNextGoesOnAfterItsPlace
     EXPECT_EQ(RecordedMessageBoxes()[1].text, "No other matches found");
 }
 
+// A company file that cannot be opened: its own message, then no match.
+TEST_F(FindCompanyTest, ACompanyFileThatCannotBeOpenedIsToldThenNoMatch) {
+    SetNextDialogAction("FINDCUSTOMER", [](HWND dialog) {
+        SetDlgItemText(dialog, IDC_FINDTEXT, "roe");
+        FailFileCallOf("_lopen", 1, 13 /* EACCES */, true);
+        SendMessage(dialog, WM_COMMAND, IDC_FINDFIRST, 0);
+        ClearFileFaults();
+    });
+    Command(IDC_FINDCOMPANY);
+    EXPECT_EQ(App.LastFoundPosition, -1);
+    ASSERT_GE(RecordedMessageBoxes().size(), 2u);
+    EXPECT_NE(RecordedMessageBoxes().front().text.find("Company file"), std::string::npos);
+    EXPECT_EQ(RecordedMessageBoxes().back().text, "No match found");
+    EXPECT_EQ(RecordedMessageBoxes().back().caption, "Find Company");
+    EXPECT_EQ(Selected(IDC_COMPANYLIST), -1);
+}
+
 class FindCompanyEmpty : public MainWindowTest {};
 
 class FindCompanyMany : public MainWindowTest {
