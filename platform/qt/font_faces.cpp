@@ -30,6 +30,9 @@ QFont DialogFont(const char* face, int pointSize) {
     QFont font(StandInFace(face));
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(pointSize * 96.0 / 72.0))));
     font.setStyleHint(QFont::SansSerif);
+    // Screen text as the program was drawn: crisp, without grey fringes.
+    font.setStyleStrategy(QFont::NoAntialias);
+    font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
 

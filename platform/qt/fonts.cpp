@@ -93,6 +93,11 @@ QFont RealizeFont(const LOGFONT& font, double unitX, double unitY, QPaintDevice*
             qfont.setStretch(std::clamp(static_cast<int>(std::lround(100.0 * wanted / natural)), 1, 4000));
         }
     }
+    // On the screen text is drawn crisp, as the program was; pages keep their outlines.
+    if (device != nullptr && (device->devType() == QInternal::Widget || device->devType() == QInternal::Pixmap ||
+                              device->devType() == QInternal::Image)) {
+        qfont.setStyleStrategy(QFont::NoAntialias);
+    }
     return qfont;
 }
 
