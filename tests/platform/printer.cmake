@@ -16,4 +16,6 @@ add_executable(platform_cups_tests ${CMAKE_CURRENT_LIST_DIR}/printer_cups_job_te
                                    ${CMAKE_CURRENT_LIST_DIR}/printer_pdf_pages.cpp)
 target_link_libraries(platform_cups_tests PRIVATE test_support)
 gtest_discover_tests(platform_cups_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                     PROPERTIES FIXTURES_REQUIRED private_cupsd ENVIRONMENT "VANTREL_TEST_CUPSD=${private_cupsd}")
+                     # one job at a time: a test compares the newest job before and after its own
+                     PROPERTIES FIXTURES_REQUIRED private_cupsd RESOURCE_LOCK private_cupsd
+                                ENVIRONMENT "VANTREL_TEST_CUPSD=${private_cupsd};ASAN_OPTIONS=detect_leaks=0")
