@@ -51,8 +51,12 @@ HFILE OpenFile(const char* path, OFSTRUCT* status, int mode);
 BOOL RenameFile(const char* from, const char* to);
 // Makes the folder entries of the folder holding `path` durable.
 BOOL FlushFolder(const char* path);
-// Copies a file whole (used to keep a backup beside a data file).
+// Copies a file whole (used to keep a backup beside a data file), with its
+// access rights.
 BOOL CopyWholeFile(const char* from, const char* to);
+// Gives an open file the access rights of the file at `from`, so that a copy
+// renamed over a data file leaves it as private as it was.
+BOOL CopyFileAccess(const char* from, HFILE to);
 
 // The error (errno) of the last call that failed on this thread.
 int FileError();

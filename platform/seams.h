@@ -97,7 +97,8 @@ void UseSystemClock();
 void FailFileCall(int nth, int error, bool andAfter = false);
 // Fails calls of one kind only ("_lopen", "_lcreat", "_lread", "_lwrite",
 // "_llseek", "_lclose", "_lflush", "FileLength", "OpenFile", "RenameFile",
-// "FlushFolder", "CopyWholeFile"), the `nth` of that kind from now on.
+// "FlushFolder", "CopyWholeFile", "CopyFileAccess"), the `nth` of that kind
+// from now on.
 void FailFileCallOf(const char* kind, int nth, int error, bool andAfter = false);
 // Forgets every fault and sets the count back to 0.
 void ClearFileFaults();

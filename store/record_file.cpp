@@ -168,6 +168,9 @@ bool RewriteKeeping(const DataFile& file, const KeepRecord& keep) {
         scan.Close();
         return giveUp(OpenFailureText(FilePurpose::Deleting, file));
     }
+    // The rewritten file keeps the data file's access rights. Where the file
+    // system has none to give (a FAT stick), the deletion still goes on.
+    CopyFileAccess(file.path, out.get());
 
     std::vector<char> kept;
     kept.reserve(RecordsPerBlock(file.recordSize) * file.recordSize);

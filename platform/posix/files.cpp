@@ -266,6 +266,10 @@ BOOL CopyWholeFile(const char* from, const char* to) {
         close(source);
         return FALSE;
     }
+    // The copy is as private as the file (a file system without modes keeps its own).
+    struct stat info {};
+    if (fstat(source, &info) == 0)
+        fchmod(target, info.st_mode & 07777);
     static constexpr size_t BlockSize = 1 << 20;
     std::string block(BlockSize, '\0');
     bool copied = true;
@@ -297,6 +301,15 @@ BOOL CopyWholeFile(const char* from, const char* to) {
     close(source);
     copied = close(target) == 0 && copied;
     return copied ? TRUE : FALSE;
+}
+
+BOOL CopyFileAccess(const char* from, HFILE to) {
+    if (Faulted("CopyFileAccess"))
+        return FALSE;
+    struct stat info {};
+    if (stat(from, &info) != 0 || fchmod(to, info.st_mode & 07777) != 0)
+        return Failed(FALSE);
+    return TRUE;
 }
 
 int FileError() {

@@ -88,6 +88,24 @@ TEST_F(FileCalls, DeleteRenameAndCopy) {
     EXPECT_EQ(FileError(), ENOENT);
 }
 
+TEST_F(FileCalls, AccessRightsGoWithACopyAndOntoAnOpenFile) {
+    namespace fs = std::filesystem;
+    const std::string a = PathOf("a"), b = PathOf("b"), c = PathOf("c");
+    WriteWholeFile(a, "private");
+    fs::permissions(a, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(CopyWholeFile(a.c_str(), b.c_str()));
+    EXPECT_EQ(fs::status(b).permissions() & fs::perms::mask, fs::perms::owner_read | fs::perms::owner_write);
+
+    fs::permissions(a, fs::perms::owner_read);
+    const HFILE file = _lcreat(c.c_str(), 0);
+    ASSERT_NE(file, HFILE_ERROR);
+    EXPECT_TRUE(CopyFileAccess(a.c_str(), file));
+    _lclose(file);
+    EXPECT_EQ(fs::status(c).permissions() & fs::perms::mask, fs::perms::owner_read);
+    EXPECT_FALSE(CopyFileAccess(PathOf("missing").c_str(), file));
+    EXPECT_EQ(FileError(), ENOENT);
+}
+
 // ---- the fault seam --------------------------------------------------------------
 
 TEST_F(FileCalls, TheNthCallFailsWithTheChosenError) {
@@ -139,7 +157,8 @@ TEST_F(FileCalls, EveryKindCanBeFailed) {
     const std::string other = PathOf("other.db");
     WriteWholeFile(path, "abc");
     WriteWholeFile(other, "xyz");
-    const char* kinds[] = {"_lopen", "_lcreat", "OpenFile", "RenameFile", "FlushFolder", "CopyWholeFile"};
+    const char* kinds[] = {"_lopen",      "_lcreat",       "OpenFile",      "RenameFile",
+                           "FlushFolder", "CopyWholeFile", "CopyFileAccess"};
     for (const char* kind : kinds)
         FailFileCallOf(kind, 1, EPERM, true);
     OFSTRUCT status{};
@@ -150,6 +169,7 @@ TEST_F(FileCalls, EveryKindCanBeFailed) {
     EXPECT_FALSE(RenameFile(path.c_str(), other.c_str()));
     EXPECT_FALSE(FlushFolder(path.c_str()));
     EXPECT_FALSE(CopyWholeFile(path.c_str(), other.c_str()));
+    EXPECT_FALSE(CopyFileAccess(path.c_str(), 0));
     // Nothing happened to either file.
     EXPECT_EQ(ReadWholeFile(path), "abc");
     EXPECT_EQ(ReadWholeFile(other), "xyz");

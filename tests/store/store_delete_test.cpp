@@ -34,6 +34,23 @@ TEST_F(Deletion, AtPositionTwoOfFiveLaterRecordsMoveDown) {
     EXPECT_TRUE(MessageTexts().empty());
 }
 
+// A data file the user made private stays private when a deletion replaces it,
+// and so does the copy kept of a file with a partial tail.
+TEST_F(Deletion, TheRewrittenFileAndItsCopyKeepTheFilesAccessRights) {
+    namespace fs = std::filesystem;
+    const fs::perms mine = fs::perms::owner_read | fs::perms::owner_write;
+    WriteCompanies({Company("C0", 1), Company("C1", 2)});
+    fs::permissions(CompanyPath(), mine);
+    WriteWholeFile(OrderPath(), BytesOf(Order("O0", 1)) + BytesOf(Order("O1", 2)) + "tail");
+    fs::permissions(OrderPath(), mine);
+
+    ASSERT_TRUE(DeleteCompany(0));
+    ASSERT_TRUE(DeleteOrder(0));
+    EXPECT_EQ(fs::status(CompanyPath()).permissions() & fs::perms::mask, mine);
+    EXPECT_EQ(fs::status(OrderPath()).permissions() & fs::perms::mask, mine);
+    EXPECT_EQ(fs::status(OrderPath() + ".bak").permissions() & fs::perms::mask, mine);
+}
+
 TEST_F(Deletion, TheOnlyRecordLeavesAnEmptyFileAndAPositionPastTheEndNoChange) {
     WriteOrders({Order("only", 1)});
     const std::string before = ReadWholeFile(OrderPath());
