@@ -96,7 +96,9 @@ bool MakeFolders(const std::string& folder) {
     const auto slash = folder.rfind('/');
     if (slash != std::string::npos && slash > 0 && !MakeFolders(folder.substr(0, slash)))
         return false;
-    return mkdir(folder.c_str(), 0777) == 0 || errno == EEXIST;
+    // Only the user reaches the folders made for the program's data, as the XDG
+    // base directory rules ask of folders made under the data home.
+    return mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
 }
 
 std::string WindowsFolderPath() {

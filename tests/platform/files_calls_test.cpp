@@ -222,6 +222,9 @@ TEST_F(FileCalls, WindowsFolderComesFromTheEnvironmentAndIsMade) {
         EXPECT_EQ(std::string(folder), PathOf(c.expected)) << c.expected;
         EXPECT_EQ(length, std::string(folder).size());
         EXPECT_TRUE(std::filesystem::is_directory(folder)) << c.expected;
+        EXPECT_EQ(std::filesystem::status(folder).permissions() & std::filesystem::perms::mask,
+                  std::filesystem::perms::owner_all)
+            << "made for the user alone: " << c.expected;
     }
     savedHome ? setenv("HOME", home.c_str(), 1) : unsetenv("HOME");
     savedData ? setenv("XDG_DATA_HOME", data.c_str(), 1) : unsetenv("XDG_DATA_HOME");
