@@ -48,6 +48,21 @@ void ListCurrentOrders(HWND window) {
     ListOrders(App.CurrentCompany.record.CompanyID, window);
 }
 
+// A refilled list keeps its selected index, which after a save that renamed a
+// record may be another record's item: the record shown is highlighted again.
+void HighlightShownRecord(HWND window, int listId, std::int32_t position) {
+    if (position == -1)
+        return;
+    const int count = static_cast<int>(SendDlgItemMessage(window, listId, LB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        if (static_cast<std::int32_t>(SendDlgItemMessage(window, listId, LB_GETITEMDATA, static_cast<WPARAM>(i), 0)) ==
+            position) {
+            SendDlgItemMessage(window, listId, LB_SETCURSEL, static_cast<WPARAM>(i), 0);
+            return;
+        }
+    }
+}
+
 } // namespace
 
 void ShowListedCompany(HWND window, int index) {
@@ -56,6 +71,7 @@ void ShowListedCompany(HWND window, int index) {
     ReadCompany(position, App.CurrentCompany);
     ShowCompany(window, App.CurrentCompany.record);
     ListCompanies(window);
+    HighlightShownRecord(window, IDC_COMPANYLIST, App.CurrentCompany.Position);
     App.CompanyReferenceChecksum = CompanyChecksum(App.CurrentCompany);
     EnableOrderControls(window, TRUE);
     const std::int32_t orders = ListOrders(App.CurrentCompany.record.CompanyID, window);
@@ -89,6 +105,7 @@ void SelectOrder(HWND window) {
     ReadOrder(position, App.CurrentOrder);
     ShowOrder(window, App.CurrentOrder.record);
     ListCurrentOrders(window);
+    HighlightShownRecord(window, IDC_ORDERLIST, App.CurrentOrder.Position);
     App.OrderReferenceChecksum = OrderChecksum(App.CurrentOrder);
 }
 
@@ -114,6 +131,7 @@ void StartNewCompany(HWND window) {
 void FinishNewCompany(HWND window) {
     SaveCompanyIfChanged(window);
     ListCompanies(window);
+    HighlightShownRecord(window, IDC_COMPANYLIST, App.CurrentCompany.Position);
     EnableOrderControls(window, TRUE);
     App.EditMode = ModeNormal;
     EnableControls(window,
@@ -145,6 +163,7 @@ void StartNewOrder(HWND window) {
 void FinishNewOrder(HWND window) {
     SaveOrderIfChanged(window);
     ListCurrentOrders(window);
+    HighlightShownRecord(window, IDC_ORDERLIST, App.CurrentOrder.Position);
     App.EditMode = ModeNormal;
     EnableControls(window,
                    {IDC_ORDERLIST, IDC_COMPANYLIST, IDC_NEWCOMPANY, IDC_DELETECOMPANY, IDC_FINDCOMPANY, IDC_NEWORDER,

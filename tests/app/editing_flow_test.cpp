@@ -518,3 +518,40 @@ TEST_F(EditingFlow, AfterDeletingTheLastListedCompanyItIsShownButNeverSavedAgain
     EXPECT_EQ(OrderFile(), orders);
     EXPECT_EQ(FieldText(StoredCompany(0).CompanyName), "Acme Tools");
 }
+
+// A name or description changed by the save before a pick moves its item in
+// the sorted list; the picked record stays the highlighted one.
+TEST_F(EditingFlow, AfterARenameMovesAnItemThePickedRecordStaysHighlighted) {
+    StartWithTwoCompanies();
+    PickCompany("Acme Tools");
+    SetText(IDC_COMPANYNAME, "Zeta Tools");
+    PickCompany("Roe Supply");
+    EXPECT_EQ(Items(IDC_COMPANYLIST), (std::vector<std::string>{"Roe Supply", "Zeta Tools"}));
+    EXPECT_EQ(Text(IDC_COMPANYNAME), "Roe Supply");
+    EXPECT_EQ(ItemText(IDC_COMPANYLIST, Selected(IDC_COMPANYLIST)), "Roe Supply");
+
+    PickCompany("Zeta Tools");
+    PickOrder(OrderIndex("Drill bits"));
+    SetText(IDC_DESCRIPTION, "(Awls)");
+    PickOrder(OrderIndex("[Saw blades]"));
+    EXPECT_EQ(Items(IDC_ORDERLIST), (std::vector<std::string>{"(Awls)", "[Saw blades]"}));
+    EXPECT_EQ(Text(IDC_DESCRIPTION), "Saw blades");
+    EXPECT_EQ(ItemText(IDC_ORDERLIST, Selected(IDC_ORDERLIST)), "[Saw blades]");
+}
+
+// After Done the new record is the one shown, and the one highlighted.
+TEST_F(EditingFlow, AfterDoneTheNewRecordIsHighlighted) {
+    StartWithTwoCompanies();
+    PickCompany("Acme Tools");
+    Command(IDC_NEWCOMPANY);
+    SetText(IDC_COMPANYNAME, "Baker Bros");
+    Command(IDC_DONECOMPANY);
+    EXPECT_EQ(ItemText(IDC_COMPANYLIST, Selected(IDC_COMPANYLIST)), "Baker Bros");
+
+    PickCompany("Acme Tools");
+    PickOrder(OrderIndex("[Saw blades]"));
+    Command(IDC_NEWORDER);
+    SetText(IDC_DESCRIPTION, "Anvil");
+    Command(IDC_DONEORDER);
+    EXPECT_EQ(ItemText(IDC_ORDERLIST, Selected(IDC_ORDERLIST)), "Anvil");
+}
