@@ -139,8 +139,9 @@ void BM_ScanCompanyNames(benchmark::State& state) {
 
 // The list box's share of ListCompanies: the company file's names, read
 // beforehand, put into a list the way ListCompanies puts them. Arguments: the
-// list (sorted or not), whether each item gets its item data, and whether the
-// names come in file order or already sorted.
+// list (sorted or not), whether each item gets its item data, whether the
+// names come in file order or already sorted, and how many of them (the cost
+// per item grows with the list's length).
 enum NameOrder { FileOrder, SortedOrder };
 
 void BM_ListBoxOnly(benchmark::State& state) {
@@ -151,6 +152,7 @@ void BM_ListBoxOnly(benchmark::State& state) {
         names.push_back(FieldText(company.record.CompanyName));
         return true;
     });
+    names.resize(std::min<std::size_t>(names.size(), static_cast<std::size_t>(state.range(3))));
     if (state.range(2) == SortedOrder)
         std::sort(names.begin(), names.end());
     Measure(state, plainCompanyReadMs, [&] {
@@ -212,11 +214,13 @@ BENCHMARK(BM_ReadOrderByPosition)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ListCompanies)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_ScanCompanyNames)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_ListBoxOnly)
-    ->ArgNames({"list", "itemdata", "sorted_names"})
-    ->Args({IDC_COMPANYLIST, 1, FileOrder})
-    ->Args({IDC_COMPANYLIST, 0, FileOrder})
-    ->Args({IDC_COMPANYLIST, 0, SortedOrder})
-    ->Args({UnsortedList, 0, FileOrder})
+    ->ArgNames({"list", "itemdata", "sorted_names", "count"})
+    ->Args({IDC_COMPANYLIST, 1, FileOrder, Companies})
+    ->Args({IDC_COMPANYLIST, 0, FileOrder, Companies})
+    ->Args({IDC_COMPANYLIST, 0, SortedOrder, Companies})
+    ->Args({UnsortedList, 0, FileOrder, Companies})
+    ->Args({IDC_COMPANYLIST, 1, FileOrder, Companies / 10})
+    ->Args({UnsortedList, 0, FileOrder, Companies / 10})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10);
 BENCHMARK(BM_ListOrders)->Unit(benchmark::kMillisecond)->Iterations(10);
