@@ -3,6 +3,7 @@
 #include "platform/printer.h"
 #include "platform/qt/message_queue.h"
 #include "platform/qt/running_module.h"
+#include "platform/qt/session_end.h"
 #include "platform/qt/single_instance.h"
 #include "platform/qt/window_object.h"
 
@@ -47,6 +48,7 @@ int RunWinMain(int argc, char** argv, const ModuleObject* module, WINMAIN winMai
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setApplicationName(QString::fromLatin1(module != nullptr && module->name ? module->name : "Vantrel"));
     SingleInstance instance;
+    CloseWindowsAtSessionEnd();
     // WIN.INI lists the printers the system has now, before the program reads it.
     RefreshPrinterPorts();
     const HINSTANCE previous = instance.PreviousInstance();

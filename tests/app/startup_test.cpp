@@ -236,4 +236,13 @@ TEST_F(SecondStartTest, AStartAfterTheFirstCopyWasKilledTakesOver) {
     Stop(next);
 }
 
+// The end of the session (or a polite SIGTERM) closes the window as its close
+// box would, so what the window holds is saved and the program ends normally.
+TEST_F(SecondStartTest, ATerminationRequestClosesTheWindowAndEndsWithZero) {
+    const pid_t copy = StartCopy();
+    WaitUntilStarted();
+    kill(copy, SIGTERM);
+    EXPECT_EQ(WaitForExit(copy, std::chrono::seconds(20)), 0);
+}
+
 } // namespace
