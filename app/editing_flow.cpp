@@ -178,8 +178,11 @@ void FinishNewOrder(HWND window) {
 // one shown was deleted) nothing is deleted: its identifier may still be that
 // of a company whose orders must stay.
 void DeleteCurrentCompany(HWND window) {
-    if (UserSaysYes(window, "Delete company and all its orders?") && App.CurrentCompany.Position != -1) {
-        DeleteCompanyOrders(App.CurrentCompany.record.CompanyID);
+    // The company goes only with its orders: orders left without their company
+    // would pass to a later company that got its identifier. When removing
+    // the orders fails (the store has said why), the company stays, as after No.
+    if (UserSaysYes(window, "Delete company and all its orders?") && App.CurrentCompany.Position != -1 &&
+        DeleteCompanyOrders(App.CurrentCompany.record.CompanyID)) {
         DeleteCompany(App.CurrentCompany.Position);
         App.CurrentCompany.Position = -1;
         ListCompanies(window);

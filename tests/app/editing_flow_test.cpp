@@ -8,6 +8,7 @@
 #include "tests/app/main_window_fixture.h"
 #include "ui/splash.h"
 
+#include <cerrno>
 #include <cstdint>
 
 namespace {
@@ -101,6 +102,21 @@ TEST_F(EditingFlow, DeleteCompanyNoShowsItAgainAsStored) {
     EXPECT_EQ(Text(IDC_DESCRIPTION), "");
     EXPECT_FALSE(Enabled(IDC_DESCRIPTION));
     EXPECT_EQ(Selected(IDC_ORDERLIST), -1);
+}
+
+TEST_F(EditingFlow, DeleteCompanyKeepsTheCompanyWhenItsOrdersCannotBeRemoved) {
+    StartWithTwoCompanies();
+    PickCompany("Acme Tools");
+    const std::string companies = CompanyFile();
+    const std::string orders = OrderFile();
+    FailFileCallOf("RenameFile", 1, EIO); // the order file's rewrite cannot take its place
+    SetNextMessageBoxAnswer(IDYES);
+    Command(IDC_DELETECOMPANY);
+    EXPECT_EQ(OrderFile(), orders);
+    EXPECT_EQ(CompanyFile(), companies) << "a company deleted without its orders leaves them to a later company";
+    ASSERT_EQ(RecordedMessageBoxes().size(), 2u);
+    EXPECT_EQ(RecordedMessageBoxes()[1].text, "Error, could not rename the temporary file.");
+    EXPECT_EQ(Text(IDC_COMPANYNAME), "Acme Tools");
 }
 
 TEST_F(EditingFlow, DeleteCompanyWithNoCompanyPickedDeletesNothing) {
