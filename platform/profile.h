@@ -11,7 +11,7 @@
 //   the count copied. With key == nullptr it copies every key name of the
 //   section, each ended by a zero byte, then one more zero byte, as many as fit.
 // - GetPrivateProfileInt reads a leading decimal integer (sign allowed); the
-//   default when the key is missing or holds no number.
+//   default when the key is missing or empty, 0 when it holds no number.
 // - WritePrivateProfileString creates the file, section or key as needed and
 //   replaces the value; key == nullptr removes the section, value == nullptr
 //   removes the key. Returns FALSE when the file could not be written.

@@ -160,20 +160,21 @@ int GetPrivateProfileString(const char* section, const char* key, const char* de
 
 UINT GetPrivateProfileInt(const char* section, const char* key, int defaultValue, const char* fileName) {
     const auto value = Load(ProfilePath(fileName)).Value(section, key);
-    if (!value)
+    if (!value || value->empty())
         return static_cast<UINT>(defaultValue);
     const char* first = value->data();
     const char* last = first + value->size();
     const bool negative = first < last && *first == '-';
     if (first < last && (*first == '-' || *first == '+'))
         ++first;
-    // One sign at most: the number's first character after it must be a digit.
+    // A value that is there but holds no number reads as 0, as the program's
+    // callers expect (EnvelopeOrient=abc opens in portrait); one sign at most.
     if (first == last || *first < '0' || *first > '9')
-        return static_cast<UINT>(defaultValue);
+        return 0;
     long long number = 0;
     const auto [end, error] = std::from_chars(first, last, number);
     if (end == first || error == std::errc::invalid_argument)
-        return static_cast<UINT>(defaultValue);
+        return 0;
     if (error == std::errc::result_out_of_range)
         number = 0xFFFFFFFFLL;
     return static_cast<UINT>(negative ? -number : number);

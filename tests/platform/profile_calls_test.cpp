@@ -53,15 +53,15 @@ TEST_F(ProfileCalls, KeyNamesOfASectionAsManyAsFit) {
     EXPECT_EQ(names[1], '\0');
 }
 
-TEST_F(ProfileCalls, IntegersAreTheLeadingDecimalNumber) {
+TEST_F(ProfileCalls, IntegersAreTheLeadingDecimalNumberOrZero) {
     WriteWholeFile(
         PathOf(Settings),
         "[Vantrel]\nA=12\nB=-7\nC=+3\nD=42abc\nE=abc\nF=\nG=  8  \nH=99999999999999999999\nI=--5\nJ=+-5\nK=-\n");
     struct Case {
         const char* key;
         int expected;
-    } cases[] = {{"A", 12}, {"B", -7}, {"C", 3},  {"D", 42}, {"E", 55},      {"F", 55},
-                 {"G", 8},  {"I", 55}, {"J", 55}, {"K", 55}, {"Missing", 55}};
+    } cases[] = {{"A", 12}, {"B", -7}, {"C", 3}, {"D", 42}, {"E", 0},       {"F", 55},
+                 {"G", 8},  {"I", 0},  {"J", 0}, {"K", 0},  {"Missing", 55}};
     for (const auto& c : cases)
         EXPECT_EQ(static_cast<int>(GetPrivateProfileInt("Vantrel", c.key, 55, Settings)), c.expected) << c.key;
 }
