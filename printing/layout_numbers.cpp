@@ -21,6 +21,10 @@ float InchesFromText(const char* text) {
     const bool negative = *first == '-';
     if (*first == '-' || *first == '+')
         ++first;
+    // Only digits or a point may start the number: "inf" and "nan" are words,
+    // and would give no length to lay out.
+    if (!((*first >= '0' && *first <= '9') || *first == '.'))
+        return 0.0f;
     double number = 0.0;
     const auto [end, error] = std::from_chars(first, first + std::strlen(first), number, std::chars_format::general);
     if (end == first || error != std::errc())

@@ -52,8 +52,9 @@ TEST(LayoutNumbers, TextsConvertLikeTheDialogReadsThem) {
         int points;
     };
     const Case cases[] = {
-        {"0.94", 0.94f, 0}, {"  3.50in", 3.5f, 3}, {"12", 12.0f, 12}, {"", 0.0f, 0},     {"abc", 0.0f, 0},
-        {"-0.5", -0.5f, 0}, {"+2", 2.0f, 2},       {".5", 0.5f, 0},   {"1e1", 10.0f, 1}, {"13.7", 13.7f, 13},
+        {"0.94", 0.94f, 0}, {"  3.50in", 3.5f, 3},  {"12", 12.0f, 12}, {"", 0.0f, 0},     {"abc", 0.0f, 0},
+        {"-0.5", -0.5f, 0}, {"+2", 2.0f, 2},        {".5", 0.5f, 0},   {"1e1", 10.0f, 1}, {"13.7", 13.7f, 13},
+        {"inf", 0.0f, 0},   {"-infinity", 0.0f, 0}, {"nan", 0.0f, 0},  {"0x10", 0.0f, 0}, {"- 3", 0.0f, 0},
     };
     for (const Case& c : cases) {
         EXPECT_FLOAT_EQ(InchesFromText(c.text), c.inches) << c.text;
