@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 const SetupField SetupFields[] = {
     {IDC_SETUPTAXRATE, Setting::TaxRate, Setting::TaxRate.longestValue, 19},
@@ -36,10 +37,13 @@ float TaxRateFromText(const char* text) {
     if (!((*text >= '0' && *text <= '9') || *text == '.')) {
         return 0.0f;
     }
-    float value = 0.0f;
-    const auto [end, error] = std::from_chars(text, text + std::strlen(text), value, std::chars_format::general);
-    if (error != std::errc() || !std::isfinite(value)) {
+    // Read in double precision, then kept in single, as a float is set from a
+    // decimal text: rounding straight to single can differ in the last bit.
+    double number = 0.0;
+    const auto [end, error] = std::from_chars(text, text + std::strlen(text), number, std::chars_format::general);
+    if (error != std::errc() || !(std::fabs(number) <= std::numeric_limits<float>::max())) {
         return 0.0f;
     }
+    const float value = static_cast<float>(number);
     return negative ? -value : value;
 }

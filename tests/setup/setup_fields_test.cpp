@@ -51,4 +51,13 @@ TEST(SetupFields, TaxRateFromText) {
         EXPECT_FLOAT_EQ(TaxRateFromText(c.text), c.rate) << c.text;
 }
 
+TEST(SetupFields, TaxRateIsReadInDoublePrecisionThenKeptInSingle) {
+    // Just below a midpoint of two floats: in double precision it is the
+    // midpoint, which rounds to the even float above; straight to single it
+    // would round down.
+    EXPECT_EQ(TaxRateFromText("1.00000017881393432"), static_cast<float>(1.00000017881393432));
+    EXPECT_EQ(TaxRateFromText("1.00000017881393432"), 1.0f + 0x1p-22f);
+    EXPECT_EQ(TaxRateFromText("7.25"), 7.25f);
+}
+
 } // namespace
