@@ -129,6 +129,20 @@ TEST_F(EnvelopeDialogTest, EnvelopeFieldsAreSetOnACopyOfTheDriversSettings) {
     EXPECT_EQ(LoadedTestPrinterDrivers(), 0);
 }
 
+TEST_F(EnvelopeDialogTest, DriverFileNameGetsDotDrvOnlyWithoutADot) {
+    AddTestPrinterDriver("TTY.DRV", &FakeExtDeviceMode<-1>);
+    AddTestPrinterDriver("PSCRIPT.EXT", &FakeExtDeviceMode<-1>);
+    const char* const devices[] = {"Generic / Text Only,TTY,FILE:", "Office,PSCRIPT.EXT,LPT1:"};
+    for (const char* device : devices) {
+        Modes.clear();
+        WriteWholeFile(PathOf("WIN.INI"), std::string("[windows]\r\ndevice=") + device + "\r\n");
+        EXPECT_EQ(CreateEnvelopePrinterDC(TRUE), nullptr) << device;
+        EXPECT_EQ(Modes, (std::vector<UINT>{0, DM_COPY, DM_MODIFY | DM_COPY})) << device << ": its driver was loaded";
+    }
+    EXPECT_TRUE(RecordedMessageBoxes().empty());
+    EXPECT_EQ(LoadedTestPrinterDrivers(), 0);
+}
+
 TEST_F(EnvelopeDialogTest, DeviceEntryWithoutADriverGivesNoContextAndNoMessage) {
     WriteWholeFile(PathOf("WIN.INI"), "[windows]\r\ndevice=No printers are setup!\r\n");
     EXPECT_EQ(CreateEnvelopePrinterDC(TRUE), nullptr);
