@@ -1,5 +1,7 @@
 #include "reports/date_presets.h"
 
+#include "reports/date_key.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -30,6 +32,16 @@ INSTANTIATE_TEST_SUITE_P(
                       PresetCase{{2000, 1, 10}, LastMonthRange, "last month in January 2000", "12/01/99", "12/31/99"},
                       PresetCase{{2026, 4, 30}, ThisMonthRange, "this month in April", "04/01/26", "04/31/26"},
                       PresetCase{{2000, 1, 10}, YearToDateRange, "year to date on 01/10/00", "01/01/00", "01/10/00"}));
+
+// Day 31 ends every month's range: the keys still hold the month's last day.
+TEST(DatePresets, ThisMonthInAprilHoldsEveryDayOfApril) {
+    const DateRangeText april = ThisMonthRange({2026, 4, 15});
+    const ReportRange range = MakeReportRange(april.from.c_str(), april.to.c_str());
+    EXPECT_TRUE(range.Holds(DateKey("04/01/26")));
+    EXPECT_TRUE(range.Holds(DateKey("04/30/26")));
+    EXPECT_FALSE(range.Holds(DateKey("03/31/26")));
+    EXPECT_FALSE(range.Holds(DateKey("05/01/26")));
+}
 
 TEST(DatePresets, AllOrdersIsTheWidestRange) {
     EXPECT_EQ(AllOrdersRange().from, "00/00/00");

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -76,6 +77,21 @@ TEST_F(DateDialogTest, PresetsFillBothFieldsFromToday) {
     });
 }
 
+// A preset reads the clock when it is pressed, not when the dialog opened.
+TEST_F(DateDialogTest, PresetsTakeTodayAtEachPress) {
+    SetToday({1995, 3, 15});
+    std::string from, to;
+    RunDate([&](HWND dialog) {
+        SetToday({2000, 1, 10});
+        UserClick(GetDlgItem(dialog, IDC_LASTMONTH));
+        from = FieldOf(dialog, IDC_REPORTFROM);
+        to = FieldOf(dialog, IDC_REPORTTO);
+        Click(dialog, IDC_REPORTCANCEL);
+    });
+    EXPECT_EQ(from, "12/01/99");
+    EXPECT_EQ(to, "12/31/99");
+}
+
 TEST_F(DateDialogTest, EachReportButtonLeavesItsKindAndTheFieldsAsTyped) {
     struct Choice {
         int id;
@@ -127,6 +143,7 @@ TEST_F(DateDialogTest, CancelEscAndCloseLeaveNoReport) {
             PumpMessages();
         },
         [](HWND dialog) { SendMessage(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0); },
+        [](HWND dialog) { SendMessage(dialog, WM_SYSCOMMAND, SC_CLOSE, 0); },
     };
     for (const auto& way : ways) {
         App.ReportKind = 2;
@@ -247,6 +264,32 @@ TEST_F(ReportDialogTest, PrintWithoutAPrinterSaysPrinterErrorAndCloses) {
     EXPECT_EQ(RecordedMessageBoxes()[0].text, "Printer error!");
     EXPECT_EQ(RecordedMessageBoxes()[0].caption, "Vantrel");
     EXPECT_EQ(RecordedMessageBoxes()[0].type, MB_ICONSTOP);
+}
+
+// The date selection grays everything but its two date fields; the listing
+// only its own background, so its buttons and its text keep the system look.
+TEST_F(ReportDialogTest, EachDialogGraysItsOwnSetOfControls) {
+    const HDC dc = CreateImageDC(4, 4, RGB(0, 0, 0));
+    const LRESULT gray = reinterpret_cast<LRESULT>(GetStockObject(LTGRAY_BRUSH));
+    const auto colour = [dc](HWND dialog, int id) {
+        HWND window = id == 0 ? dialog : GetDlgItem(dialog, id);
+        return SendMessage(dialog, WM_CTLCOLOR, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(window));
+    };
+    std::vector<LRESULT> date, listing;
+    SetNextDialogAction("DATE", [&](HWND dialog) {
+        for (const int id : {0, IDC_REPORTFROM, IDC_REPORTTO, IDC_THISMONTH, IDC_ORDERREPORT, IDC_REPORTCANCEL})
+            date.push_back(colour(dialog, id));
+        Click(dialog, IDC_REPORTCANCEL);
+    });
+    DialogBox(&VantrelModule, "DATE", App.MainWindow, DATEPROC);
+    RunReport([&](HWND dialog) {
+        for (const int id : {0, IDC_LISTING, IDC_PRINTLISTING, IDC_REPORTCANCEL})
+            listing.push_back(colour(dialog, id));
+        Click(dialog, IDC_REPORTCANCEL);
+    });
+    DeleteImageDC(dc);
+    EXPECT_EQ(date, (std::vector<LRESULT>{gray, 0, 0, gray, gray, gray}));
+    EXPECT_EQ(listing, (std::vector<LRESULT>{gray, 0, 0, 0}));
 }
 
 } // namespace

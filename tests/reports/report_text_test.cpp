@@ -55,6 +55,28 @@ TEST(OrderLine, CutsAndPadsEveryColumn) {
     EXPECT_EQ(line, " 03/20/95 77                    Printer ribbons Bits and Bytes   Arrived $    12.25 Check\r\n");
 }
 
+// Only "Arrived", in any case of its letters, is not outstanding. A 20-character
+// order number shows its first 8.
+TEST(OrderLine, TheMarkerFollowsTheStatusWithoutRegardToCase) {
+    struct Case {
+        const char* status;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"arrived", " 03/15/95 ABCDEFGH                        Cable                  arrived $     2.00\r\n"},
+        {"ARRIVED", " 03/15/95 ABCDEFGH                        Cable                  ARRIVED $     2.00\r\n"},
+        {"Arrived ", "*03/15/95 ABCDEFGH                        Cable                 Arrived  $     2.00\r\n"},
+        {"Arrive", "*03/15/95 ABCDEFGH                        Cable                   Arrive $     2.00\r\n"},
+        {"", "*03/15/95 ABCDEFGH                        Cable                          $     2.00\r\n"},
+    };
+    for (const Case& c : cases) {
+        const OrderRecord order = MakeOrder({"03/15/95", "ABCDEFGHIJKLMNOPQRST", "Cable", 1, c.status, "Visa", 2.0f});
+        std::string line;
+        AppendOrderLine(line, order, "", false);
+        EXPECT_EQ(line, c.line) << '"' << c.status << '"';
+    }
+}
+
 TEST(OrderLine, ALongerDateTakesMoreRoomAndFieldsWithoutTerminatorStopAtTheirEnd) {
     OrderRecord order = MakeOrder({"03/15/1995", "", "", 1, "", "CHECK", 0.0f});
     std::memset(order.Status, 'S', sizeof order.Status);
