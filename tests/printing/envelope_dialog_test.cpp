@@ -236,6 +236,7 @@ TEST_F(EnvelopePdfTest, LandscapeEnvelopeCarriesTheAddressCentredAndTheReturnAdd
         EXPECT_NEAR(lines[i].xMin, lines[2].xMin, 0.5);
     EXPECT_EQ(Device(), PdfDevice);
     EXPECT_EQ(Stored("EnvelopeOrient"), "1");
+    EXPECT_EQ(ReadPdfTitle(PathOf("envelope.pdf")), "Vantrel Envelope") << "the document's name";
 }
 
 TEST_F(EnvelopePdfTest, StoredOrientationOfTwoChecksNeitherAndPrintsPortrait) {

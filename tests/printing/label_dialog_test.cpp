@@ -115,6 +115,7 @@ TEST_F(LabelPdfTest, RmaAddressLabelCountsItsEmptyFourthLine) {
     EXPECT_EQ(lines[1].text, "Rue de l'\xC3\x89glise"); // Windows-1252 in, UTF-8 out
     EXPECT_EQ(lines[2].text, "PO Box 9");
     EXPECT_EQ(Stored("UseRMA"), "1");
+    EXPECT_EQ(ReadPdfTitle(PathOf("label.pdf")), "Vantrel Label") << "the document's name";
 
     // The PDF printer's printable area starts a quarter inch in from the corner.
     const auto down = [](double points) { return (points - 18.0) / 0.72; };

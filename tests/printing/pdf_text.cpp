@@ -78,3 +78,12 @@ std::vector<PdfPage> ReadPdfPages(const std::string& path, std::string& error) {
     }
     return pages;
 }
+
+std::string ReadPdfTitle(const std::string& path) {
+    int status = 0;
+    const std::string info = RunProgram({"pdfinfo", path}, status);
+    std::smatch found;
+    if (status != 0 || !std::regex_search(info, found, std::regex("(^|\n)Title: *([^\n]*)")))
+        return "";
+    return found[2].str();
+}

@@ -31,3 +31,6 @@ struct PdfPage {
 
 // The pages, or none (with `error` set) when pdftotext cannot read the file.
 std::vector<PdfPage> ReadPdfPages(const std::string& path, std::string& error);
+// The document's title as `pdfinfo` tells it (the job's document name), or
+// an empty text.
+std::string ReadPdfTitle(const std::string& path);
