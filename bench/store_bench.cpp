@@ -125,6 +125,15 @@ void BM_ListCompanies(benchmark::State& state) {
     Measure(state, plainCompanyReadMs, [] { ListCompanies(App.MainWindow); });
 }
 
+// ListCompanies and the turn of the event loop after it, in which the list's
+// view catches up with its new entries.
+void BM_ListCompaniesShown(benchmark::State& state) {
+    Measure(state, plainCompanyReadMs, [] {
+        ListCompanies(App.MainWindow);
+        PumpMessages();
+    });
+}
+
 // The file's share of ListCompanies: every name read, no list box.
 void BM_ScanCompanyNames(benchmark::State& state) {
     Measure(state, plainCompanyReadMs, [] {
@@ -212,6 +221,7 @@ BENCHMARK(BM_CountOrders)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadCompanyByPosition)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadOrderByPosition)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ListCompanies)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ListCompaniesShown)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_ScanCompanyNames)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_ListBoxOnly)
     ->ArgNames({"list", "itemdata", "sorted_names", "count"})

@@ -14,3 +14,9 @@ HWND CreateStaticControl(HWND dialog, const ControlTemplate& control, const QRec
 
 // Static texts use '&' for a mnemonic as Windows does: "&&" is one '&'.
 QString WithoutMnemonic(const QString& text);
+
+// The user's pick of a row in a list box, and the text the list box shows
+// selected, with its view brought up to date first. Both are false for a
+// widget that is no list box.
+bool PickListBoxRow(QWidget* widget, int row);
+bool ListBoxShownText(QWidget* widget, QString& text);

@@ -1,66 +1,138 @@
-// List boxes over QListWidget. A sorted list sorts without regard to case;
-// each item keeps its item data; the selection is an index that survives
-// LB_RESETCONTENT and refills (the entry then at that index is selected).
+// List boxes: the entries are the list box's own (list_entries.h), shown by a
+// QListView that learns of changes when it next needs to. A sorted list sorts
+// without regard to case; each entry keeps its item data; the selection is an
+// index that survives LB_RESETCONTENT and refills (the entry then at that index
+// is selected).
 #include "platform/qt/controls.h"
-#include "platform/qt/list_search.h"
+#include "platform/qt/list_box_model.h"
+#include "platform/qt/list_entries.h"
 #include "platform/qt/text_encoding.h"
 
+#include <QEvent>
 #include <QFocusEvent>
-#include <QListWidget>
+#include <QListView>
 
 #include <cstring>
 
 namespace {
 
-constexpr int ItemDataRole = Qt::UserRole;
+// Events for which the view must show the entries as they are.
+bool NeedsCurrentView(QEvent::Type type) {
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::FocusIn:
+    case QEvent::ContextMenu:
+        return true;
+    default:
+        return false;
+    }
+}
 
-class ListBoxControl : public QListWidget {
+class ListBoxControl : public QListView {
 public:
-    ListBoxControl(QWidget* parent, bool notify) : QListWidget(parent) {
+    ListBoxControl(QWidget* parent, bool notify) : QListView(parent), model_(entries_, nullptr) {
+        setModel(&model_);
         setSelectionMode(QAbstractItemView::SingleSelection);
+        setEditTriggers(QAbstractItemView::NoEditTriggers);
         setUniformItemSizes(true);
-        connect(this, &QListWidget::currentRowChanged, this, [this, notify](int row) {
-            if (quiet_) {
-                return;
-            }
-            selected_ = row;
-            if (notify) {
-                NotifyParent(OwnWindow(this), LBN_SELCHANGE);
-            }
-        });
-        connect(this, &QListWidget::itemDoubleClicked, this, [this, notify](QListWidgetItem*) {
+        connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+                [this, notify](const QModelIndex& current) {
+                    if (quiet_) {
+                        return;
+                    }
+                    selected_ = current.isValid() ? current.row() : -1;
+                    if (notify) {
+                        NotifyParent(OwnWindow(this), LBN_SELCHANGE);
+                    }
+                });
+        connect(this, &QAbstractItemView::doubleClicked, this, [this, notify](const QModelIndex&) {
             if (notify) {
                 NotifyParent(OwnWindow(this), LBN_DBLCLK);
             }
         });
     }
+    ~ListBoxControl() override { setModel(nullptr); }
 
-    // Shows the selection index on the entry at that index, without notifying.
-    void ShowSelection() {
+    // The entries changed: the view catches up at the next turn of the event
+    // loop, or before, when something needs it.
+    void EntriesChanged() {
+        model_.MarkStale();
+        SelectionChanged();
+    }
+    void SelectionChanged() {
+        selectionShown_ = false;
+        if (!catchUpPosted_) {
+            catchUpPosted_ = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    catchUpPosted_ = false;
+                    CatchUp();
+                },
+                Qt::QueuedConnection);
+        }
+    }
+
+    // Brings the view up to date: one reset for every change since the last
+    // time, then the selection index shown on the entry there, without notifying.
+    void CatchUp() {
         quiet_ = true;
-        if (selected_ >= 0 && selected_ < count()) {
-            setCurrentRow(selected_);
-            scrollToItem(item(selected_)); // as a selection by the program brings it into view
-        } else {
-            clearSelection();
-            setCurrentRow(-1);
+        if (model_.Stale()) {
+            model_.Refresh();
+            selectionShown_ = false;
+        }
+        if (!selectionShown_) {
+            if (selected_ >= 0 && selected_ < entries_.Count()) {
+                const QModelIndex at = model_.index(selected_);
+                setCurrentIndex(at);
+                scrollTo(at); // as a selection by the program brings it into view
+            } else {
+                clearSelection();
+                setCurrentIndex(QModelIndex());
+            }
+            selectionShown_ = true;
         }
         quiet_ = false;
     }
 
-    QString TextAt(int i) const { return item(i)->text(); }
+    bool event(QEvent* event) override {
+        if (NeedsCurrentView(event->type())) {
+            CatchUp();
+        }
+        return QListView::event(event);
+    }
+    bool viewportEvent(QEvent* event) override {
+        if (NeedsCurrentView(event->type())) {
+            CatchUp();
+        }
+        return QListView::viewportEvent(event);
+    }
 
     // Qt makes the first row current when a list without one gets the focus;
     // a list box only shows the focus and keeps its selection as it was.
     void focusInEvent(QFocusEvent* event) override {
         quiet_ = true;
-        QListWidget::focusInEvent(event);
+        QListView::focusInEvent(event);
         quiet_ = false;
-        ShowSelection();
+        selectionShown_ = false;
+        CatchUp();
     }
 
+    ListEntries entries_;
     int selected_ = -1;
+
+private:
+    ListBoxModel model_;
     bool quiet_ = false;
+    bool selectionShown_ = true;
+    bool catchUpPosted_ = false;
 };
 
 ListBoxControl* ListOf(HWND control) {
@@ -69,40 +141,65 @@ ListBoxControl* ListOf(HWND control) {
 
 bool InRange(const ListBoxControl* list, WPARAM index) {
     const auto i = static_cast<LRESULT>(static_cast<int>(index));
-    return i >= 0 && i < list->count();
+    return i >= 0 && i < list->entries_.Count();
+}
+
+const char* BytesOf(LPARAM text) {
+    return text == 0 ? "" : reinterpret_cast<const char*>(text);
 }
 
 LRESULT AddEntry(HWND control, ListBoxControl* list, const char* bytes, int at) {
-    const QString text = FromWindows1252(bytes);
+    ListEntries& entries = list->entries_;
     int position = at;
-    if (position < 0 || position > list->count()) {
-        position = list->count();
-    }
     if ((control->style & LBS_SORT) != 0 && at == -2) {
-        position = SortedPosition(
-            list->count(), [list](int i) { return list->TextAt(i); }, text);
+        position = entries.AddSorted(bytes);
+    } else {
+        if (position < 0 || position > entries.Count()) {
+            position = entries.Count();
+        }
+        entries.Insert(position, bytes);
     }
-    auto* entry = new QListWidgetItem(text);
-    entry->setData(ItemDataRole, QVariant::fromValue<qlonglong>(0));
-    list->quiet_ = true;
-    list->insertItem(position, entry);
-    list->quiet_ = false;
     // The selection stays on its index, which the entry may have moved.
-    const bool shown =
-        list->selected_ < list->count() ? list->currentRow() == list->selected_ : list->currentRow() == -1;
-    if (!shown) {
-        list->ShowSelection();
-    }
+    list->EntriesChanged();
     return position;
 }
 
-LRESULT Find(ListBoxControl* list, WPARAM start, LPARAM text, ListMatch match) {
+LRESULT DeleteEntry(ListBoxControl* list, WPARAM index) {
+    if (!InRange(list, index)) {
+        return LB_ERR;
+    }
+    const int i = static_cast<int>(index);
+    list->entries_.Erase(i);
+    if (list->selected_ == i) {
+        list->selected_ = -1;
+    } else if (list->selected_ > i) {
+        --list->selected_;
+    }
+    list->EntriesChanged();
+    return list->entries_.Count();
+}
+
+// The text as the program gets it back: the bytes the code page leaves
+// undefined come back as '?', as they do from every other control.
+LRESULT CopyText(const ListBoxControl* list, WPARAM index, LPARAM buffer) {
+    if (!InRange(list, index) || buffer == 0) {
+        return LB_ERR;
+    }
+    const std::string_view text = list->entries_.Text(static_cast<int>(index));
+    char* out = reinterpret_cast<char*>(buffer);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        out[i] = UnicodeToWindows1252(Windows1252ToUnicode(byte)) < 0 ? '?' : text[i];
+    }
+    out[text.size()] = '\0';
+    return static_cast<LRESULT>(text.size());
+}
+
+LRESULT Find(const ListBoxControl* list, WPARAM start, LPARAM text, ListMatch match) {
     if (text == 0) {
         return LB_ERR;
     }
-    const int found = FindListEntry(
-        list->count(), [list](int i) { return list->TextAt(i); }, static_cast<int>(start),
-        FromWindows1252(reinterpret_cast<const char*>(text)), match);
+    const int found = list->entries_.Find(static_cast<int>(start), reinterpret_cast<const char*>(text), match);
     return found < 0 ? LB_ERR : found;
 }
 
@@ -113,68 +210,49 @@ LRESULT ListBoxMessage(HWND control, UINT message, WPARAM wParam, LPARAM lParam)
     }
     switch (message) {
     case LB_ADDSTRING:
-        return AddEntry(control, list, reinterpret_cast<const char*>(lParam), -2);
+        return AddEntry(control, list, BytesOf(lParam), -2);
     case LB_INSERTSTRING:
-        return AddEntry(control, list, reinterpret_cast<const char*>(lParam), static_cast<int>(wParam));
-    case LB_DELETESTRING: {
-        if (!InRange(list, wParam)) {
-            return LB_ERR;
-        }
-        const int i = static_cast<int>(wParam);
-        list->quiet_ = true;
-        delete list->takeItem(i);
-        list->quiet_ = false;
-        if (list->selected_ == i) {
-            list->selected_ = -1;
-        } else if (list->selected_ > i) {
-            --list->selected_;
-        }
-        list->ShowSelection();
-        return list->count();
-    }
+        return AddEntry(control, list, BytesOf(lParam), static_cast<int>(wParam));
+    case LB_DELETESTRING:
+        return DeleteEntry(list, wParam);
     case LB_RESETCONTENT:
-        list->quiet_ = true;
-        list->clear();
-        list->quiet_ = false;
+        list->entries_.Clear();
+        list->EntriesChanged();
         return 0;
     case LB_SETCURSEL: {
         const int i = static_cast<int>(wParam);
         list->selected_ = InRange(list, wParam) ? i : -1;
-        list->ShowSelection();
+        list->SelectionChanged();
         return list->selected_ < 0 ? LB_ERR : i;
     }
     case LB_GETCURSEL:
-        return list->selected_ >= 0 && list->selected_ < list->count() ? list->selected_ : LB_ERR;
-    case LB_GETTEXT: {
-        if (!InRange(list, wParam) || lParam == 0) {
-            return LB_ERR;
-        }
-        const std::string text = ToWindows1252(list->TextAt(static_cast<int>(wParam)));
-        std::memcpy(reinterpret_cast<char*>(lParam), text.c_str(), text.size() + 1);
-        return static_cast<LRESULT>(text.size());
-    }
+        return list->selected_ >= 0 && list->selected_ < list->entries_.Count() ? list->selected_ : LB_ERR;
+    case LB_GETTEXT:
+        return CopyText(list, wParam, lParam);
     case LB_GETTEXTLEN:
-        return InRange(list, wParam) ? static_cast<LRESULT>(list->TextAt(static_cast<int>(wParam)).size()) : LB_ERR;
+        return InRange(list, wParam) ? static_cast<LRESULT>(list->entries_.Text(static_cast<int>(wParam)).size())
+                                     : LB_ERR;
     case LB_GETCOUNT:
-        return list->count();
+        return list->entries_.Count();
     case LB_FINDSTRING:
         return Find(list, wParam, lParam, ListMatch::Prefix);
     case LB_FINDSTRINGEXACT:
         return Find(list, wParam, lParam, ListMatch::Whole);
     case LB_GETITEMDATA:
-        if (!InRange(list, wParam)) {
-            return LB_ERR;
-        }
-        return static_cast<LRESULT>(list->item(static_cast<int>(wParam))->data(ItemDataRole).toLongLong());
+        return InRange(list, wParam) ? list->entries_.Data(static_cast<int>(wParam)) : LB_ERR;
     case LB_SETITEMDATA:
         if (!InRange(list, wParam)) {
             return LB_ERR;
         }
-        list->item(static_cast<int>(wParam))->setData(ItemDataRole, QVariant::fromValue<qlonglong>(lParam));
+        list->entries_.SetData(static_cast<int>(wParam), lParam);
         return 0;
     default:
         return 0;
     }
+}
+
+ListBoxControl* ListBoxOfWidget(QWidget* widget) {
+    return dynamic_cast<ListBoxControl*>(widget);
 }
 
 } // namespace
@@ -191,4 +269,24 @@ HWND CreateListBoxControl(HWND dialog, const ControlTemplate& c, const QRect& pi
     HWND window = RegisterWindow(list, WindowKind::ListBox);
     window->control = ListBoxMessage;
     return window;
+}
+
+bool PickListBoxRow(QWidget* widget, int row) {
+    ListBoxControl* list = ListBoxOfWidget(widget);
+    if (list == nullptr) {
+        return false;
+    }
+    list->CatchUp();
+    list->setCurrentIndex(list->model()->index(row, 0));
+    return true;
+}
+
+bool ListBoxShownText(QWidget* widget, QString& text) {
+    ListBoxControl* list = ListBoxOfWidget(widget);
+    if (list == nullptr) {
+        return false;
+    }
+    list->CatchUp();
+    text = list->currentIndex().data().toString();
+    return true;
 }

@@ -1,5 +1,6 @@
 // The user-action seams: a person's clicks, keys and choices, delivered to
 // the real widgets.
+#include "platform/qt/controls.h"
 #include "platform/qt/text_encoding.h"
 #include "platform/qt/window_object.h"
 #include "platform/seams.h"
@@ -11,7 +12,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 
@@ -137,9 +137,10 @@ void UserSelectListItem(HWND control, int index) {
         return;
     }
     SetFocus(control);
-    if (auto* list = qobject_cast<QListWidget*>(control->widget.data())) {
-        list->setCurrentRow(index);
-    } else if (auto* combo = qobject_cast<QComboBox*>(control->widget.data())) {
+    if (PickListBoxRow(control->widget.data(), index)) {
+        return;
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(control->widget.data())) {
         if (index < 0 || index >= combo->count()) {
             return;
         }
@@ -216,8 +217,8 @@ std::string ShownText(HWND window) {
         text = notes->toPlainText();
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         text = combo->currentText();
-    } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
-        text = list->currentItem() != nullptr ? list->currentItem()->text() : QString();
+    } else if (ListBoxShownText(widget, text)) {
+        // the list box's selected entry
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
         text = label->text();
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {

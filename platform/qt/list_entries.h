@@ -1,0 +1,62 @@
+// The entries of a list box, kept by the list box itself: each text as the
+// program's Windows-1252 bytes with its folded key, and its item data. The
+// order is held in short runs, so that putting an entry anywhere in a list of
+// many thousands moves a few hundred slots, not the whole list. Internal to
+// platform/.
+#pragma once
+
+#include "platform/qt/list_search.h"
+#include "platform/types.h"
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+class ListEntries {
+public:
+    int Count() const { return count_; }
+    // Puts the text after every entry that is not greater without regard to
+    // case; gives its index.
+    int AddSorted(const char* bytes);
+    // Puts the text at the index (0 to Count()).
+    void Insert(int at, const char* bytes);
+    void Erase(int at);
+    void Clear();
+
+    std::string_view Text(int at) const;
+    LPARAM Data(int at) const;
+    void SetData(int at, LPARAM data);
+
+    // The index of the first entry after `start` (round again from the top)
+    // that matches without regard to case, or -1. start -1 searches from the top.
+    int Find(int start, const char* bytes, ListMatch match) const;
+
+private:
+    struct Entry {
+        std::uint32_t offset; // of the text in the store; its key follows it
+        std::uint32_t length;
+        LPARAM data;
+    };
+    struct Slot {
+        std::uint64_t head; // the key's first bytes, compared before the rest
+        std::uint32_t entry;
+    };
+    using Run = std::vector<Slot>;
+    struct Place {
+        std::size_t run;
+        std::size_t slot;
+    };
+
+    std::uint32_t Store(const char* bytes, std::size_t length);
+    const char* KeyOf(const Entry& e) const { return bytes_.data() + e.offset + e.length; }
+    // Negative, zero or positive as the slot's entry sorts before, with or after the key.
+    int Compare(const Slot& slot, std::uint64_t head, const char* key, std::size_t length) const;
+    Place Locate(int at) const;
+    void InsertAt(int at, Slot slot);
+    const Entry& EntryAt(int at) const;
+
+    std::vector<char> bytes_;    // texts and keys; emptied with the list
+    std::vector<Entry> entries_; // in the order they came
+    std::vector<Run> runs_;      // the list's order
+    int count_ = 0;
+};

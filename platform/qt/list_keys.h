@@ -1,0 +1,19 @@
+// Keys of list entries for comparisons without regard to case. Each byte of a
+// Windows-1252 text becomes its rank among the case-folded characters, so that
+// comparing two keys byte by byte (shorter first on a tie) orders the texts as
+// a comparison of their Unicode text without regard to case does. Ranks start
+// at 1. Internal to platform/.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// The rank of one Windows-1252 byte.
+unsigned char FoldedRank(unsigned char byte);
+// Writes the key of `length` bytes into `key` (room for `length` bytes).
+void FoldKey(const char* bytes, std::size_t length, char* key);
+// The first eight key bytes as one number that orders as the bytes do; a key
+// shorter than eight bytes is padded with zeros, below every rank.
+std::uint64_t KeyHead(const char* key, std::size_t length);
+// Negative, zero or positive, as the key a sorts before, with or after b.
+int CompareKeys(const char* a, std::size_t aLength, const char* b, std::size_t bLength);
