@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -158,8 +160,109 @@ TEST_F(ListBoxTest, AClickOnARowReachesTheListThroughTheFrameAroundIt) {
 TEST_F(ListBoxTest, TextCrossesAsWindows1252) {
     Add("Caf\xE9", 0);
     EXPECT_EQ(TextAt(0), "Caf\xE9");
+    Add("Z\x81", 0); // a byte the code page leaves undefined comes back as '?'
+    EXPECT_EQ(TextAt(1), "Z?");
+    EXPECT_EQ(Send(LB_GETTEXTLEN, 1, 0), 2);
     Send(LB_SETCURSEL, 0, 0);
     EXPECT_EQ(ShownText(Item(PickList)), "Caf\u00e9");
+}
+
+TEST_F(ListBoxTest, LettersBeyondAsciiSortWithoutRegardToCaseAfterTheAsciiOnes) {
+    const std::string small = std::string("\xE9") + "cole";   // e with acute
+    const std::string capital = std::string("\xC9") + "COLE"; // E with acute
+    Add(small.c_str(), 0);
+    Add("Zoo", 1);
+    Add(capital.c_str(), 2);
+    Add("ecole", 3);
+    Add("\x9A", 4); // s with caron
+    Add("\x8A", 5); // S with caron
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"ecole", "Zoo", small, capital, "\x9A", "\x8A"}));
+    const std::string mixed = std::string("\xC9") + "cole";
+    EXPECT_EQ(Send(LB_FINDSTRINGEXACT, Start(-1), reinterpret_cast<LPARAM>(mixed.c_str())), 2);
+    EXPECT_EQ(Send(LB_FINDSTRING, Start(2), reinterpret_cast<LPARAM>("\xE9")), 3);
+    EXPECT_EQ(Send(LB_GETITEMDATA, 4, 0), 4);
+}
+
+TEST_F(ListBoxTest, DeletingAnEntryKeepsTheSelectionOnItsEntryOrClearsIt) {
+    struct Case {
+        int selected;
+        int deleted;
+        LRESULT selectedAfter;
+    };
+    const Case cases[] = {{2, 0, 1}, {2, 2, LB_ERR}, {1, 3, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("selected " + std::to_string(c.selected) + ", deleted " + std::to_string(c.deleted));
+        Send(LB_RESETCONTENT, 0, 0);
+        for (const char* name : {"a", "b", "c", "d"}) {
+            Add(name, 0);
+        }
+        Send(LB_SETCURSEL, static_cast<WPARAM>(c.selected), 0);
+        EXPECT_EQ(Send(LB_DELETESTRING, static_cast<WPARAM>(c.deleted), 0), 3);
+        EXPECT_EQ(Send(LB_GETCURSEL, 0, 0), c.selectedAfter);
+        EXPECT_EQ(ShownText(Item(PickList)),
+                  c.selectedAfter == LB_ERR ? "" : TextAt(static_cast<int>(c.selectedAfter)));
+    }
+    EXPECT_TRUE(CommandCodesFor(PickList).empty());
+}
+
+TEST_F(ListBoxTest, InsertStringPutsTheEntryAtTheIndexEvenInASortedList) {
+    Add("a", 0);
+    Add("c", 0);
+    EXPECT_EQ(Send(LB_INSERTSTRING, 1, reinterpret_cast<LPARAM>("z")), 1);
+    EXPECT_EQ(Send(LB_INSERTSTRING, Start(-1), reinterpret_cast<LPARAM>("b")), 3); // -1: at the end
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"a", "z", "c", "b"}));
+}
+
+// A list far longer than a screenful, filled in scrambled order with many
+// equal names: every entry lands where a plain sorted list would put it.
+TEST_F(ListBoxTest, AThousandEntriesInScrambledOrderSortAndKeepTheirItemData) {
+    std::vector<std::string> names;
+    for (int i = 0; i < 1000; ++i) {
+        const int k = (i * 7919) % 1000;
+        std::string name = std::string(1, static_cast<char>((k % 2 != 0 ? 'A' : 'a') + k % 26)) + "cme Supply " +
+                           std::to_string(k % 300);
+        names.push_back(name);
+    }
+    const auto folded = [](std::string s) {
+        std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+        return s;
+    };
+    std::vector<std::pair<std::string, LPARAM>> expected;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const auto at = std::upper_bound(expected.begin(), expected.end(), names[i],
+                                         [&](const std::string& n, auto& e) { return folded(n) < folded(e.first); });
+        const auto index = at - expected.begin();
+        expected.insert(at, {names[i], static_cast<LPARAM>(i)});
+        ASSERT_EQ(Add(names[i].c_str(), static_cast<LPARAM>(i)), index) << names[i];
+    }
+    ASSERT_EQ(Send(LB_GETCOUNT, 0, 0), 1000);
+    for (int i = 0; i < 1000; ++i) {
+        ASSERT_EQ(TextAt(i), expected[static_cast<std::size_t>(i)].first);
+        ASSERT_EQ(Send(LB_GETITEMDATA, static_cast<WPARAM>(i), 0), expected[static_cast<std::size_t>(i)].second);
+    }
+    EXPECT_EQ(Send(LB_FINDSTRINGEXACT, 500, reinterpret_cast<LPARAM>(expected[20].first.c_str())), 20);
+    Send(LB_SETCURSEL, 700, 0);
+    Send(LB_DELETESTRING, 300, 0);
+    EXPECT_EQ(Send(LB_GETCURSEL, 0, 0), 699);
+    EXPECT_EQ(TextAt(699), expected[700].first);
+    EXPECT_EQ(Send(LB_GETITEMDATA, 699, 0), expected[700].second);
+    EXPECT_EQ(ShownText(Item(PickList)), expected[700].first);
+}
+
+TEST_F(ListBoxTest, TheArrowKeyRightAfterARefillMovesFromTheKeptIndex) {
+    for (const char* name : {"a", "b", "c"}) {
+        Add(name, 0);
+    }
+    Send(LB_SETCURSEL, 1, 0);
+    Send(LB_RESETCONTENT, 0, 0);
+    for (const char* name : {"w", "x", "y", "z"}) {
+        Add(name, 0);
+    }
+    UserSetFocus(Item(PickList));
+    UserPressKey(Item(PickList), VK_DOWN);
+    EXPECT_EQ(CommandCodesFor(PickList), std::vector<UINT>{LBN_SELCHANGE});
+    EXPECT_EQ(Send(LB_GETCURSEL, 0, 0), 2);
+    EXPECT_EQ(ShownText(Item(PickList)), "y");
 }
 
 } // namespace
