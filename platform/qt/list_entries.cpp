@@ -21,16 +21,23 @@ std::uint32_t ListEntries::Store(const char* bytes, std::size_t length) {
     return static_cast<std::uint32_t>(entries_.size() - 1);
 }
 
-int ListEntries::Compare(const Slot& slot, std::uint64_t head, const char* key, std::size_t length) const {
-    if (slot.head != head) {
-        return slot.head < head ? -1 : 1;
+ListEntries::Head ListEntries::HeadOf(const char* key, std::size_t length) {
+    return Head{KeyHead(key, length), length > 8 ? KeyHead(key + 8, length - 8) : 0};
+}
+
+int ListEntries::Compare(const Slot& slot, const Head& head, const char* key, std::size_t length) const {
+    if (slot.head.first != head.first) {
+        return slot.head.first < head.first ? -1 : 1;
+    }
+    if (slot.head.second != head.second) {
+        return slot.head.second < head.second ? -1 : 1;
     }
     const Entry& e = entries_[slot.entry];
-    if (e.length <= 8 || length <= 8) {
-        // Equal heads: the first eight bytes match, and a shorter key was padded.
+    if (e.length <= 16 || length <= 16) {
+        // Equal heads: the first sixteen bytes match, and a shorter key was padded.
         return e.length < length ? -1 : (e.length > length ? 1 : 0);
     }
-    return CompareKeys(KeyOf(e) + 8, e.length - 8, key + 8, length - 8);
+    return CompareKeys(KeyOf(e) + 16, e.length - 16, key + 16, length - 16);
 }
 
 ListEntries::Place ListEntries::Locate(int at) const {
@@ -69,7 +76,7 @@ int ListEntries::AddSorted(const char* bytes) {
     const std::size_t length = std::strlen(bytes);
     const std::uint32_t id = Store(bytes, length);
     const char* key = KeyOf(entries_[id]);
-    const std::uint64_t head = KeyHead(key, length);
+    const Head head = HeadOf(key, length);
     // The first run whose last entry is greater, then the first greater entry in it.
     const auto greater = [&](const Slot& s) { return Compare(s, head, key, length) > 0; };
     std::size_t low = 0;
@@ -98,7 +105,7 @@ int ListEntries::AddSorted(const char* bytes) {
 void ListEntries::Insert(int at, const char* bytes) {
     const std::size_t length = std::strlen(bytes);
     const std::uint32_t id = Store(bytes, length);
-    InsertAt(at, Slot{KeyHead(KeyOf(entries_[id]), length), id});
+    InsertAt(at, Slot{HeadOf(KeyOf(entries_[id]), length), id});
 }
 
 void ListEntries::Erase(int at) {

@@ -37,8 +37,14 @@ private:
         std::uint32_t length;
         LPARAM data;
     };
+    // The key's first sixteen bytes, compared before the rest: most
+    // comparisons end here, without a look at the entry.
+    struct Head {
+        std::uint64_t first;
+        std::uint64_t second;
+    };
     struct Slot {
-        std::uint64_t head; // the key's first bytes, compared before the rest
+        Head head;
         std::uint32_t entry;
     };
     using Run = std::vector<Slot>;
@@ -50,7 +56,8 @@ private:
     std::uint32_t Store(const char* bytes, std::size_t length);
     const char* KeyOf(const Entry& e) const { return bytes_.data() + e.offset + e.length; }
     // Negative, zero or positive as the slot's entry sorts before, with or after the key.
-    int Compare(const Slot& slot, std::uint64_t head, const char* key, std::size_t length) const;
+    int Compare(const Slot& slot, const Head& head, const char* key, std::size_t length) const;
+    static Head HeadOf(const char* key, std::size_t length);
     Place Locate(int at) const;
     void InsertAt(int at, Slot slot);
     const Entry& EntryAt(int at) const;

@@ -121,7 +121,8 @@ HWND GetDlgItem(HWND dialog, int id) {
         return nullptr;
     }
     for (HWND child : d->children) {
-        if (LiveWindow(child) != nullptr && child->id == id) {
+        // The ID first: every handle ever made stays safe to read.
+        if (child->id == id && LiveWindow(child) != nullptr) {
             return child;
         }
     }
