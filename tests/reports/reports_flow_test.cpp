@@ -1,0 +1,87 @@
+// The Reports button of the main window: the date selection, then the listing
+// only when a report was chosen.
+#include "app/app_state.h"
+#include "platform/seams.h"
+#include "resources/resource_ids.h"
+#include "tests/app/main_window_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+class ReportsFlow : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        SetToday({2026, 1, 31});
+        WriteCompanies({MakeCompany("Acme Tools", 1), MakeCompany("Roe Supply", 2)});
+        WriteOrders({MakeOrder(1, "Cable", "Arrived"), MakeOrder(2, "Paper")});
+        Start();
+    }
+
+    // Presses Reports; the date selection gets `choose`; gives whether the
+    // listing opened and the text it showed.
+    bool RunReports(std::function<void(HWND)> choose, std::string& listed) {
+        bool opened = false;
+        SetNextDialogAction("DATE", std::move(choose));
+        SetNextDialogAction("REPORT", [&](HWND dialog) {
+            opened = true;
+            char text[4096] = "";
+            GetDlgItemText(dialog, IDC_LISTING, text, sizeof text);
+            listed = text;
+            SendMessage(dialog, WM_COMMAND, IDC_REPORTCANCEL, 0);
+        });
+        Command(IDC_REPORTS);
+        return opened;
+    }
+};
+
+TEST_F(ReportsFlow, ThisMonthAndOrdersListTheMonthsOrders) {
+    std::string listed;
+    ASSERT_TRUE(RunReports(
+        [](HWND dialog) {
+            UserClick(GetDlgItem(dialog, IDC_THISMONTH));
+            UserClick(GetDlgItem(dialog, IDC_ORDERREPORT));
+        },
+        listed));
+    const std::string expected =
+        "Order Report for 01/01/26 to 01/31/26                                 Report Date: 01/31/26\r\n"
+        "Outstanding orders marked with \"*\"\r\n" +
+        std::string(93, '-') +
+        "\r\n"
+        "\r\n"
+        " Ord.Date  Order#       Order Description          Company       Status    Amount    Pay By\r\n"
+        " -------- -------- ---------------------------- --------------- -------- ---------- --------\r\n"
+        " 01/15/26                                 Cable      Acme Tools  Arrived $    10.00 \r\n"
+        "*01/15/26                                 Paper      Roe Supply          $    10.00 \r\n" +
+        std::string(93, '=') + "\r\nTotal: $ 20.00\r\n";
+    EXPECT_EQ(listed, expected);
+    EXPECT_EQ(UnansweredDialogs(), 0);
+}
+
+TEST_F(ReportsFlow, CancelEscAndCloseOpenNoListing) {
+    const std::function<void(HWND)> ways[] = {
+        [](HWND dialog) { UserClick(GetDlgItem(dialog, IDC_REPORTCANCEL)); },
+        [](HWND dialog) {
+            UserSetFocus(GetDlgItem(dialog, IDC_REPORTFROM));
+            UserPressKey(dialog, VK_ESCAPE);
+            PumpMessages();
+        },
+        [](HWND dialog) { SendMessage(dialog, WM_SYSCOMMAND, SC_CLOSE, 0); },
+    };
+    bool opened = false;
+    SetNextDialogAction("REPORT", [&](HWND) { opened = true; });
+    for (const auto& way : ways) {
+        App.ReportKind = 1;
+        SetNextDialogAction("DATE", way);
+        Command(IDC_REPORTS);
+        EXPECT_EQ(App.ReportKind, 0);
+    }
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(UnansweredDialogs(), 0);
+}
+
+} // namespace
