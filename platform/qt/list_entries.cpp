@@ -41,6 +41,9 @@ int ListEntries::Compare(const Slot& slot, const Head& head, const char* key, st
 }
 
 ListEntries::Place ListEntries::Locate(int at) const {
+    if (at == lastAt_) {
+        return lastPlace_;
+    }
     std::size_t left = static_cast<std::size_t>(at);
     for (std::size_t r = 0; r < runs_.size(); ++r) {
         if (left < runs_[r].size() || r + 1 == runs_.size()) {
@@ -55,7 +58,8 @@ void ListEntries::InsertAt(int at, Slot slot) {
     if (runs_.empty()) {
         runs_.emplace_back().reserve(LongestRun);
     }
-    const Place place = Locate(at);
+    lastAt_ = -1;
+    Place place = Locate(at);
     Run& run = runs_[place.run];
     run.insert(run.begin() + static_cast<std::ptrdiff_t>(place.slot), slot);
     ++count_;
@@ -64,7 +68,12 @@ void ListEntries::InsertAt(int at, Slot slot) {
         second.reserve(LongestRun);
         run.resize(LongestRun / 2);
         runs_.insert(runs_.begin() + static_cast<std::ptrdiff_t>(place.run) + 1, std::move(second));
+        if (place.slot >= LongestRun / 2) {
+            place = Place{place.run + 1, place.slot - LongestRun / 2};
+        }
     }
+    lastAt_ = at;
+    lastPlace_ = place;
 }
 
 const ListEntries::Entry& ListEntries::EntryAt(int at) const {
@@ -110,6 +119,7 @@ void ListEntries::Insert(int at, const char* bytes) {
 
 void ListEntries::Erase(int at) {
     const Place place = Locate(at);
+    lastAt_ = -1;
     Run& run = runs_[place.run];
     run.erase(run.begin() + static_cast<std::ptrdiff_t>(place.slot));
     if (run.empty() && runs_.size() > 1) {
@@ -123,6 +133,7 @@ void ListEntries::Clear() {
     entries_.clear();
     runs_.clear();
     count_ = 0;
+    lastAt_ = -1;
 }
 
 std::string_view ListEntries::Text(int at) const {

@@ -66,4 +66,7 @@ private:
     std::vector<Entry> entries_; // in the order they came
     std::vector<Run> runs_;      // the list's order
     int count_ = 0;
+    // Where the entry last put in stands: item data is set there next.
+    int lastAt_ = -1;
+    Place lastPlace_{0, 0};
 };
