@@ -83,6 +83,14 @@ TEST_F(ReportPrintTest, FiftyThreeLinesAPageUnderTheHeaderAtTheLinePositionsOfTh
         }
         EXPECT_NEAR(page.lines[0].xMin, page.lines[1].xMin, 0.5);
     }
+    // The title stands at x = 60 and y = 150 of the printable area, a quarter
+    // inch in from the sheet's corner; the column header, one blank in, one
+    // character width (2400 / 95 - 3 = 22 dots) further right.
+    const double margin = 72.0 / 4.0;
+    EXPECT_NEAR(pages[0].lines[0].xMin, margin + 60 * PointsPerDot, 0.5);
+    EXPECT_NEAR(pages[0].lines[0].yMin, margin + 150 * PointsPerDot, 1.0);
+    EXPECT_EQ(pages[0].lines[2].text.rfind("Ord.Date Order#", 0), 0u) << pages[0].lines[2].text;
+    EXPECT_NEAR(pages[0].lines[2].xMin - pages[0].lines[0].xMin, 22 * PointsPerDot, 0.3);
     // Page 1: line 3 (empty), the column header and rule, then orders 1 to 50;
     // the 53rd slot holds order 50 at 3010 dots, 2860 below the title.
     ASSERT_EQ(pages[0].lines.size(), 2u + 52u);
