@@ -64,24 +64,27 @@ EnvelopeValues StoreEnvelopeSettings(HWND dialog) {
     return {InchesFromText(text[0]), InchesFromText(text[1]), PointsFromText(text[2]), printReturn, landscape};
 }
 
-// After a printer error the dialog stays open; otherwise it closes.
-void PrintEnvelope(HWND dialog) {
+// True when the job ended, printed or abandoned; false after a printer error.
+// The device context is deleted and the default printer restored on return.
+bool PrintEnvelope(HWND dialog) {
     const EnvelopeValues values = StoreEnvelopeSettings(dialog);
     const ChosenPrinterScope chosen(dialog, IDC_PRINTERLIST, Setting::EnvelopePrinter, SavedDefault);
     const OwnedPrinterDC printer(CreateEnvelopePrinterDC(values.landscape));
     SetWindowText(dialog, "Printing Envelope");
     if (!StartPrintJob(dialog, printer.get(), "Vantrel Envelope"))
-        return;
+        return false;
     FinishPrintJob(printer.get(), DrawEnvelope(printer.get(), values.height, values.width, values.points,
                                                values.printReturn, values.landscape));
-    EndDialog(dialog, 1);
+    return true;
 }
 
 LRESULT EnvelopeCommand(HWND dialog, int id) {
     switch (id) {
     case IDC_PRINTOK:
     case IDOK:
-        PrintEnvelope(dialog);
+        // After a printer error the dialog stays open; otherwise it closes.
+        if (PrintEnvelope(dialog))
+            EndDialog(dialog, 1);
         return TRUE;
     case IDC_PRINTCANCEL:
     case IDCANCEL:

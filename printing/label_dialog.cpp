@@ -68,24 +68,27 @@ LabelValues StoreLabelSettings(HWND dialog) {
     return {inches[0], inches[1], inches[2], inches[3], points, printReturn, useRma};
 }
 
-// After a printer error the dialog stays open; otherwise it closes.
-void PrintLabel(HWND dialog) {
+// True when the job ended, printed or abandoned; false after a printer error.
+// The device context is deleted and the default printer restored on return.
+bool PrintLabel(HWND dialog) {
     const LabelValues values = StoreLabelSettings(dialog);
     const ChosenPrinterScope chosen(dialog, IDC_PRINTERLIST, Setting::LabelPrinter, SavedDefault);
     const OwnedPrinterDC printer(CreateDefaultPrinterDC());
     SetWindowText(dialog, "Printing Label");
     if (!StartPrintJob(dialog, printer.get(), "Vantrel Label"))
-        return;
+        return false;
     FinishPrintJob(printer.get(), DrawLabel(printer.get(), values.height, values.width, values.leftMargin,
                                             values.topMargin, values.points, values.printReturn, values.useRma));
-    EndDialog(dialog, 1);
+    return true;
 }
 
 LRESULT LabelCommand(HWND dialog, int id) {
     switch (id) {
     case IDC_PRINTOK:
     case IDOK:
-        PrintLabel(dialog);
+        // After a printer error the dialog stays open; otherwise it closes.
+        if (PrintLabel(dialog))
+            EndDialog(dialog, 1);
         return TRUE;
     case IDC_PRINTCANCEL:
     case IDCANCEL:
