@@ -15,8 +15,8 @@ EnvelopeLayout LayOutEnvelope(const EnvelopeDimensions& envelope, const std::vec
         y += LineAdvance(height);
     }
 
-    layout.x = static_cast<int>(0.5 * Wh - (block.maxWidth / 2));
-    layout.y = static_cast<int>(0.5 * Hv - (block.height / 2));
+    layout.x = TruncateLength(0.5 * Wh - (block.maxWidth / 2));
+    layout.y = TruncateLength(0.5 * Hv - (block.height / 2));
     layout.tooLarge = block.height > Hv || block.maxWidth > Wh;
     return layout;
 }

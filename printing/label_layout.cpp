@@ -11,8 +11,8 @@ LabelLayout LayOutLabel(const LabelDimensions& label, const std::vector<int>& re
     const float T = label.topMargin * 100.0f;
 
     LabelLayout layout;
-    layout.returnX = static_cast<int>(L);
-    int y = static_cast<int>(T);
+    layout.returnX = TruncateLength(L);
+    int y = TruncateLength(T);
     int ret = 0;
     for (const int height : returnHeights) {
         layout.returnTops.push_back(y);
@@ -21,10 +21,10 @@ LabelLayout LayOutLabel(const LabelDimensions& label, const std::vector<int>& re
         ret += advance;
     }
 
-    layout.x = static_cast<int>(L + 0.5 * W - (block.maxWidth / 2));
-    layout.y = static_cast<int>(T + ret + 0.5 * H - (block.height / 2));
+    layout.x = TruncateLength(L + 0.5 * W - (block.maxWidth / 2));
+    layout.y = TruncateLength(T + ret + 0.5 * H - (block.height / 2));
     layout.tooLarge = T + ret + block.height > H || L + block.maxWidth > W;
-    layout.squeezedY = static_cast<int>(T + 0.5 * H - (block.height / 2));
-    layout.squeezedX = static_cast<int>(W - 1.1 * block.maxWidth);
+    layout.squeezedY = TruncateLength(T + 0.5 * H - (block.height / 2));
+    layout.squeezedX = TruncateLength(W - 1.1 * block.maxWidth);
     return layout;
 }

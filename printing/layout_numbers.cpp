@@ -57,3 +57,13 @@ int FontHeightForPoints(int points) {
 int LineAdvance(int height) {
     return static_cast<int>(1.1 * height);
 }
+
+int TruncateLength(double length) {
+    if (length != length)
+        return 0;
+    if (length >= LongestLength)
+        return LongestLength;
+    if (length <= -LongestLength)
+        return -LongestLength;
+    return static_cast<int>(length);
+}

@@ -14,3 +14,8 @@ int PointsFromText(const char* text);
 int FontHeightForPoints(int points);
 // A line's advance within an address block: 1.1 times its height, truncated.
 int LineAdvance(int height);
+// A length in hundredths of an inch truncated toward zero. A size typed far
+// beyond any paper gives a length held at LongestLength either way, so the
+// lines placed from it and their negated tops stay in range.
+inline constexpr int LongestLength = 1 << 28;
+int TruncateLength(double length);

@@ -60,4 +60,15 @@ TEST_F(DrawEnvelopeTest, PrintingAnywayDrawsFromBeyondTheCorner) {
     EXPECT_EQ(PlacedOf(Written())[0], (Placed{"Acme Tools", -150, -46}));
 }
 
+TEST_F(DrawEnvelopeTest, AnEnvelopeFarBeyondAnyPaperPutsTheBlockFarRightAndDown) {
+    EXPECT_EQ(Draw(Page(21, {{"Acme Tools", 300}}), FALSE, TRUE, "1e30", "1e30"), 1);
+    const std::vector<Placed> placed = PlacedOf(Written());
+    ASSERT_EQ(placed.size(), 3u);
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        EXPECT_GT(placed[i].x, 1000000) << placed[i].text;
+        EXPECT_EQ(placed[i].top, placed[0].top + 21 * static_cast<int>(i)) << placed[i].text;
+        EXPECT_GT(placed[i].top, 1000000) << placed[i].text;
+    }
+}
+
 } // namespace

@@ -97,4 +97,16 @@ TEST_F(DrawLabelTest, EmptyDimensionsAskAndSqueezeFromBeyondTheEdge) {
     EXPECT_EQ(Written()[0].fontHeight, 0);
 }
 
+TEST_F(DrawLabelTest, ALabelFarBeyondAnyPaperPutsTheBlockFarRightAndDownNeverWrappedAround) {
+    UseCompany("Suite 5");
+    EXPECT_EQ(Draw(Page(18, {{"Acme Tools", 200}}), FALSE, FALSE, "1e30", "1e30", "1e30", "1e30"), 1);
+    const std::vector<Placed> placed = PlacedOf(Written());
+    ASSERT_EQ(placed.size(), 4u);
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        EXPECT_GT(placed[i].x, 1000000) << placed[i].text;
+        EXPECT_GT(placed[i].top, 1000000) << placed[i].text;
+        EXPECT_EQ(placed[i].top, placed[0].top + 18 * static_cast<int>(i)) << placed[i].text;
+    }
+}
+
 } // namespace
