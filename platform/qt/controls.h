@@ -6,6 +6,8 @@
 
 #include <QRect>
 
+#include <vector>
+
 HWND CreateEditControl(HWND dialog, const ControlTemplate& control, const QRect& pixels);
 HWND CreateListBoxControl(HWND dialog, const ControlTemplate& control, const QRect& pixels);
 HWND CreateComboBoxControl(HWND dialog, const ControlTemplate& control, const QRect& pixels);
@@ -20,3 +22,8 @@ QString WithoutMnemonic(const QString& text);
 // widget that is no list box.
 bool PickListBoxRow(QWidget* widget, int row);
 bool ListBoxShownText(QWidget* widget, QString& text);
+
+// The controls of the group (from a control with WS_GROUP up to the next one,
+// in template order) that holds the control: the radio buttons that uncheck
+// each other, the buttons the arrow keys move between.
+std::vector<HWND> ControlGroupOf(HWND control);

@@ -17,32 +17,6 @@ DWORD ButtonType(DWORD style) {
     return style & 0x0F;
 }
 
-// The radio buttons of the group a radio button belongs to: from the control
-// that starts the group up to the next one that starts a group.
-std::vector<HWND> GroupOf(HWND button) {
-    std::vector<HWND> group;
-    HWND dialog = button->parent;
-    if (dialog == nullptr) {
-        return group;
-    }
-    const auto& controls = dialog->children;
-    auto at = std::find(controls.begin(), controls.end(), button);
-    if (at == controls.end()) {
-        return group;
-    }
-    auto first = at;
-    while (first != controls.begin() && ((*first)->style & WS_GROUP) == 0) {
-        --first;
-    }
-    for (auto it = first; it != controls.end(); ++it) {
-        if (it != first && ((*it)->style & WS_GROUP) != 0) {
-            break;
-        }
-        group.push_back(*it);
-    }
-    return group;
-}
-
 class CheckBoxControl : public QCheckBox {
 public:
     CheckBoxControl(const QString& text, QWidget* parent, bool automatic) : QCheckBox(text, parent), auto_(automatic) {}
@@ -72,7 +46,7 @@ protected:
         }
         HWND self = OwnWindow(this);
         if (self != nullptr) {
-            for (HWND other : GroupOf(self)) {
+            for (HWND other : ControlGroupOf(self)) {
                 if (other != self && other->kind == WindowKind::Button &&
                     ButtonType(other->style) == BS_AUTORADIOBUTTON) {
                     static_cast<QAbstractButton*>(other->widget.data())->setChecked(false);
@@ -164,6 +138,30 @@ QWidget* MakeButton(const ControlTemplate& c, QWidget* parent) {
 }
 
 } // namespace
+
+std::vector<HWND> ControlGroupOf(HWND control) {
+    std::vector<HWND> group;
+    HWND dialog = control->parent;
+    if (dialog == nullptr) {
+        return group;
+    }
+    const auto& controls = dialog->children;
+    auto at = std::find(controls.begin(), controls.end(), control);
+    if (at == controls.end()) {
+        return group;
+    }
+    auto first = at;
+    while (first != controls.begin() && ((*first)->style & WS_GROUP) == 0) {
+        --first;
+    }
+    for (auto it = first; it != controls.end(); ++it) {
+        if (it != first && ((*it)->style & WS_GROUP) != 0) {
+            break;
+        }
+        group.push_back(*it);
+    }
+    return group;
+}
 
 HWND CreateButtonControl(HWND dialog, const ControlTemplate& c, const QRect& pixels) {
     QWidget* widget = MakeButton(c, dialog->widget);

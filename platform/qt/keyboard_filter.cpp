@@ -7,6 +7,7 @@
 // focus chain. The keys act as they arrive, so IsDialogMessage has nothing
 // left to take.
 #include "platform/qt/accelerators.h"
+#include "platform/qt/controls.h"
 #include "platform/qt/dialog_widget.h"
 #include "platform/qt/event_filters.h"
 #include "platform/qt/window_object.h"
@@ -100,36 +101,13 @@ bool IsButtonOfGroup(HWND control) {
            (type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON || type == BS_CHECKBOX || type == BS_AUTOCHECKBOX);
 }
 
-// The controls of the group (WS_GROUP to WS_GROUP in template order) that
-// holds the control.
-std::vector<HWND> GroupAround(HWND control) {
-    std::vector<HWND> group;
-    HWND dialog = control->parent;
-    const auto& controls = dialog->children;
-    auto at = std::find(controls.begin(), controls.end(), control);
-    if (at == controls.end()) {
-        return group;
-    }
-    auto first = at;
-    while (first != controls.begin() && ((*first)->style & WS_GROUP) == 0) {
-        --first;
-    }
-    for (auto it = first; it != controls.end(); ++it) {
-        if (it != first && ((*it)->style & WS_GROUP) != 0) {
-            break;
-        }
-        group.push_back(*it);
-    }
-    return group;
-}
-
 // The arrow keys move between the buttons of a group, and an automatic radio
 // button that gets the focus this way is checked.
 bool MoveInGroup(HWND focus, bool forward) {
     if (focus == nullptr || focus->parent == nullptr || !IsButtonOfGroup(focus)) {
         return false;
     }
-    const std::vector<HWND> group = GroupAround(focus);
+    const std::vector<HWND> group = ControlGroupOf(focus);
     const auto at = std::find(group.begin(), group.end(), focus);
     if (at == group.end() || group.size() < 2) {
         return false;
