@@ -38,4 +38,16 @@ TEST_F(MemoFromMainWindow, CarriesTheAddressAsLastSavedNotAsTyped) {
     EXPECT_TRUE(RecordedMessageBoxes().empty());
 }
 
+TEST_F(MemoFromMainWindow, WithoutAWordProcessorTheMainWindowOwnsTheMessage) {
+    WriteCompanies({MakeCompany("Acme Tools", 1)});
+    Start();
+    PickCompany("Acme Tools");
+    Command(IDC_MEMO);
+    ASSERT_EQ(RecordedMessageBoxes().size(), 1u);
+    EXPECT_EQ(RecordedMessageBoxes()[0].owner, Main());
+    EXPECT_EQ(RecordedMessageBoxes()[0].caption, "Vantrel");
+    EXPECT_EQ(RecordedMessageBoxes()[0].type, MB_OK | MB_ICONEXCLAMATION);
+    EXPECT_EQ(ClipboardText(), "Acme Tools\r\n\r\nSpringfield,   \r\n");
+}
+
 } // namespace
