@@ -51,6 +51,10 @@ HFILE OpenFile(const char* path, OFSTRUCT* status, int mode);
 BOOL RenameFile(const char* from, const char* to);
 // Makes the folder entries of the folder holding `path` durable.
 BOOL FlushFolder(const char* path);
+// The file that `path` names once symbolic links are followed, so that a file
+// replaced by rename stays where the link points; the path itself when it
+// names no file. Copies at most size - 1 bytes; returns the length copied.
+UINT ResolveFilePath(const char* path, char* buffer, UINT size);
 // Copies a file whole (used to keep a backup beside a data file), with its
 // access rights.
 BOOL CopyWholeFile(const char* from, const char* to);

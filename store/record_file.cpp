@@ -146,14 +146,23 @@ bool WriteRecord(const DataFile& file, std::int32_t position, const void* bytes)
     return true;
 }
 
-std::string TemporaryPathOf(const DataFile& file) {
-    const std::string path = file.path;
-    const auto slash = path.rfind('/');
-    return (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + file.temporaryName;
+// Where the rewrite takes the data file's place: the file itself, also when
+// the path is a link to it (renaming over the link would leave the file the
+// link points to as it was, and the records in two places).
+std::string ReplacedPathOf(const DataFile& file) {
+    char resolved[4096];
+    ResolveFilePath(file.path, resolved, sizeof resolved);
+    return resolved;
+}
+
+std::string TemporaryPathOf(const std::string& replaced, const DataFile& file) {
+    const auto slash = replaced.rfind('/');
+    return (slash == std::string::npos ? std::string() : replaced.substr(0, slash + 1)) + file.temporaryName;
 }
 
 bool RewriteKeeping(const DataFile& file, const KeepRecord& keep) {
-    const std::string temporary = TemporaryPathOf(file);
+    const std::string replaced = ReplacedPathOf(file);
+    const std::string temporary = TemporaryPathOf(replaced, file);
     FileHandle out(_lcreat(temporary.c_str(), 0));
     RecordScan scan(file);
     const bool created = out.IsOpen();
@@ -204,8 +213,8 @@ bool RewriteKeeping(const DataFile& file, const KeepRecord& keep) {
         RemoveFile(temporary);
         return false;
     }
-    if (!RenameFile(temporary.c_str(), file.path))
+    if (!RenameFile(temporary.c_str(), replaced.c_str()))
         return giveUp(RenameFailureText);
-    FlushFolder(file.path);
+    FlushFolder(replaced.c_str());
     return true;
 }

@@ -4,6 +4,7 @@
 #include "platform/qt/test_mode.h"
 #include "platform/seams.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -254,6 +255,20 @@ BOOL FlushFolder(const char* path) {
         lastError = errno;
     close(folder);
     return flushed ? TRUE : FALSE;
+}
+
+UINT ResolveFilePath(const char* path, char* buffer, UINT size) {
+    if (buffer == nullptr || size == 0)
+        return 0;
+    std::string resolved = path != nullptr ? path : "";
+    if (char* real = realpath(resolved.c_str(), nullptr)) {
+        resolved = real;
+        std::free(real);
+    }
+    const std::size_t length = std::min<std::size_t>(resolved.size(), size - 1);
+    std::memcpy(buffer, resolved.data(), length);
+    buffer[length] = '\0';
+    return static_cast<UINT>(length);
 }
 
 BOOL CopyWholeFile(const char* from, const char* to) {

@@ -77,6 +77,14 @@ IniFile IniFile::Parse(std::string_view text) {
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
         file.lines_.push_back(ParseLine(std::string(line)));
+        // A file saved by an editor that marks UTF-8 starts with a byte-order
+        // mark; the first line is read without it and written back with it.
+        constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+        if (start == 0 && line.substr(0, ByteOrderMark.size()) == ByteOrderMark) {
+            Line parsed = ParseLine(std::string(line.substr(ByteOrderMark.size())));
+            parsed.text = std::string(line);
+            file.lines_.back() = std::move(parsed);
+        }
         start = end + 1;
     }
     file.endsWithLineEnd_ = text.back() == '\n';

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <optional>
@@ -91,7 +92,19 @@ std::string FolderOf(const std::string& path) {
     return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
 }
 
-bool ReplaceText(const std::string& path, const std::string& text) {
+// The file a settings path names, links followed: the new text replaces the
+// file a link points to, not the link.
+std::string ReplacedPath(const std::string& path) {
+    char* real = realpath(path.c_str(), nullptr);
+    if (real == nullptr)
+        return path;
+    std::string resolved = real;
+    std::free(real);
+    return resolved;
+}
+
+bool ReplaceText(const std::string& settingsPath, const std::string& text) {
+    const std::string path = ReplacedPath(settingsPath);
     static std::atomic<unsigned> serial{0};
     const std::string temporary = path + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(serial.fetch_add(1));
     Descriptor file(open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));

@@ -44,6 +44,15 @@ TEST(IniFile, TextIsWrittenBackAsRead) {
         EXPECT_EQ(IniFile::Parse(text).Text(), text);
 }
 
+TEST(IniFile, AByteOrderMarkBeforeTheFirstSectionIsKeptButNotRead) {
+    const std::string text = "\xEF\xBB\xBF[Vantrel]\r\nTaxRate=7.25\r\n";
+    IniFile file = IniFile::Parse(text);
+    EXPECT_EQ(file.Value("Vantrel", "TaxRate").value_or("<missing>"), "7.25");
+    EXPECT_EQ(file.Text(), text);
+    file.SetValue("Vantrel", "TaxRate", "8.00");
+    EXPECT_EQ(file.Text(), "\xEF\xBB\xBF[Vantrel]\r\nTaxRate=8.00\r\n");
+}
+
 TEST(IniFile, ChangingOneValueKeepsEverythingElse) {
     IniFile file = IniFile::Parse(Sample);
     file.SetValue("VANTREL", "taxrate", "8.00");

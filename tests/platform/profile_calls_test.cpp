@@ -3,6 +3,7 @@
 #include "tests/platform/files_folder.h"
 
 #include <csignal>
+#include <filesystem>
 #include <string>
 #include <sys/resource.h>
 
@@ -64,6 +65,16 @@ TEST_F(ProfileCalls, IntegersAreTheLeadingDecimalNumberOrZero) {
                  {"G", 8},  {"I", 0},  {"J", 0}, {"K", 0},  {"Missing", 55}};
     for (const auto& c : cases)
         EXPECT_EQ(static_cast<int>(GetPrivateProfileInt("Vantrel", c.key, 55, Settings)), c.expected) << c.key;
+}
+
+TEST_F(ProfileCalls, ASettingsFileBehindALinkIsWrittenWhereTheLinkPoints) {
+    namespace fs = std::filesystem;
+    fs::create_directory(PathOf("dotfiles"));
+    WriteWholeFile(PathOf("dotfiles/VANTREL.INI"), "[Vantrel]\nTaxRate=7.25\n");
+    fs::create_symlink(PathOf("dotfiles/VANTREL.INI"), PathOf(Settings));
+    EXPECT_TRUE(WritePrivateProfileString("Vantrel", "TaxRate", "8.00", Settings));
+    EXPECT_TRUE(fs::is_symlink(PathOf(Settings)));
+    EXPECT_EQ(ReadWholeFile(PathOf("dotfiles/VANTREL.INI")), "[Vantrel]\nTaxRate=8.00\n");
 }
 
 TEST_F(ProfileCalls, WritingCreatesTheFileInTheWindowsFolder) {

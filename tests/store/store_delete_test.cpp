@@ -51,6 +51,23 @@ TEST_F(Deletion, TheRewrittenFileAndItsCopyKeepTheFilesAccessRights) {
     EXPECT_EQ(fs::status(OrderPath() + ".bak").permissions() & fs::perms::mask, mine);
 }
 
+// A data file named through a link (kept in a synced folder, say) is replaced
+// where the link points; the link stays a link.
+TEST_F(Deletion, ADataFileBehindALinkIsRewrittenWhereTheLinkPoints) {
+    namespace fs = std::filesystem;
+    WriteCompanies({Company("C0", 1), Company("C1", 2)});
+    fs::create_directory(PathOf("elsewhere"));
+    const std::string target = PathOf("elsewhere/company.db");
+    fs::rename(CompanyPath(), target);
+    fs::create_symlink(target, CompanyPath());
+
+    ASSERT_TRUE(DeleteCompany(0));
+    EXPECT_TRUE(fs::is_symlink(CompanyPath()));
+    EXPECT_EQ(CompanyNames(ReadWholeFile(target)), (std::vector<std::string>{"C1"}));
+    EXPECT_FALSE(FileExists(PathOf("~VANTMPC")));
+    EXPECT_FALSE(FileExists(PathOf("elsewhere/~VANTMPC")));
+}
+
 TEST_F(Deletion, TheOnlyRecordLeavesAnEmptyFileAndAPositionPastTheEndNoChange) {
     WriteOrders({Order("only", 1)});
     const std::string before = ReadWholeFile(OrderPath());
