@@ -1,6 +1,7 @@
 // RunWinMain: the application object, the program's arguments, the previous
 // instance, then the program's WinMain.
 #include "platform/printer.h"
+#include "platform/qt/classic_style.h"
 #include "platform/qt/message_queue.h"
 #include "platform/qt/running_module.h"
 #include "platform/qt/session_end.h"
@@ -46,6 +47,7 @@ int RunWinMain(int argc, char** argv, const ModuleObject* module, WINMAIN winMai
     QApplication application(argc, argv);
     SetRunningModule(module);
     QApplication::setQuitOnLastWindowClosed(false);
+    UseClassicStyle();
     QApplication::setApplicationName(QString::fromLatin1(module != nullptr && module->name ? module->name : "Vantrel"));
     SingleInstance instance;
     CloseWindowsAtSessionEnd();

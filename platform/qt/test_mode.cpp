@@ -1,5 +1,6 @@
 // EnterTestMode and ResetTestSeams, and the answers queued for modal dialogs.
 #include "platform/qt/test_mode.h"
+#include "platform/qt/classic_style.h"
 
 #include "platform/qt/message_queue.h"
 #include "platform/qt/window_classes.h"
@@ -54,6 +55,7 @@ void AddTestResetHook(void (*hook)()) {
 void EnterTestMode(const char* windowsFolder) {
     MakeHeadlessApplication();
     QApplication::setQuitOnLastWindowClosed(false);
+    UseClassicStyle();
     if (windowsFolder != nullptr && windowsFolder[0] != '\0') {
         std::error_code ignored;
         std::filesystem::create_directories(windowsFolder, ignored);

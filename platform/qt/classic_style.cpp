@@ -1,0 +1,9 @@
+#include "platform/qt/classic_style.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+
+void UseClassicStyle() {
+    if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows")))
+        QApplication::setStyle(style);
+}
