@@ -1,15 +1,14 @@
 #include "printing/envelope_dialog.h"
 
 #include "app/app_state.h"
-#include "platform/shell.h"
 #include "printing/draw_envelope.h"
 #include "printing/envelope_printer.h"
 #include "printing/layout_numbers.h"
+#include "printing/print_dialog.h"
 #include "printing/print_job.h"
 #include "printing/printer_list.h"
 #include "resources/resource_ids.h"
 #include "store/settings.h"
-#include "ui/gray_dialog.h"
 
 #include <string>
 
@@ -78,40 +77,12 @@ bool PrintEnvelope(HWND dialog) {
     return true;
 }
 
-LRESULT EnvelopeCommand(HWND dialog, int id) {
-    switch (id) {
-    case IDC_PRINTOK:
-    case IDOK:
-        // After a printer error the dialog stays open; otherwise it closes.
-        if (PrintEnvelope(dialog))
-            EndDialog(dialog, 1);
-        return TRUE;
-    case IDC_PRINTCANCEL:
-    case IDCANCEL:
-        EndDialog(dialog, 1);
-        return TRUE;
-    case IDC_PRINTHELP:
-        WinHelp(App.MainWindow, "VANTREL.HLP", HELP_KEY, "Envelopes");
-        return TRUE;
-    default:
-        return FALSE;
-    }
-}
+const PrintDialog EnvelopeDialog = {ShowEnvelopeSettings, PrintEnvelope, "Envelopes"};
 
 } // namespace
 
 LRESULT ENVELOPEPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-    case WM_INITDIALOG:
-        ShowEnvelopeSettings(dialog);
-        return TRUE;
-    case WM_COMMAND:
-        return EnvelopeCommand(dialog, CommandId(wParam));
-    case WM_CTLCOLOR:
-        return GrayDialogColours(wParam, lParam);
-    default:
-        return FALSE;
-    }
+    return PrintDialogMessage(EnvelopeDialog, dialog, message, wParam, lParam);
 }
 
 void StartEnvelopeDialog(HWND main) {

@@ -1,15 +1,14 @@
 #include "printing/label_dialog.h"
 
 #include "app/app_state.h"
-#include "platform/shell.h"
 #include "printing/default_printer.h"
 #include "printing/draw_label.h"
 #include "printing/layout_numbers.h"
+#include "printing/print_dialog.h"
 #include "printing/print_job.h"
 #include "printing/printer_list.h"
 #include "resources/resource_ids.h"
 #include "store/settings.h"
-#include "ui/gray_dialog.h"
 
 #include <string>
 
@@ -82,40 +81,12 @@ bool PrintLabel(HWND dialog) {
     return true;
 }
 
-LRESULT LabelCommand(HWND dialog, int id) {
-    switch (id) {
-    case IDC_PRINTOK:
-    case IDOK:
-        // After a printer error the dialog stays open; otherwise it closes.
-        if (PrintLabel(dialog))
-            EndDialog(dialog, 1);
-        return TRUE;
-    case IDC_PRINTCANCEL:
-    case IDCANCEL:
-        EndDialog(dialog, 1);
-        return TRUE;
-    case IDC_PRINTHELP:
-        WinHelp(App.MainWindow, "VANTREL.HLP", HELP_KEY, "Labels");
-        return TRUE;
-    default:
-        return FALSE;
-    }
-}
+const PrintDialog LabelDialog = {ShowLabelSettings, PrintLabel, "Labels"};
 
 } // namespace
 
 LRESULT LABELPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-    case WM_INITDIALOG:
-        ShowLabelSettings(dialog);
-        return TRUE;
-    case WM_COMMAND:
-        return LabelCommand(dialog, CommandId(wParam));
-    case WM_CTLCOLOR:
-        return GrayDialogColours(wParam, lParam);
-    default:
-        return FALSE;
-    }
+    return PrintDialogMessage(LabelDialog, dialog, message, wParam, lParam);
 }
 
 void StartLabelDialog(HWND main) {
