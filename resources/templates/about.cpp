@@ -9,7 +9,7 @@ constexpr DWORD Centred = WS_CHILD | WS_VISIBLE | SS_CENTER | WS_GROUP;
 const ControlTemplate Controls[] = {
     {IDC_ABOUTOK, ControlClass::Button, "OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 2, 81, 180, 13},
     {IDC_ABOUTVERSION, ControlClass::Static, "Vantrel Version 1.00", Centred, 58, 3, 69, 8},
-    {IDC_STATIC, ControlClass::Static, "Release 1.00, written by the Vantrel authors", Centred, 22, 13, 141, 8},
+    {IDC_STATIC, ControlClass::Static, "Release 1.00, by the Vantrel authors", Centred, 22, 13, 141, 8},
     {IDC_STATIC, ControlClass::Static, "\xA9 2026 the Vantrel authors", Centred, 42, 58, 100, 8},
     {IDC_STATIC, ControlClass::Static, "Keeps track of what you order", Centred, 11, 68, 162, 8},
 };

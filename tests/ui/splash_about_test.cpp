@@ -4,6 +4,7 @@
 #include "platform/seams.h"
 #include "resources/module.h"
 #include "resources/resource_ids.h"
+#include "resources/tables.h"
 #include "tests/support/windows_folder.h"
 #include "ui/splash.h"
 
@@ -111,6 +112,35 @@ TEST_F(SplashAndAbout, TheSpaceBarOnOKClosesTheAboutBox) {
         EXPECT_EQ(GetFocus(), GetDlgItem(about, IDC_ABOUTOK));
         UserPressKey(about, VK_SPACE);
         PumpMessages();
+    });
+    EXPECT_EQ(DialogBox(App.AppInstance, "ABOUT", nullptr, ABOUTPROC), 1);
+    EXPECT_EQ(UnansweredDialogs(), 0);
+}
+
+TEST_F(SplashAndAbout, EveryLineOfTheAboutBoxFitsItsStatic) {
+    SetNextDialogAction("ABOUT", [](HWND about) {
+        HWND version = GetDlgItem(about, IDC_ABOUTVERSION);
+        ASSERT_NE(version, nullptr);
+        RECT client{};
+        GetClientRect(version, &client);
+        // The box's font, 10-point Arial, on a 96-dot-per-inch screen; the version
+        // static is 69 dialog units wide, which gives the box's own units.
+        HFONT font = CreateFont(-13, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS, "Arial");
+        const double pixelsPerUnit = client.right / 69.0;
+        HDC dc = CreateImageDC(400, 40, RGB(192, 192, 192));
+        HGDIOBJ old = SelectObject(dc, font);
+        for (std::size_t i = 0; i < AboutTemplate.controlCount; ++i) {
+            const ControlTemplate& control = AboutTemplate.controls[i];
+            if (control.kind != ControlClass::Static)
+                continue;
+            const int width = LOWORD(GetTextExtent(dc, control.text, static_cast<int>(std::strlen(control.text))));
+            EXPECT_LE(width, static_cast<int>(control.cx * pixelsPerUnit)) << control.text;
+        }
+        SelectObject(dc, old);
+        DeleteObject(font);
+        DeleteImageDC(dc);
+        SendMessage(about, WM_COMMAND, IDC_ABOUTOK, 0);
     });
     EXPECT_EQ(DialogBox(App.AppInstance, "ABOUT", nullptr, ABOUTPROC), 1);
     EXPECT_EQ(UnansweredDialogs(), 0);
