@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QListView>
+#include <QMouseEvent>
 
 #include <cstring>
 
@@ -37,7 +38,7 @@ bool NeedsCurrentView(QEvent::Type type) {
 
 class ListBoxControl : public QListView {
 public:
-    ListBoxControl(QWidget* parent, bool notify) : QListView(parent), model_(entries_, nullptr) {
+    ListBoxControl(QWidget* parent, bool notify) : QListView(parent), model_(entries_, nullptr), notify_(notify) {
         setModel(&model_);
         setSelectionMode(QAbstractItemView::SingleSelection);
         setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -48,6 +49,7 @@ public:
                         return;
                     }
                     selected_ = current.isValid() ? current.row() : -1;
+                    notifiedThisClick_ = true;
                     if (notify) {
                         NotifyParent(OwnWindow(this), LBN_SELCHANGE);
                     }
@@ -115,6 +117,23 @@ public:
         return QListView::viewportEvent(event);
     }
 
+    // A click on the row already selected changes nothing in Qt, but the
+    // parent hears of it all the same, as of any pick by the mouse.
+    void mousePressEvent(QMouseEvent* event) override {
+        notifiedThisClick_ = false;
+        pressedOnRow_ = event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid();
+        QListView::mousePressEvent(event);
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        QListView::mouseReleaseEvent(event);
+        const bool again = pressedOnRow_ && !notifiedThisClick_ && event->button() == Qt::LeftButton &&
+                           indexAt(event->position().toPoint()).isValid();
+        pressedOnRow_ = false;
+        if (again && notify_) {
+            NotifyParent(OwnWindow(this), LBN_SELCHANGE);
+        }
+    }
+
     // Qt makes the first row current when a list without one gets the focus;
     // a list box only shows the focus and keeps its selection as it was.
     void focusInEvent(QFocusEvent* event) override {
@@ -133,6 +152,9 @@ private:
     bool quiet_ = false;
     bool selectionShown_ = true;
     bool catchUpPosted_ = false;
+    bool notify_;
+    bool notifiedThisClick_ = false;
+    bool pressedOnRow_ = false;
 };
 
 ListBoxControl* ListOf(HWND control) {

@@ -157,6 +157,23 @@ TEST_F(ListBoxTest, AClickOnARowReachesTheListThroughTheFrameAroundIt) {
     EXPECT_EQ(Send(LB_GETCURSEL, 0, 0), 0);
 }
 
+TEST_F(ListBoxTest, AClickOnTheSelectedRowNotifiesTheParentAgain) {
+    // The company list shows the found or new company selected; clicking it
+    // must still pick it.
+    Add("a", 0);
+    Add("b", 0);
+    Send(LB_SETCURSEL, 0, 0);
+    RECT list;
+    GetWindowRect(Item(PickList), &list);
+    RECT dialog;
+    GetWindowRect(Dialog(), &dialog);
+    const POINT firstRow{list.left - dialog.left + 10, list.top - dialog.top + 5};
+    UserLeftClick(Dialog(), firstRow);
+    UserLeftClick(Dialog(), firstRow);
+    EXPECT_EQ(CommandCodesFor(PickList), (std::vector<UINT>{LBN_SELCHANGE, LBN_SELCHANGE}));
+    EXPECT_EQ(Send(LB_GETCURSEL, 0, 0), 0);
+}
+
 TEST_F(ListBoxTest, TextCrossesAsWindows1252) {
     Add("Caf\xE9", 0);
     EXPECT_EQ(TextAt(0), "Caf\xE9");
