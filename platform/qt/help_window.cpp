@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPointer>
+#include <QShortcut>
 #include <QStringList>
 #include <QTextBrowser>
 #include <QWidget>
@@ -61,6 +62,8 @@ public:
         for (std::size_t i = 0; i < module->helpTopicCount; ++i)
             topics_->addItem(FromWindows1252(module->helpTopics[i].title));
         connect(topics_, &QListWidget::currentRowChanged, this, [this](int row) { ShowTopic(row); });
+        // Esc closes it, also where no window manager gives it a close button.
+        new QShortcut(QKeySequence(Qt::Key_Escape), this, [this] { close(); });
         resize(620, 460);
     }
 
