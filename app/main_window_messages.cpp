@@ -10,6 +10,7 @@
 #include "resources/resource_ids.h"
 #include "store/form_mapping.h"
 #include "store/record_store.h"
+#include "ui/help_topic.h"
 #include "ui/hint_line.h"
 
 #include <cstring>
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr const char* HelpFile = "VANTREL.HLP";
 constexpr UINT KeyN = 0x4E;
 
 // Label colours by the control's ID: company labels dark blue, order labels
@@ -128,11 +128,11 @@ void StartReports(HWND window) {
         DialogBox(App.AppInstance, "REPORT", window, Instances.Report);
 }
 
-void OpenHelp(HWND window) {
+void OpenHelp(HWND) {
     const char* keyword = App.EditMode == ModeNewCompany ? "Companies"
                           : App.EditMode == ModeNewOrder ? "Orders"
                                                          : "Contents";
-    WinHelp(window, HelpFile, HELP_KEY, keyword);
+    ShowHelpTopic(keyword);
 }
 
 void StartAbout(HWND window) {
@@ -149,7 +149,7 @@ void CloseMainWindow(HWND window) {
     PostMessage(window, WM_CLOSE, 0, 0);
 }
 
-void DestroyMainWindow(HWND window) {
+void DestroyMainWindow(HWND) {
     if (App.SplashWindow != nullptr)
         DestroyWindow(App.SplashWindow);
     App.SplashWindow = nullptr;
@@ -168,6 +168,6 @@ void DestroyMainWindow(HWND window) {
     App.TileBitmap = nullptr;
     App.TileBrush = nullptr;
     App.ListingFont = nullptr;
-    WinHelp(window, HelpFile, HELP_QUIT, nullptr);
+    QuitHelp();
     PostQuitMessage(0);
 }

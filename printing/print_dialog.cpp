@@ -1,9 +1,9 @@
 #include "printing/print_dialog.h"
 
 #include "app/app_state.h"
-#include "platform/shell.h"
 #include "resources/resource_ids.h"
 #include "ui/gray_dialog.h"
+#include "ui/help_topic.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ LRESULT PrintDialogCommand(const PrintDialog& kind, HWND dialog, int id) {
         EndDialog(dialog, 1);
         return TRUE;
     case IDC_PRINTHELP:
-        WinHelp(App.MainWindow, "VANTREL.HLP", HELP_KEY, kind.helpKeyword);
+        ShowHelpTopic(kind.helpKeyword);
         return TRUE;
     default:
         return FALSE;

@@ -3,10 +3,10 @@
 #include "app/app_state.h"
 #include "platform/clock.h"
 #include "platform/gdi.h"
-#include "platform/shell.h"
 #include "reports/date_presets.h"
 #include "resources/resource_ids.h"
 #include "ui/gray_dialog.h"
+#include "ui/help_topic.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ LRESULT OnCommand(HWND dialog, int id) {
         CancelSelection(dialog);
         return TRUE;
     case IDC_REPORTHELP:
-        WinHelp(App.MainWindow, "VANTREL.HLP", HELP_KEY, "Reports");
+        ShowHelpTopic("Reports");
         return TRUE;
     default:
         return FALSE;

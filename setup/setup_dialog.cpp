@@ -1,10 +1,10 @@
 #include "setup/setup_dialog.h"
 
 #include "app/app_state.h"
-#include "platform/shell.h"
 #include "resources/resource_ids.h"
 #include "setup/setup_fields.h"
 #include "ui/gray_dialog.h"
+#include "ui/help_topic.h"
 
 #include <cstring>
 #include <string_view>
@@ -105,7 +105,7 @@ LRESULT SetupCommand(HWND dialog, int id) {
         EndDialog(dialog, 1);
         return TRUE;
     case IDC_SETUPHELP:
-        WinHelp(App.MainWindow, "VANTREL.HLP", HELP_KEY, "Setup");
+        ShowHelpTopic("Setup");
         return TRUE;
     default:
         return FALSE;

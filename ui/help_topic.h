@@ -1,0 +1,7 @@
+// The program's calls of the help engine: every Help button opens its topic
+// by keyword, always with the main window as the help's owner; the main
+// window closes the help when it goes.
+#pragma once
+
+void ShowHelpTopic(const char* keyword);
+void QuitHelp();
