@@ -1,6 +1,7 @@
 // Text output and text extents, measured with the metrics of the DC's device.
 #include "platform/qt/dc_internal.h"
 #include "platform/qt/device_context.h"
+#include "platform/qt/text_encoding.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -14,17 +15,7 @@ namespace {
 
 // The drawn form of the program's Windows-1252 bytes.
 QString Drawn(const std::string& bytes) {
-    static const char16_t High[32] = {0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD,
-                                      0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
-    QString text;
-    text.reserve(static_cast<qsizetype>(bytes.size()));
-    for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        text.append(QChar(byte >= 0x80 && byte < 0xA0 ? High[byte - 0x80] : char16_t(byte)));
-    }
-    return text;
+    return FromWindows1252(bytes);
 }
 
 std::string Bytes(const char* text, int length) {
