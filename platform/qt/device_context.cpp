@@ -223,24 +223,27 @@ int SetBkMode(HDC dc, int mode) {
     return previous;
 }
 
-COLORREF SetBkColor(HDC dc, COLORREF colour) {
+namespace {
+
+// Sets one colour of the DC and returns the one it replaced (0 for no DC).
+COLORREF ReplaceColour(HDC dc, COLORREF DeviceContextObject::*field, COLORREF colour) {
     DeviceContextObject* live = LiveDC(dc);
     if (live == nullptr) {
         return 0;
     }
-    const COLORREF previous = live->bkColour;
-    live->bkColour = colour;
+    const COLORREF previous = live->*field;
+    live->*field = colour;
     return previous;
 }
 
+} // namespace
+
+COLORREF SetBkColor(HDC dc, COLORREF colour) {
+    return ReplaceColour(dc, &DeviceContextObject::bkColour, colour);
+}
+
 COLORREF SetTextColor(HDC dc, COLORREF colour) {
-    DeviceContextObject* live = LiveDC(dc);
-    if (live == nullptr) {
-        return 0;
-    }
-    const COLORREF previous = live->textColour;
-    live->textColour = colour;
-    return previous;
+    return ReplaceColour(dc, &DeviceContextObject::textColour, colour);
 }
 
 COLORREF TextColorOf(HDC dc) {
