@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 double TextToDouble(const char* text) {
     const char* p = text;
@@ -13,14 +14,17 @@ double TextToDouble(const char* text) {
     if (*p == '+' || *p == '-') {
         negative = *p == '-';
         ++p;
-        if (*p == '+' || *p == '-')
-            return 0.0;
     }
+    // Only digits or a point may start the number, as for the tax rate: the
+    // words "nan", "inf" and "infinity" are no amount.
+    if (!((*p >= '0' && *p <= '9') || *p == '.'))
+        return 0.0;
     double value = 0.0;
     const auto [end, error] = std::from_chars(p, p + std::strlen(p), value, std::chars_format::general);
-    if (error != std::errc{} && error != std::errc::result_out_of_range)
-        return 0.0;
     (void)end;
+    // Amounts are stored in single precision: one beyond its range is no amount either.
+    if (error != std::errc{} || !(std::fabs(value) <= std::numeric_limits<float>::max()))
+        return 0.0;
     return negative ? -value : value;
 }
 

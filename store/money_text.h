@@ -7,6 +7,8 @@
 
 // The standard text-to-number conversion: leading white space, an optional
 // sign, the longest number that follows; 0 when the text holds no number.
+// As for the tax rate, a number must begin with a digit or a point ("nan",
+// "inf" and "infinity" give 0) and fit a single-precision float (else 0).
 double TextToDouble(const char* text);
 
 // "%.2f" of the value.

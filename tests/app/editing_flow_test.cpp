@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -233,6 +234,27 @@ TEST_F(EditingFlow, MoneyIsShownWithTwoDecimalsAndStoredAsTyped) {
     EXPECT_EQ(+stored.Tax, 12345678901234.0f);
     EXPECT_EQ(Text(IDC_ORDERCOST), "12.35");
     EXPECT_EQ(Text(IDC_SHIPCOST), "0.00");
+}
+
+TEST_F(EditingFlow, NotANumberAndInfinityInTheCostsAreStoredAsZero) {
+    StartWithTwoCompanies();
+    PickCompany("Acme Tools");
+    PickOrder(OrderIndex("Drill bits"));
+    SetText(IDC_ORDERCOST, "nan");
+    SetText(IDC_SHIPCOST, "-Infinity");
+    SetText(IDC_TAX, "INF");
+    SetText(IDC_MISC, "1e39");
+    Notify(IDC_MISC, EN_KILLFOCUS);
+    EXPECT_EQ(Text(IDC_TOTAL), "0.00");
+    PickOrder(OrderIndex("Drill bits"));
+    const OrderRecord stored = StoredOrder(0);
+    for (const float amount : {stored.OrderCost, stored.ShipCost, stored.Tax, stored.Misc}) {
+        std::uint32_t bits;
+        std::memcpy(&bits, &amount, sizeof bits);
+        EXPECT_EQ(bits, 0u) << amount;
+    }
+    EXPECT_EQ(Text(IDC_ORDERCOST), "0.00");
+    EXPECT_EQ(Text(IDC_TOTAL), "0.00");
 }
 
 TEST_F(EditingFlow, ChoicesOutsideTheListsAreShownAsTypedAndArrivedInLowerCaseIsSelected) {

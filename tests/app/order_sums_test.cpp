@@ -58,6 +58,16 @@ TEST(MoneyText, ConvertsAsTheStandardConversionDoes) {
         EXPECT_DOUBLE_EQ(TextToDouble(c.text), c.value) << '"' << c.text << '"';
 }
 
+// As the tax rate reads them: words are no number, and nothing beyond what a
+// single-precision amount can hold is one.
+TEST(MoneyText, NotANumberAndInfinityAreNoAmount) {
+    for (const char* text : {"nan", "NaN", "-nan", "+NAN", "nan(1)", "inf", "-inf", "+Inf", "INF", "Infinity",
+                             "-infinity", "  iNfInItY", "1e39", "-1e39", "1e999", "0x10"})
+        EXPECT_EQ(TextToDouble(text), 0.0) << '"' << text << '"';
+    EXPECT_DOUBLE_EQ(TextToDouble("3.4e38"), 3.4e38);
+    EXPECT_DOUBLE_EQ(TextToDouble("-.25e1x"), -2.5);
+}
+
 TEST(MoneyText, ShowsTwoDecimals) {
     EXPECT_EQ(MoneyText(0.0), "0.00");
     EXPECT_EQ(MoneyText(static_cast<float>(12.345)), "12.35");
