@@ -144,8 +144,9 @@ void SaveCurrentRecords(HWND window) {
     SaveOrderIfChanged(window);
 }
 
+// WM_CLOSE saves the current records, as every way of closing does; saving
+// here as well would try a failed write twice and report it twice.
 void CloseMainWindow(HWND window) {
-    SaveCurrentRecords(window);
     PostMessage(window, WM_CLOSE, 0, 0);
 }
 

@@ -191,15 +191,29 @@ TEST_F(SaveTable, TheCaseOfOneLetterCountsAsAChange) {
     EXPECT_EQ(FieldText(StoredCompany(0).Contact), "Jane roe");
 }
 
+TEST_F(SaveTable, AFailedSaveAtCloseIsReportedOnce) {
+    EditBoth();
+    const std::string companies = CompanyFile();
+    const std::string orders = OrderFile();
+    FailFileCallOf("_lwrite", 1, 28 /* ENOSPC */, true);
+    Command(IDC_CLOSE);
+    EXPECT_EQ(CompanyFile(), companies);
+    EXPECT_EQ(OrderFile(), orders);
+    // One failed write of each record, one message each.
+    ASSERT_EQ(RecordedMessageBoxes().size(), 2u);
+    EXPECT_EQ(RecordedMessageBoxes()[0].text, "Error, could not write\nthe Company file: " + PathOf("company.db"));
+    EXPECT_EQ(RecordedMessageBoxes()[1].text, "Error, could not write\nthe Order file: " + PathOf("order.db"));
+    EXPECT_FALSE(IsWindow(App.MainWindow));
+}
+
 TEST_F(SaveTable, AFailedWriteIsTriedAgainAtTheNextSave) {
     SetText(IDC_ADDRESS1, "1 New Street");
     FailFileCallOf("_lwrite", 1, 28 /* ENOSPC */);
-    // Close saves, and the write fails; closing the window then saves again.
-    SendMessage(Main(), WM_COMMAND, IDC_CLOSE, 0);
+    // Find saves and leaves the fields as they are; the company pick saves again.
+    CancelNext("FINDCUSTOMER");
+    Command(IDC_FINDCOMPANY);
     EXPECT_NE(FieldText(StoredCompany(0).Address1), "1 New Street");
+    PickCompany("Acme Tools");
     ASSERT_EQ(RecordedMessageBoxes().size(), 1u);
-    EXPECT_NE(RecordedMessageBoxes()[0].text.find("Company file"), std::string::npos);
-    PumpMessages();
     EXPECT_EQ(FieldText(StoredCompany(0).Address1), "1 New Street");
-    EXPECT_FALSE(IsWindow(App.MainWindow));
 }
