@@ -71,34 +71,53 @@ IniFile IniFile::Parse(std::string_view text) {
     size_t start = 0;
     while (start < text.size()) {
         auto end = text.find('\n', start);
-        if (end == std::string_view::npos)
+        std::string_view lineEnd = "";
+        if (end == std::string_view::npos) {
             end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        file.lines_.push_back(ParseLine(std::string(line)));
+        } else {
+            // One CR before the LF belongs to the line end; any other stays in the line.
+            lineEnd = end > start && text[end - 1] == '\r' ? "\r\n" : "\n";
+        }
+        const size_t next = end == text.size() ? end : end + 1;
+        if (lineEnd.size() == 2)
+            --end;
+        const std::string_view line = text.substr(start, end - start);
+        Line parsed = ParseLine(std::string(line));
         // A file saved by an editor that marks UTF-8 starts with a byte-order
         // mark; the first line is read without it and written back with it.
         constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
         if (start == 0 && line.substr(0, ByteOrderMark.size()) == ByteOrderMark) {
-            Line parsed = ParseLine(std::string(line.substr(ByteOrderMark.size())));
+            parsed = ParseLine(std::string(line.substr(ByteOrderMark.size())));
             parsed.text = std::string(line);
-            file.lines_.back() = std::move(parsed);
         }
-        start = end + 1;
+        parsed.end = std::string(lineEnd);
+        file.lines_.push_back(std::move(parsed));
+        start = next;
     }
-    file.endsWithLineEnd_ = text.back() == '\n';
     return file;
 }
 
 std::string IniFile::Text() const {
     std::string text;
-    for (size_t i = 0; i < lines_.size(); ++i) {
-        text += lines_[i].text;
-        if (i + 1 < lines_.size() || endsWithLineEnd_)
-            text += lineEnd_;
-    }
+    for (const Line& line : lines_)
+        text.append(line.text).append(line.end);
     return text;
+}
+
+void IniFile::InsertLine(size_t at, std::string text) {
+    Line line = ParseLine(std::move(text));
+    line.end = lineEnd_;
+    // A last line without a line end gets one before a line follows it.
+    if (at == lines_.size() && at > 0 && lines_[at - 1].end.empty())
+        lines_[at - 1].end = lineEnd_;
+    lines_.insert(lines_.begin() + static_cast<long>(at), std::move(line));
+}
+
+void IniFile::EraseLines(size_t first, size_t last) {
+    const bool endedWithout = last == lines_.size() && !lines_.empty() && lines_.back().end.empty();
+    lines_.erase(lines_.begin() + static_cast<long>(first), lines_.begin() + static_cast<long>(last));
+    if (endedWithout && !lines_.empty())
+        lines_.back().end.clear();
 }
 
 long IniFile::FindSection(std::string_view section) const {
@@ -158,19 +177,20 @@ void IniFile::SetValue(std::string_view section, std::string_view key, std::stri
     long header = FindSection(section);
     if (header < 0) {
         if (!lines_.empty() && !Trimmed(lines_.back().text).empty())
-            lines_.push_back(ParseLine(""));
+            InsertLine(lines_.size(), "");
         std::string headerLine;
         headerLine.reserve(section.size() + 2);
         headerLine.append(1, '[').append(section).append(1, ']');
-        lines_.push_back(ParseLine(std::move(headerLine)));
-        lines_.push_back(ParseLine(text));
-        endsWithLineEnd_ = true;
+        InsertLine(lines_.size(), std::move(headerLine));
+        InsertLine(lines_.size(), text);
         return;
     }
     if (const long line = FindKey(static_cast<size_t>(header), key); line >= 0) {
-        // The key keeps its spelling; only the value changes.
-        lines_[static_cast<size_t>(line)] =
-            ParseLine(lines_[static_cast<size_t>(line)].name + "=" + std::string(value));
+        // The key keeps its spelling and its line end; only the value changes.
+        Line& changed = lines_[static_cast<size_t>(line)];
+        std::string end = std::move(changed.end);
+        changed = ParseLine(changed.name + "=" + std::string(value));
+        changed.end = std::move(end);
         return;
     }
     // After the section's last line that is not blank, so the blank line that
@@ -178,9 +198,7 @@ void IniFile::SetValue(std::string_view section, std::string_view key, std::stri
     size_t at = SectionEnd(static_cast<size_t>(header));
     while (at > static_cast<size_t>(header) + 1 && Trimmed(lines_[at - 1].text).empty())
         --at;
-    lines_.insert(lines_.begin() + static_cast<long>(at), ParseLine(text));
-    if (at == lines_.size() - 1)
-        endsWithLineEnd_ = true;
+    InsertLine(at, text);
 }
 
 bool IniFile::RemoveKey(std::string_view section, std::string_view key) {
@@ -190,7 +208,7 @@ bool IniFile::RemoveKey(std::string_view section, std::string_view key) {
     bool removed = false;
     for (long line = FindKey(static_cast<size_t>(header), key); line >= 0;
          line = FindKey(static_cast<size_t>(header), key)) {
-        lines_.erase(lines_.begin() + line);
+        EraseLines(static_cast<size_t>(line), static_cast<size_t>(line) + 1);
         removed = true;
     }
     return removed;
@@ -199,8 +217,7 @@ bool IniFile::RemoveKey(std::string_view section, std::string_view key) {
 bool IniFile::RemoveSection(std::string_view section) {
     bool removed = false;
     for (long header = FindSection(section); header >= 0; header = FindSection(section)) {
-        const size_t end = SectionEnd(static_cast<size_t>(header));
-        lines_.erase(lines_.begin() + header, lines_.begin() + static_cast<long>(end));
+        EraseLines(static_cast<size_t>(header), SectionEnd(static_cast<size_t>(header)));
         removed = true;
     }
     return removed;

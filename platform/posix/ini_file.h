@@ -2,8 +2,9 @@
 // and keys found without regard to case. Pure: text in, text out, no files.
 //
 // Lines the model does not change (comments, blank lines, unknown keys, other
-// sections) are written back exactly as they were read; the file keeps its
-// own line end (CR LF or LF).
+// sections) are written back exactly as they were read, each with its own line
+// end (CR LF, LF, or a stray CR before either); a line the model adds takes
+// the line end of the file's first line.
 #pragma once
 
 #include <optional>
@@ -37,6 +38,7 @@ private:
     enum class Kind { Other, Section, Key };
     struct Line {
         std::string text; // as read, without its line end
+        std::string end;  // "\r\n", "\n", or "" for a last line without one
         Kind kind = Kind::Other;
         std::string name;  // section or key name, trimmed
         std::string value; // key value, trimmed
@@ -48,8 +50,11 @@ private:
     // One past the last line that belongs to the section starting at `header`.
     size_t SectionEnd(size_t header) const;
     long FindKey(size_t header, std::string_view key) const;
+    // Inserts a line the model made, ended as the file ends its lines.
+    void InsertLine(size_t at, std::string text);
+    // Removes lines [first, last); a file that ended without a line end still does.
+    void EraseLines(size_t first, size_t last);
 
     std::vector<Line> lines_;
     std::string lineEnd_ = "\n";
-    bool endsWithLineEnd_ = true;
 };

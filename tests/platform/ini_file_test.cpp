@@ -44,6 +44,31 @@ TEST(IniFile, TextIsWrittenBackAsRead) {
         EXPECT_EQ(IniFile::Parse(text).Text(), text);
 }
 
+// A file edited on two systems mixes its line ends, and a stray CR may stand
+// before one: every line not changed is written back byte for byte.
+TEST(IniFile, LinesNotChangedKeepTheirOwnLineEnds) {
+    struct Case {
+        std::string text;
+        std::string expected; // after TaxRate is set to 8
+    } cases[] = {
+        {"[Vantrel]\nA=1\r\nTaxRate=7\nB=2\r\r\n", "[Vantrel]\nA=1\r\nTaxRate=8\nB=2\r\r\n"},
+        {"[Vantrel]\r\nA=1\nTaxRate=7\r\n; note\r\r\n", "[Vantrel]\r\nA=1\nTaxRate=8\r\n; note\r\r\n"},
+        {"[Vantrel]\nTaxRate=7\r\nA=1\r", "[Vantrel]\nTaxRate=8\r\nA=1\r"},
+        {"[Vantrel]\r\nA=1\r", "[Vantrel]\r\nA=1\r\r\nTaxRate=8\r\n"},
+        {"\r\n\r[Vantrel]\nA=\r1\r\n", "\r\n\r[Vantrel]\nA=\r1\r\nTaxRate=8\r\n"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IniFile::Parse(c.text).Text(), c.text);
+        IniFile file = IniFile::Parse(c.text);
+        file.SetValue("Vantrel", "TaxRate", "8");
+        EXPECT_EQ(file.Text(), c.expected) << c.text;
+    }
+    IniFile file = IniFile::Parse("[Vantrel]\nA=1\r\r\nB=2\r\n");
+    EXPECT_EQ(file.Value("Vantrel", "A").value_or("<missing>"), "1");
+    EXPECT_TRUE(file.RemoveKey("Vantrel", "B"));
+    EXPECT_EQ(file.Text(), "[Vantrel]\nA=1\r\r\n");
+}
+
 TEST(IniFile, AByteOrderMarkBeforeTheFirstSectionIsKeptButNotRead) {
     const std::string text = "\xEF\xBB\xBF[Vantrel]\r\nTaxRate=7.25\r\n";
     IniFile file = IniFile::Parse(text);

@@ -94,6 +94,14 @@ TEST_F(ProfileCalls, WritingBackKeepsOtherSectionsKeysAndComments) {
                                                "CompanyFile=/home/u/company.db\r\n\r\n[Else]\r\nX=y\r\n");
 }
 
+TEST_F(ProfileCalls, LinesNotChangedAreWrittenBackByteForByte) {
+    const std::string before = "[Vantrel]\nWordProcessorEXE=abiword\r\nNextCompanyID=4\n; edited elsewhere\r\r\n";
+    WriteWholeFile(PathOf(Settings), before);
+    EXPECT_TRUE(WritePrivateProfileString("Vantrel", "NextCompanyID", "5", Settings));
+    EXPECT_EQ(ReadWholeFile(PathOf(Settings)),
+              "[Vantrel]\nWordProcessorEXE=abiword\r\nNextCompanyID=5\n; edited elsewhere\r\r\n");
+}
+
 TEST_F(ProfileCalls, EveryCallReadsTheFileAfresh) {
     EXPECT_TRUE(WritePrivateProfileString("Vantrel", "DialingPrefix", "9", Settings));
     WriteWholeFile(PathOf(Settings), "[Vantrel]\nDialingPrefix=8\n");
