@@ -8,6 +8,7 @@
 #include "store/records.h"
 
 #include <cstdint>
+#include <string>
 
 enum EditModeKind { ModeNormal, ModeNewCompany, ModeNewOrder };
 enum SizeLockKind { SizeUnlocked, SizeMeasure, SizeLocked };
@@ -24,8 +25,9 @@ struct ApplicationState {
     char WordProcessorEXE[144] = "";
     char WordProcessorWorkDir[144] = "";
     char ModemPort[14] = "";
-    char CompanyFilePath[144] = "company.db";
-    char OrderFilePath[144] = "order.db";
+    // Whole, however long: a cut path would name another file.
+    std::string CompanyFilePath = "company.db";
+    std::string OrderFilePath = "order.db";
     HICON FaceIcons[10] = {};     // entries 1 to 9
     HICON GrayFaceIcons[10] = {}; // entries 1 to 9
     CompanyInMemory CurrentCompany = {{}, -1};

@@ -112,9 +112,7 @@ BOOL LockWindowSize(HWND window, MINMAXINFO* info) {
 BOOL OpenSettingsInEditor(UINT virtualKey) {
     if (virtualKey != KeyN)
         return FALSE;
-    char folder[260] = "";
-    GetWindowsDirectory(folder, sizeof folder);
-    const std::string file = std::string(folder) + "/" + App.SettingsFileName;
+    const std::string file = WindowsFolderPath() + "/" + App.SettingsFileName;
     WinExec(("NOTEPAD.EXE " + CommandWord(file)).c_str(), SW_SHOW);
     return TRUE;
 }

@@ -70,9 +70,9 @@ void ForgetCurrentRecords() {
 }
 
 void LocateDataFiles() {
-    std::strcpy(App.CompanyFilePath, "company.db");
+    App.CompanyFilePath = "company.db";
     LocateDataFile(App.CompanyFilePath, "CompanyFile");
-    std::strcpy(App.OrderFilePath, "order.db");
+    App.OrderFilePath = "order.db";
     LocateDataFile(App.OrderFilePath, "OrderFile");
 }
 

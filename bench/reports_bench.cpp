@@ -28,8 +28,8 @@ struct Files {
         std::filesystem::create_directories(folder);
         WriteCompanyFile(folder + "/company.db", CompanyCount);
         WriteOrderFile(folder + "/order.db", OrderCount, CompanyCount, {});
-        std::snprintf(App.CompanyFilePath, sizeof App.CompanyFilePath, "%s/company.db", folder.c_str());
-        std::snprintf(App.OrderFilePath, sizeof App.OrderFilePath, "%s/order.db", folder.c_str());
+        App.CompanyFilePath = folder + "/company.db";
+        App.OrderFilePath = folder + "/order.db";
     }
     ~Files() {
         std::error_code ignored;
@@ -58,7 +58,7 @@ double PlainReadSeconds() {
         double best = 1e9;
         for (int run = 0; run < 5; ++run) {
             const auto start = std::chrono::steady_clock::now();
-            benchmark::DoNotOptimize(ReadWhole(App.CompanyFilePath) + ReadWhole(App.OrderFilePath));
+            benchmark::DoNotOptimize(ReadWhole(App.CompanyFilePath.c_str()) + ReadWhole(App.OrderFilePath.c_str()));
             best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         }
         return best;
@@ -69,7 +69,7 @@ double PlainReadSeconds() {
 void BM_PlainReadOfBothFiles(benchmark::State& state) {
     TheFiles();
     for (auto _ : state)
-        benchmark::DoNotOptimize(ReadWhole(App.CompanyFilePath) + ReadWhole(App.OrderFilePath));
+        benchmark::DoNotOptimize(ReadWhole(App.CompanyFilePath.c_str()) + ReadWhole(App.OrderFilePath.c_str()));
 }
 
 void RunReport(benchmark::State& state, ReportChoice choice) {

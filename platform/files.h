@@ -18,6 +18,7 @@
 #include "platform/types.h"
 
 #include <cstdint>
+#include <string>
 
 using HFILE = int;
 constexpr HFILE HFILE_ERROR = -1;
@@ -73,3 +74,5 @@ const char* FileErrorText(int error);
 // the root "/". Copies at most size - 1 bytes;
 // returns the length copied.
 UINT GetWindowsDirectory(char* buffer, UINT size);
+// The same folder whole, however long its path.
+std::string WindowsFolderPath();

@@ -46,15 +46,6 @@ std::optional<ReportRequest> ParseArguments(int argc, const char* const* argv) {
     return request;
 }
 
-// The data files the settings name, without creating one or writing the settings.
-void FindDataFile(char (&path)[144], const SettingKey& key, const char* defaultName) {
-    char value[144];
-    ReadSetting(key, value, sizeof value);
-    char windowsFolder[144] = "";
-    GetWindowsDirectory(windowsFolder, sizeof windowsFolder);
-    ResolveDataFilePath(value, windowsFolder, defaultName, path, sizeof path);
-}
-
 void WriteText(std::FILE* stream, const std::string& text) {
     std::fwrite(text.data(), 1, text.size(), stream);
     std::fflush(stream);
@@ -68,8 +59,9 @@ int RunReportCommand(int argc, const char* const* argv, std::FILE* out, std::FIL
         WriteText(err, UsageLine);
         return ReportCommandUsageError;
     }
-    FindDataFile(App.CompanyFilePath, Setting::CompanyFile, "company.db");
-    FindDataFile(App.OrderFilePath, Setting::OrderFile, "order.db");
+    // The data files the settings name, without creating one or writing the settings.
+    App.CompanyFilePath = DataFilePathOf(Setting::CompanyFile.name, "company.db");
+    App.OrderFilePath = DataFilePathOf(Setting::OrderFile.name, "order.db");
     const ReportFromFiles report =
         BuildReportFromFiles(request->choice, request->from.c_str(), request->to.c_str(), DateText(Today()),
                              [err](const std::string& message) { WriteText(err, AnsiToUtf8(message) + "\n"); });

@@ -50,11 +50,11 @@ bool KeepCopyBeforeDroppingTail(const DataFile& file) {
 } // namespace
 
 DataFile CompanyDataFile() {
-    return {App.CompanyFilePath, CompanyRecordSize, "Company", "~VANTMPC"};
+    return {App.CompanyFilePath.c_str(), CompanyRecordSize, "Company", "~VANTMPC"};
 }
 
 DataFile OrderDataFile() {
-    return {App.OrderFilePath, OrderRecordSize, "Order", "~VANTMPO"};
+    return {App.OrderFilePath.c_str(), OrderRecordSize, "Order", "~VANTMPO"};
 }
 
 bool FileHandle::Close() {

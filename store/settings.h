@@ -12,19 +12,25 @@
 
 #include "platform/types.h"
 
+#include <string>
+
 struct SettingKey {
     const char* name;
     const char* defaultValue; // as text, also for the integer keys
     int longestValue;         // characters taken; 0 for a key read as an integer
 };
 
+// The longest value of a key read whole, however long.
+inline constexpr int WholeValue = -1;
+
 constexpr const char* SettingsSection = "Vantrel";
 
 namespace Setting {
 // Data files: a full path, or "~" (and anything after it) for the default file
-// in the windows folder; written back by every start.
-inline constexpr SettingKey CompanyFile{"CompanyFile", "~", 143};
-inline constexpr SettingKey OrderFile{"OrderFile", "~", 143};
+// in the windows folder; written back by every start. Read whole
+// (ReadWholeSetting), however long.
+inline constexpr SettingKey CompanyFile{"CompanyFile", "~", WholeValue};
+inline constexpr SettingKey OrderFile{"OrderFile", "~", WholeValue};
 // The CompanyID the next new company receives.
 inline constexpr SettingKey NextCompanyID{"NextCompanyID", "1", 0};
 // Percent; the Setup dialog writes at most 19 characters of its tax field.
@@ -94,6 +100,9 @@ inline constexpr const SettingKey* AllSettings[] = {
 // "Vantrel"), or its default, cut to the key's longest value and to size - 1;
 // returns the count copied.
 int ReadSetting(const SettingKey& key, char* buffer, int size);
+// Reads a text key whole, however long (the data-file paths: a cut path would
+// name another file); `defaultValue` when it is missing.
+std::string ReadWholeSetting(const char* key, const char* defaultValue);
 // Reads an integer key: its leading decimal number, else the key's default.
 int ReadSettingInt(const SettingKey& key);
 // Writes a key; FALSE when the settings file could not be written.

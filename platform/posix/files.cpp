@@ -102,7 +102,7 @@ bool MakeFolders(const std::string& folder) {
     return mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
 }
 
-std::string WindowsFolderPath() {
+std::string ChosenWindowsFolder() {
     if (const char* own = std::getenv("VANTREL_WINDIR"); own && *own)
         return own;
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
@@ -337,11 +337,16 @@ const char* FileErrorText(int error) {
     return std::strerror(error);
 }
 
-UINT GetWindowsDirectory(char* buffer, UINT size) {
-    std::string folder = WindowsFolderPath();
+std::string WindowsFolderPath() {
+    std::string folder = ChosenWindowsFolder();
     while (folder.size() > 1 && folder.back() == '/')
         folder.pop_back();
     MakeFolders(folder);
+    return folder;
+}
+
+UINT GetWindowsDirectory(char* buffer, UINT size) {
+    const std::string folder = WindowsFolderPath();
     if (buffer == nullptr || size == 0)
         return 0;
     const size_t length = folder.size() < size - 1 ? folder.size() : size - 1;

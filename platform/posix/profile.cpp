@@ -26,9 +26,7 @@ constexpr const char* SystemProfile = "WIN.INI";
 std::string ProfilePath(const char* fileName) {
     if (std::strchr(fileName, '/'))
         return fileName;
-    char folder[1024];
-    GetWindowsDirectory(folder, sizeof folder);
-    std::string path = folder;
+    std::string path = WindowsFolderPath();
     if (path.empty() || path.back() != '/')
         path += '/';
     return path + fileName;

@@ -51,10 +51,9 @@ std::vector<std::string> ProgramWords(const char* commandLine) {
     std::vector<std::string> words = SplitCommandWords(commandLine != nullptr ? commandLine : "");
     if (!words.empty() && strcasecmp(words.front().c_str(), "NOTEPAD.EXE") == 0) {
         std::vector<std::string> editor = TextEditorWords();
-        char folder[1024];
-        GetWindowsDirectory(folder, sizeof folder);
+        const std::string folder = WindowsFolderPath();
         for (auto word = words.begin() + 1; word != words.end(); ++word)
-            editor.push_back(word->find('/') == std::string::npos ? std::string(folder) + "/" + *word : *word);
+            editor.push_back(word->find('/') == std::string::npos ? folder + "/" + *word : *word);
         words = editor;
     }
     return words;

@@ -8,8 +8,8 @@
 void ReportFilesTest::SetUp() {
     WindowsFolderTest::SetUp();
     ResetApplicationState();
-    std::snprintf(App.CompanyFilePath, sizeof App.CompanyFilePath, "%s", CompanyPath().c_str());
-    std::snprintf(App.OrderFilePath, sizeof App.OrderFilePath, "%s", OrderPath().c_str());
+    App.CompanyFilePath = CompanyPath();
+    App.OrderFilePath = OrderPath();
     SetToday({1995, 3, 31});
 }
 

@@ -21,8 +21,8 @@ std::string StoredKey(const char* key) {
 }
 
 TEST_F(DataFileLocation, FirstStartCreatesBothDefaultFilesAndWritesTheirPaths) {
-    char company[144] = "company.db";
-    char order[144] = "order.db";
+    std::string company = "company.db";
+    std::string order = "order.db";
     LocateDataFile(company, "CompanyFile");
     LocateDataFile(order, "OrderFile");
     EXPECT_EQ(std::string(company), PathOf("company.db"));
@@ -47,9 +47,9 @@ TEST_F(DataFileLocation, ATildeStandsForTheDefaultFileAndPathsKeepTheirCase) {
     };
     for (const auto& c : cases) {
         WritePrivateProfileString("Vantrel", "CompanyFile", c.stored.c_str(), "VANTREL.INI");
-        char path[144] = "company.db";
+        std::string path = "company.db";
         LocateDataFile(path, "CompanyFile");
-        EXPECT_EQ(std::string(path), c.expected) << c.stored;
+        EXPECT_EQ(path, c.expected) << c.stored;
         EXPECT_TRUE(FileExists(c.expected)) << c.stored;
         EXPECT_EQ(StoredKey("CompanyFile"), c.expected) << c.stored;
     }
@@ -58,7 +58,7 @@ TEST_F(DataFileLocation, ATildeStandsForTheDefaultFileAndPathsKeepTheirCase) {
 
 TEST_F(DataFileLocation, AnExistingFileIsOpenedAndLeftUnchanged) {
     WriteWholeFile(PathOf("order.db"), std::string(1606 * 2, 'r'));
-    char path[144] = "order.db";
+    std::string path = "order.db";
     LocateDataFile(path, "OrderFile");
     EXPECT_EQ(ReadWholeFile(path), std::string(1606 * 2, 'r'));
 }
@@ -69,10 +69,10 @@ TEST_F(DataFileLocation, AnExistingFileThatFailsToOpenIsNotTruncated) {
     for (const int error : {EIO, EINTR, EACCES, EMFILE}) {
         WriteWholeFile(PathOf("company.db"), std::string(2644 * 3, 'c'));
         FailFileCallOf("_lopen", 1, error);
-        char path[144] = "company.db";
+        std::string path = "company.db";
         LocateDataFile(path, "CompanyFile");
         ClearFileFaults();
-        EXPECT_EQ(std::string(path), PathOf("company.db")) << error;
+        EXPECT_EQ(path, PathOf("company.db")) << error;
         EXPECT_EQ(ReadWholeFile(PathOf("company.db")), std::string(2644 * 3, 'c')) << error;
         EXPECT_EQ(StoredKey("CompanyFile"), PathOf("company.db")) << error;
     }
@@ -81,9 +81,9 @@ TEST_F(DataFileLocation, AnExistingFileThatFailsToOpenIsNotTruncated) {
 TEST_F(DataFileLocation, AFileThatCannotBeCreatedIsStillUsedAndWrittenBack) {
     const std::string missing = PathOf("no such folder/company.db");
     WritePrivateProfileString("Vantrel", "CompanyFile", missing.c_str(), "VANTREL.INI");
-    char path[144] = "company.db";
+    std::string path = "company.db";
     LocateDataFile(path, "CompanyFile");
-    EXPECT_EQ(std::string(path), missing);
+    EXPECT_EQ(path, missing);
     EXPECT_FALSE(FileExists(missing));
     EXPECT_EQ(StoredKey("CompanyFile"), missing);
 }
@@ -99,21 +99,14 @@ TEST(DataFilePath, TheSeparatorIsAddedOnlyWhenTheFolderLacksOne) {
         {"~x", "/data/", "/data/company.db"},
         {"/elsewhere/Company.DB", "/data", "/elsewhere/Company.DB"},
     };
-    for (const auto& c : cases) {
-        char path[144];
-        ResolveDataFilePath(c.value, c.folder, "company.db", path, sizeof path);
-        EXPECT_STREQ(path, c.expected) << c.value << " in " << c.folder;
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(ResolveDataFilePath(c.value, c.folder, "company.db"), c.expected) << c.value << " in " << c.folder;
 }
 
 TEST_F(DataFileLocation, WindowsFolderAtTheRoot) {
     setenv("VANTREL_WINDIR", "/", 1);
     // Only the path is checked here: LocateDataFile would create the file at the root.
-    char folder[144];
-    GetWindowsDirectory(folder, sizeof folder);
-    char path[144];
-    ResolveDataFilePath("~", folder, "order.db", path, sizeof path);
-    EXPECT_STREQ(path, "/order.db");
+    EXPECT_EQ(ResolveDataFilePath("~", WindowsFolderPath(), "order.db"), "/order.db");
 }
 
 } // namespace

@@ -85,8 +85,8 @@ void ExpectOneBox(const std::string& text, const char* operation) {
 TEST_F(Failures, FilesInAMissingFolder) {
     const std::string company = PathOf("gone/company.db");
     const std::string order = PathOf("gone/order.db");
-    std::strcpy(App.CompanyFilePath, company.c_str());
-    std::strcpy(App.OrderFilePath, order.c_str());
+    App.CompanyFilePath = company;
+    App.OrderFilePath = order;
     for (const auto& operation : Operations()) {
         ClearRecordedMessageBoxes();
         operation.run();

@@ -27,8 +27,8 @@ LRESULT ListsProcedure(HWND, UINT, WPARAM, LPARAM) {
 void StoreTest::SetUp() {
     WindowsFolderTest::SetUp();
     ResetApplicationState();
-    std::strcpy(App.CompanyFilePath, CompanyPath().c_str());
-    std::strcpy(App.OrderFilePath, OrderPath().c_str());
+    App.CompanyFilePath = CompanyPath();
+    App.OrderFilePath = OrderPath();
     WriteWholeFile(CompanyPath(), "");
     WriteWholeFile(OrderPath(), "");
     App.MainWindow = CreateDialog(&ListsModule, "STORELISTS", nullptr, ListsProcedure);

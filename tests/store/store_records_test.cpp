@@ -15,8 +15,8 @@ using RecordStore = StoreTest;
 TEST_F(RecordStore, FirstStartWithNoFiles) {
     std::remove(CompanyPath().c_str());
     std::remove(OrderPath().c_str());
-    std::strcpy(App.CompanyFilePath, "company.db");
-    std::strcpy(App.OrderFilePath, "order.db");
+    App.CompanyFilePath = "company.db";
+    App.OrderFilePath = "order.db";
     LocateDataFile(App.CompanyFilePath, "CompanyFile");
     LocateDataFile(App.OrderFilePath, "OrderFile");
     EXPECT_EQ(ReadWholeFile(CompanyPath()), "");
