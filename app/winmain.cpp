@@ -83,10 +83,22 @@ void LoadFaceIcons(HINSTANCE instance) {
         App.GrayFaceIcons[k] = LoadIcon(instance, MAKEINTRESOURCE(IDI_FIRSTGRAYFACE - 1 + k));
 }
 
-void AddAboutItem(HWND window) {
+struct SystemMenuItem {
+    int id;
+    const char* text;
+};
+
+// The program's own items, after one separator below the system's; WNDPROC
+// dispatches their WM_SYSCOMMAND.
+constexpr SystemMenuItem SystemMenuItems[] = {
+    {IDM_ABOUT, "&About..."},
+};
+
+void AddSystemMenuItems(HWND window) {
     HMENU systemMenu = GetSystemMenu(window, FALSE);
     AppendMenu(systemMenu, MF_SEPARATOR, 0, nullptr);
-    AppendMenu(systemMenu, MF_STRING, IDM_ABOUT, "&About...");
+    for (const SystemMenuItem& item : SystemMenuItems)
+        AppendMenu(systemMenu, MF_STRING, static_cast<UINT>(item.id), item.text);
 }
 
 } // namespace
@@ -122,7 +134,7 @@ BOOL StartVantrel(HINSTANCE instance, HINSTANCE previous) {
     App.MainWindow = CreateDialog(instance, "VANTREL", nullptr, nullptr);
     if (App.MainWindow == nullptr)
         return FALSE;
-    AddAboutItem(App.MainWindow);
+    AddSystemMenuItems(App.MainWindow);
     ShowWindow(App.MainWindow, SW_SHOW);
     App.Accelerators = LoadAccelerators(instance, "KEYS");
     return TRUE;

@@ -100,6 +100,17 @@ LRESULT Command(HWND window, WPARAM wParam, LPARAM lParam) {
     }
 }
 
+// The program's items on the system menu; FALSE for the system's own commands.
+BOOL SystemCommand(HWND window, WPARAM command) {
+    switch (static_cast<int>(command)) {
+    case IDM_ABOUT:
+        StartAbout(window);
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
 } // namespace
 
 LRESULT WNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -134,10 +145,8 @@ LRESULT WNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_COMMAND:
         return Command(window, wParam, lParam);
     case WM_SYSCOMMAND:
-        if (wParam == static_cast<WPARAM>(IDM_ABOUT)) {
-            StartAbout(window);
+        if (SystemCommand(window, wParam))
             return 0;
-        }
         break;
     case WM_PARENTNOTIFY:
         if (LOWORD(static_cast<LPARAM>(wParam)) == WM_RBUTTONDOWN)

@@ -80,6 +80,12 @@ void UserRightClick(HWND window, POINT clientPoint);
 // under the point takes the click as it would from a person (labels and
 // frames let it through).
 void UserLeftClick(HWND window, POINT clientPoint);
+// Opens the top-level window's system menu as Alt+Space does and chooses the
+// item whose text (UTF-8, '&' marks included) is given, which sends its
+// WM_SYSCOMMAND; false when the menu has no such item.
+bool UserChooseSystemMenuItem(HWND window, const char* utf8Text);
+// The texts of that menu's items in order, an empty text for a separator.
+std::vector<std::string> SystemMenuTexts(HWND window);
 // What the control shows a person, as UTF-8: an edit's or combo box's text, a
 // label without its '&' marks, a button's caption, a list box's selected row,
 // a window's title.

@@ -4,6 +4,7 @@
 #include "platform/qt/menus.h"
 #include "platform/qt/text_encoding.h"
 #include "platform/qt/window_object.h"
+#include "platform/seams.h"
 
 #include <QMenu>
 #include <QShortcut>
@@ -11,12 +12,8 @@
 
 namespace {
 
-void OpenSystemMenu(HMENU menu, const QPoint& global) {
-    WindowObject* w = LiveWindow(menu->window);
-    if (w == nullptr || w->widget == nullptr || menu->items.empty()) {
-        return;
-    }
-    QMenu popup(w->widget);
+// Fills the popup with the menu's items in the order they were appended.
+void FillSystemMenu(QMenu& popup, HMENU menu) {
     HWND window = menu->window;
     for (const MenuItem& item : menu->items) {
         if (item.separator) {
@@ -27,6 +24,15 @@ void OpenSystemMenu(HMENU menu, const QPoint& global) {
         QObject::connect(popup.addAction(FromWindows1252(item.text)), &QAction::triggered, &popup,
                          [window, id] { SendMessage(window, WM_SYSCOMMAND, id, 0); });
     }
+}
+
+void OpenSystemMenu(HMENU menu, const QPoint& global) {
+    WindowObject* w = LiveWindow(menu->window);
+    if (w == nullptr || w->widget == nullptr || menu->items.empty()) {
+        return;
+    }
+    QMenu popup(w->widget);
+    FillSystemMenu(popup, menu);
     popup.exec(global);
 }
 
@@ -52,4 +58,35 @@ void SystemMenuChanged(HMENU menu) {
     QObject::connect(shortcut, &QShortcut::activated, widget, [window, widget] {
         OpenSystemMenu(GetSystemMenu(window, FALSE), widget->mapToGlobal(QPoint(0, 0)));
     });
+}
+
+bool UserChooseSystemMenuItem(HWND window, const char* utf8Text) {
+    WindowObject* w = LiveWindow(window);
+    if (w == nullptr || w->widget == nullptr || w->kind != WindowKind::TopLevel) {
+        return false;
+    }
+    QMenu popup(w->widget);
+    FillSystemMenu(popup, GetSystemMenu(window, FALSE));
+    const QString wanted = QString::fromUtf8(utf8Text);
+    for (QAction* action : popup.actions()) {
+        if (!action->isSeparator() && action->text() == wanted) {
+            action->trigger();
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<std::string> SystemMenuTexts(HWND window) {
+    std::vector<std::string> texts;
+    WindowObject* w = LiveWindow(window);
+    if (w == nullptr || w->widget == nullptr || w->kind != WindowKind::TopLevel) {
+        return texts;
+    }
+    QMenu popup(w->widget);
+    FillSystemMenu(popup, GetSystemMenu(window, FALSE));
+    for (QAction* action : popup.actions()) {
+        texts.push_back(action->isSeparator() ? std::string() : action->text().toStdString());
+    }
+    return texts;
 }

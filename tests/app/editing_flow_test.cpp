@@ -343,6 +343,13 @@ TEST_F(EditingFlow, TheSystemMenusAboutItemOpensTheAboutBox) {
     });
     EXPECT_EQ(SendMessage(Main(), WM_SYSCOMMAND, IDM_ABOUT, 0), 0);
     EXPECT_TRUE(opened);
+    opened = false;
+    SetNextDialogAction("ABOUT", [&](HWND about) {
+        opened = true;
+        SendMessage(about, WM_COMMAND, IDC_ABOUTOK, 0);
+    });
+    EXPECT_TRUE(UserChooseSystemMenuItem(Main(), "&About..."));
+    EXPECT_TRUE(opened);
 }
 
 TEST_F(EditingFlow, EnterAndEscInTheMainWindowDoNothing) {

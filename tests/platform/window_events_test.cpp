@@ -159,12 +159,25 @@ TEST_F(PanelTest, TimerPostsTimerMessagesUntilKilled) {
     EXPECT_FALSE(KillTimer(panel_, 1));
 }
 
-TEST_F(PanelTest, SystemMenuItemSendsSysCommand) {
+TEST_F(PanelTest, SystemMenuItemsShowInOrderAndEachSendsItsSysCommand) {
     HMENU menu = GetSystemMenu(panel_, FALSE);
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(AppendMenu(menu, MF_SEPARATOR, 0, nullptr));
     EXPECT_TRUE(AppendMenu(menu, MF_STRING, 100, "&About..."));
+    EXPECT_TRUE(AppendMenu(menu, MF_STRING, 101, "Find &Order..."));
+    EXPECT_TRUE(AppendMenu(menu, MF_STRING, 102, "&Caf\xE9..."));
     EXPECT_EQ(GetSystemMenu(panel_, FALSE), menu);
+    EXPECT_EQ(SystemMenuTexts(panel_), (std::vector<std::string>{"", "&About...", "Find &Order...", "&Caf\u00e9..."}));
+    for (const auto& [text, id] : {std::pair{"Find &Order...", 101u}, {"&About...", 100u}, {"&Caf\u00e9...", 102u}}) {
+        Received().clear();
+        EXPECT_TRUE(UserChooseSystemMenuItem(panel_, text));
+        const auto commands = MessagesOf(WM_SYSCOMMAND);
+        ASSERT_EQ(commands.size(), 1u) << text;
+        EXPECT_EQ(commands[0].wParam, static_cast<WPARAM>(id)) << text;
+    }
+    Received().clear();
+    EXPECT_FALSE(UserChooseSystemMenuItem(panel_, "&Export..."));
+    EXPECT_TRUE(MessagesOf(WM_SYSCOMMAND).empty());
 }
 
 using DialogKeysTest = PickDialogTest;
