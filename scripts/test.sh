@@ -20,4 +20,28 @@ cmake --build "$build"
 export QT_QPA_PLATFORM=offscreen
 # Qt and fontconfig keep caches for the life of the process; leaks are not checked.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --timeout 300
+
+# The tests leave a user's files alone: the run goes with HOME, the XDG folders
+# and the windows folder pointing at a user's folder full of settings and data,
+# which must be byte for byte the same afterwards, with nothing added.
+user=$(mktemp -d "${TMPDIR:-/tmp}/vantrel-user-XXXXXX")
+trap 'rm -rf "$user"' EXIT
+mkdir -p "$user/windows" "$user/.local/share/vantrel" "$user/.config" "$user/.cache" "$user/.local/state" "$user/run"
+printf '[Vantrel]\r\nCompanyFile=~\r\nOrderFile=~\r\nTaxRate=7.25\r\n' >"$user/windows/VANTREL.INI"
+printf '[windows]\r\ndevice=Office,CUPS,Office:\r\n' >"$user/windows/WIN.INI"
+head -c 5288 /dev/urandom >"$user/windows/company.db"
+head -c 3212 /dev/urandom >"$user/windows/order.db"
+cp "$user/windows/"* "$user/.local/share/vantrel/"
+chmod 700 "$user/run"
+snapshot() { (cd "$user" && find . -printf '%p %y %s %m\n' | sort && find . -type f -exec sha256sum {} + | sort); }
+before=$(snapshot)
+status=0
+HOME="$user" VANTREL_WINDIR="$user/windows" XDG_DATA_HOME="$user/.local/share" XDG_CONFIG_HOME="$user/.config" \
+    XDG_CACHE_HOME="$user/.cache" XDG_STATE_HOME="$user/.local/state" XDG_RUNTIME_DIR="$user/run" \
+    ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --timeout 300 || status=$?
+if [[ "$(snapshot)" != "$before" ]]; then
+    diff <(echo "$before") <(snapshot) | head -20
+    echo "tests: the user's files changed during the test run"
+    exit 1
+fi
+exit $status

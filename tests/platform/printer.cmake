@@ -7,9 +7,10 @@ vantrel_test(platform_printer_tests SOURCES ${platform_printer_tests})
 # CUPS jobs on a private scheduler, started once around these tests. They have
 # their own executable: CUPS_SERVER must be set before anything asks CUPS.
 set(private_cupsd ${CMAKE_CURRENT_BINARY_DIR}/private-cupsd)
-add_test(NAME platform_private_cupsd_start
-         COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/private_cupsd.sh start ${private_cupsd})
-add_test(NAME platform_private_cupsd_stop COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/private_cupsd.sh stop ${private_cupsd})
+vantrel_script_test(platform_private_cupsd_start
+                    COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/private_cupsd.sh start ${private_cupsd})
+vantrel_script_test(platform_private_cupsd_stop
+                    COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/private_cupsd.sh stop ${private_cupsd})
 set_tests_properties(platform_private_cupsd_start PROPERTIES FIXTURES_SETUP private_cupsd)
 set_tests_properties(platform_private_cupsd_stop PROPERTIES FIXTURES_CLEANUP private_cupsd)
 add_executable(platform_cups_tests ${CMAKE_CURRENT_LIST_DIR}/printer_cups_job_test.cpp

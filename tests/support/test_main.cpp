@@ -1,22 +1,20 @@
-// The main of every test executable: headless platform, a private runtime
-// folder, then GoogleTest.
+// The main of every test executable: a private home of its own (HOME, the XDG
+// folders, the windows folder, the runtime folder), the headless platform,
+// then GoogleTest. Programs a test starts inherit the same environment.
+#include "tests/support/private_home.h"
+
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 int main(int argc, char** argv) {
+    PrivateHome home;
+    if (!home.Made()) {
+        std::fprintf(stderr, "tests: no private home could be made in the temporary folder\n");
+        return 1;
+    }
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    std::string runtime =
-        (std::filesystem::temp_directory_path() / ("vantrel-runtime-" + std::to_string(getpid()))).string();
-    mkdir(runtime.c_str(), 0700);
-    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     ::testing::InitGoogleTest(&argc, argv);
-    const int result = RUN_ALL_TESTS();
-    std::error_code ignored;
-    std::filesystem::remove_all(runtime, ignored);
-    return result;
+    return RUN_ALL_TESTS();
 }
