@@ -53,8 +53,21 @@ DateParts ReadDateText(const char* text) {
     return ReadDateText(std::string_view(text == nullptr ? "" : text));
 }
 
+int CenturyYear(int year) {
+    if (year >= 0 && year <= 69)
+        return 2000 + year;
+    if (year >= 70 && year <= 99)
+        return 1900 + year;
+    return year;
+}
+
 std::int32_t DateKeyOf(const DateParts& parts) {
-    return static_cast<std::int32_t>(parts.year) * 10000 + static_cast<std::int32_t>(parts.month) * 100 +
+    if (parts.month == 0 && parts.day == 0 && parts.year == 0)
+        return StartOfAllDates;
+    if (parts.month == 99 && parts.day == 99 && parts.year == 99)
+        return EndOfAllDates;
+    // Each part is a 16-bit number, so the sum stays far inside 32 bits.
+    return static_cast<std::int32_t>(CenturyYear(parts.year)) * 10000 + static_cast<std::int32_t>(parts.month) * 100 +
            static_cast<std::int32_t>(parts.day);
 }
 

@@ -118,13 +118,6 @@ TEST(OrderReport, ARangeThatMatchesNothingKeepsItsFrame) {
     EXPECT_EQ(BuildOrderReportText({}, CompanyNames(), "1/5/95", "1/31/95", "03/31/95"), expected);
 }
 
-TEST(OrderReport, ACenturyCrossingRangeListsNothing) {
-    const std::vector<OrderRecord> orders = {MakeOrder({"12/31/99", "", "", 1, "", "Visa", 1.0f})};
-    const std::string text = OrderReport(orders, "12/01/99", "01/31/00");
-    EXPECT_EQ(text.find("12/31/99 "), std::string::npos);
-    EXPECT_NE(text.find("Total: $ 0.00\r\n"), std::string::npos);
-}
-
 TEST(OrderReport, AllOrdersIncludesAnEmptyOrderDate) {
     const std::vector<OrderRecord> orders = {MakeOrder({"", "E", "Empty date", 2, "Arrived", "Cash", 1.0f})};
     const std::string text = OrderReport(orders, "00/00/00", "99/99/99");
