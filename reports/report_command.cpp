@@ -26,6 +26,29 @@ struct ReportRequest {
     std::optional<std::string> pdfFile;
 };
 
+// Moves past at most `most` digits at `text`; true when there were at least `least`.
+bool TakeDigits(const char*& text, int least, int most) {
+    int count = 0;
+    while (count < most && *text >= '0' && *text <= '9') {
+        ++text;
+        ++count;
+    }
+    return count >= least;
+}
+
+// M/D/YY or M/D/YYYY: month and day of one or two digits, a year of two or
+// four. A script's "2026-01-01" or "1/5" would otherwise read as some other
+// range without a word.
+bool IsCommandDate(const char* text) {
+    const char* p = text;
+    if (!TakeDigits(p, 1, 2) || *p++ != '/' || !TakeDigits(p, 1, 2) || *p++ != '/')
+        return false;
+    const char* year = p;
+    if (!TakeDigits(p, 2, 4) || *p != '\0')
+        return false;
+    return p - year != 3;
+}
+
 std::optional<ReportRequest> ParseArguments(int argc, const char* const* argv) {
     if (argc != 4 && argc != 6)
         return std::nullopt;
@@ -35,6 +58,8 @@ std::optional<ReportRequest> ParseArguments(int argc, const char* const* argv) {
     else if (std::strcmp(argv[1], "payment") == 0)
         request.choice = ReportChoice::Payment;
     else
+        return std::nullopt;
+    if (!IsCommandDate(argv[2]) || !IsCommandDate(argv[3]))
         return std::nullopt;
     request.from = argv[2];
     request.to = argv[3];

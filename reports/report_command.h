@@ -5,8 +5,9 @@
 // prints the report that the listing would show for that kind and range,
 // built from the data files that the settings in the windows folder name, to
 // standard output in UTF-8 with its CR LF line ends; with --pdf it prints the
-// listing into that PDF file as Print would instead. A kind other than the
-// two, a missing date or a stray argument: the usage line on standard error,
+// listing into that PDF file as Print would instead. FROM and TO are M/D/YY or
+// M/D/YYYY. A kind other than the two, a missing date, a date of another form
+// or a stray argument: the usage line on standard error,
 // exit code 2. A data file that cannot be read: the record store's message on
 // standard error, exit code 1, and no report. Otherwise 0.
 #pragma once

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -102,14 +103,59 @@ TEST_P(ReportCommandUsageTest, GivesTheUsageLineAndExitCode2) {
     EXPECT_EQ(result.err, "usage: vantrel report orders|payment FROM TO [--pdf FILE]\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ReportCommandUsageTest,
-                         ::testing::Values(UsageCase{{}}, UsageCase{{"invoices", "03/01/95", "03/31/95"}},
-                                           UsageCase{{"Orders", "03/01/95", "03/31/95"}},
-                                           UsageCase{{"orders", "03/01/95"}}, UsageCase{{"payment"}},
-                                           UsageCase{{"orders", "03/01/95", "03/31/95", "--pdf"}},
-                                           UsageCase{{"orders", "03/01/95", "03/31/95", "--pdf", ""}},
-                                           UsageCase{{"orders", "03/01/95", "03/31/95", "--txt", "x"}},
-                                           UsageCase{{"orders", "03/01/95", "03/31/95", "extra"}}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReportCommandUsageTest,
+    ::testing::Values(UsageCase{{}}, UsageCase{{"invoices", "03/01/95", "03/31/95"}},
+                      UsageCase{{"Orders", "03/01/95", "03/31/95"}}, UsageCase{{"orders", "03/01/95"}},
+                      UsageCase{{"payment"}}, UsageCase{{"orders", "03/01/95", "03/31/95", "--pdf"}},
+                      UsageCase{{"orders", "03/01/95", "03/31/95", "--pdf", ""}},
+                      UsageCase{{"orders", "03/01/95", "03/31/95", "--txt", "x"}},
+                      UsageCase{{"orders", "03/01/95", "03/31/95", "extra"}},
+                      // Dates the command cannot read as M/D/YY or M/D/YYYY.
+                      UsageCase{{"orders", "2026-01-01", "2026-12-31"}}, UsageCase{{"orders", "1/5", "03/31/95"}},
+                      UsageCase{{"payment", "03/01/95", "1/5"}}, UsageCase{{"orders", "", "03/31/95"}},
+                      UsageCase{{"orders", "1/5/995", "03/31/95"}}, UsageCase{{"orders", "1/5/5", "03/31/95"}},
+                      UsageCase{{"orders", "1/5/19950", "03/31/95"}}, UsageCase{{"orders", "123/5/95", "03/31/95"}},
+                      UsageCase{{"orders", "1/123/95", "03/31/95"}}, UsageCase{{"orders", "1//95", "03/31/95"}},
+                      UsageCase{{"orders", "/1/5/95", "03/31/95"}}, UsageCase{{"orders", "01/05/95/", "03/31/95"}},
+                      UsageCase{{"orders", " 1/5/95", "03/31/95"}}, UsageCase{{"orders", "1/5/95 ", "03/31/95"}},
+                      UsageCase{{"orders", "+1/5/95", "03/31/95"}}, UsageCase{{"orders", "1-5-95", "03/31/95"}},
+                      UsageCase{{"orders", "a/b/cd", "03/31/95"}},
+                      UsageCase{{"orders", "03/01/95", "03/31/95x", "--pdf", "out.pdf"}}));
+
+// One or two digits, one or two digits, two or four digits: the forms the
+// date fields hold, and the year with its century.
+TEST_F(ReportCommandTest, ReadsShortAndFourDigitYears) {
+    for (const auto& [from, to] : {std::pair{"3/1/95", "3/31/95"}, std::pair{"03/01/1995", "3/31/1995"},
+                                   std::pair{"00/00/00", "99/99/99"}, std::pair{"0/0/00", "12/31/2026"}}) {
+        const CommandResult result = RunCommand({"orders", from, to});
+        EXPECT_EQ(result.exitCode, 0) << from << " " << to;
+        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(result.out, AnsiToUtf8(Expected("orders", from, to))) << from << " " << to;
+    }
+}
+
+// A four-digit year is the day of the two-digit one: the same order lines.
+TEST_F(ReportCommandTest, AFourDigitYearListsTheSameOrdersAsTwoDigits) {
+    const CommandResult shortYears = RunCommand({"payment", "3/1/95", "3/31/95"});
+    const CommandResult longYears = RunCommand({"payment", "3/1/1995", "3/31/1995"});
+    ASSERT_EQ(longYears.exitCode, 0);
+    EXPECT_TRUE(longYears.out.starts_with("Payment Report for 03/01/1995 to 03/31/1995 ")) << longYears.out;
+    const auto body = [](const std::string& text) { return text.substr(text.find("\r\n")); };
+    EXPECT_EQ(body(longYears.out), body(shortYears.out));
+}
+
+TEST_F(ReportCommandTest, ARangeAcrossTheCenturyListsBothSides) {
+    WriteOrders({MakeOrder({"12/31/99", "EVE", "", 1, "Arrived", "Visa", 1.0f}),
+                 MakeOrder({"01/01/00", "DAY", "", 1, "Arrived", "Visa", 2.0f}),
+                 MakeOrder({"02/01/00", "LATE", "", 1, "Arrived", "Visa", 4.0f})});
+    const CommandResult result = RunCommand({"orders", "12/01/99", "01/31/00"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_NE(result.out.find(" 12/31/99 EVE "), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find(" 01/01/00 DAY "), std::string::npos) << result.out;
+    EXPECT_EQ(result.out.find("LATE"), std::string::npos) << result.out;
+    EXPECT_TRUE(result.out.ends_with("Total: $ 3.00\r\n")) << result.out;
+}
 
 TEST_F(ReportCommandTest, AnOrderFileThatCannotBeOpenedGivesTheStoresMessageAndExitCode1) {
     std::remove(OrderPath().c_str());
