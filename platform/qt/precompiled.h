@@ -1,0 +1,7 @@
+// Parsed once for the whole platform library: the Qt headers its files share.
+#include <QtGui>
+#include <QtPrintSupport>
+#include <QtWidgets>
+
+#include <string>
+#include <vector>
