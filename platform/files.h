@@ -4,8 +4,11 @@
 // - Paths are byte strings as stored in the settings (Windows-1252 there,
 //   passed to the system unchanged); case is kept.
 // - _lopen opens an existing file (never creates or truncates); _lcreat
-//   creates or truncates. Both return HFILE_ERROR on failure and set the error
-//   that FileError() reports.
+//   creates or truncates; CreateUniqueFile makes a new file under a name no
+//   other file has. All return HFILE_ERROR on failure and set the error that
+//   FileError() reports.
+// - Only regular files are opened, and opening never waits: a folder is
+//   refused with EISDIR, a FIFO, device or socket with ERROR_NOT_REGULAR_FILE.
 // - _lread and _lwrite return the count transferred (which may be short) or
 //   HFILE_ERROR; _llseek returns the new offset or -1. Offsets are 64-bit.
 // - _lflush forces the file's data to disk (fsync) and says whether it did.
@@ -28,12 +31,21 @@ constexpr int OF_WRITE = 0x0001;
 constexpr int OF_READWRITE = 0x0002;
 constexpr int OF_DELETE = 0x0200;
 
+// The error of a call refused because its path names a FIFO, a device or a
+// socket (beyond every errno value).
+constexpr int ERROR_NOT_REGULAR_FILE = 0x10000;
+
 constexpr int FILE_BEGIN = 0;
 constexpr int FILE_CURRENT = 1;
 constexpr int FILE_END = 2;
 
 HFILE _lopen(const char* path, int mode);
 HFILE _lcreat(const char* path, int attributes); // attributes 0: a normal file
+// Creates a new, empty file, open for reading and writing, named `prefix`
+// followed by a few letters and digits that make the name unique; never opens
+// a file that exists (O_EXCL), so no other process's file is taken over. The
+// name made is put in `path`.
+HFILE CreateUniqueFile(const char* prefix, std::string& path);
 long _lread(HFILE file, void* buffer, long count);
 long _lwrite(HFILE file, const void* buffer, long count);
 std::int64_t _llseek(HFILE file, std::int64_t offset, int origin);
@@ -42,6 +54,8 @@ BOOL _lflush(HFILE file);
 
 // The size of an open file in bytes, or -1.
 std::int64_t FileLength(HFILE file);
+// Cuts or extends an open file to `length` bytes.
+BOOL SetFileLength(HFILE file, std::int64_t length);
 
 struct OFSTRUCT {
     int nErrCode;
@@ -57,7 +71,8 @@ BOOL FlushFolder(const char* path);
 // names no file. Copies at most size - 1 bytes; returns the length copied.
 UINT ResolveFilePath(const char* path, char* buffer, UINT size);
 // Copies a file whole (used to keep a backup beside a data file), with its
-// access rights.
+// access rights: into a new file beside `to`, flushed, then renamed over it,
+// so `to` is the old file or the whole copy, never a part.
 BOOL CopyWholeFile(const char* from, const char* to);
 // Gives an open file the access rights of the file at `from`, so that a copy
 // renamed over a data file leaves it as private as it was.
@@ -65,7 +80,8 @@ BOOL CopyFileAccess(const char* from, HFILE to);
 
 // The error (errno) of the last call that failed on this thread.
 int FileError();
-// A short text for an error number ("No such file or directory").
+// A short text for an error number ("No such file or directory"), also for
+// ERROR_NOT_REGULAR_FILE.
 const char* FileErrorText(int error);
 
 // The windows folder: $VANTREL_WINDIR, else $XDG_DATA_HOME/vantrel, else

@@ -16,14 +16,27 @@
 //   replaces the value; key == nullptr removes the section, value == nullptr
 //   removes the key. Returns FALSE when the file could not be written.
 // - The Profile calls are the same over WIN.INI in the windows folder.
+// - The files are read and written through the calls of files.h: a FIFO or
+//   a folder in a profile file's place never blocks and is not read, and the
+//   fault seam counts these calls too.
+// - A file that exists but cannot be read reads as empty (the defaults); the
+//   program can tell by ProfileReadError, and no write replaces such a file.
 #pragma once
 
 #include "platform/types.h"
+
+#include <string>
 
 int GetPrivateProfileString(const char* section, const char* key, const char* defaultValue, char* buffer, int size,
                             const char* fileName);
 UINT GetPrivateProfileInt(const char* section, const char* key, int defaultValue, const char* fileName);
 BOOL WritePrivateProfileString(const char* section, const char* key, const char* value, const char* fileName);
+
+// The error (as FileError reports it) that kept the last profile call on this
+// thread from reading its file; 0 when it read it, or found no file.
+int ProfileReadError();
+// The path a profile file name stands for.
+std::string PrivateProfilePath(const char* fileName);
 
 int GetProfileString(const char* section, const char* key, const char* defaultValue, char* buffer, int size);
 BOOL WriteProfileString(const char* section, const char* key, const char* value);

@@ -97,15 +97,18 @@ void UseSystemClock();
 
 // ---- file faults ----------------------------------------------------------------------
 // Counts every file call of platform/files.h (not GetWindowsDirectory, nor the
-// error texts; the profile calls keep their own files outside the seam). The
-// `nth` call from now on (and every later one when `andAfter`) fails with
-// `error` (an errno value), which FileError() then reports.
+// error texts), the profile calls' own reading and writing of their files
+// included. The `nth` call from now on (and every later one when `andAfter`)
+// fails with `error` (an errno value), which FileError() then reports.
 void FailFileCall(int nth, int error, bool andAfter = false);
-// Fails calls of one kind only ("_lopen", "_lcreat", "_lread", "_lwrite",
-// "_llseek", "_lclose", "_lflush", "FileLength", "OpenFile", "RenameFile",
-// "FlushFolder", "CopyWholeFile", "CopyFileAccess"), the `nth` of that kind
-// from now on.
+// Fails calls of one kind only ("_lopen", "_lcreat", "CreateUniqueFile",
+// "_lread", "_lwrite", "_llseek", "_lclose", "_lflush", "FileLength",
+// "SetFileLength", "OpenFile", "RenameFile", "FlushFolder", "CopyWholeFile",
+// "CopyFileAccess"), the `nth` of that kind from now on.
 void FailFileCallOf(const char* kind, int nth, int error, bool andAfter = false);
+// The `nth` file call from now on ends the process at once with SIGKILL,
+// before it does anything: a crash at that point, for a test's child process.
+void KillAtFileCall(int nth);
 // Forgets every fault and sets the count back to 0.
 void ClearFileFaults();
 // The calls counted since the last ClearFileFaults.

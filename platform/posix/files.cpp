@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <map>
+#include <random>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,6 +28,7 @@ struct Fault {
 
 struct FaultSeam {
     long long calls = 0;
+    long long killAt = 0; // absolute call number that ends the process; 0: none
     std::map<std::string, long long> callsOf;
     Fault any;
     std::map<std::string, Fault> ofKind;
@@ -47,6 +50,8 @@ bool Hits(const Fault& fault, long long call) {
 bool Faulted(const char* kind) {
     FaultSeam& seam = Seam();
     const long long call = ++seam.calls;
+    if (call == seam.killAt)
+        kill(getpid(), SIGKILL);
     const long long callOfKind = ++seam.callsOf[kind];
     int error = 0;
     if (Hits(seam.any, call))
@@ -76,6 +81,61 @@ int OpenFlags(int mode) {
     default:
         return O_RDONLY;
     }
+}
+
+// The error that refuses a file of this kind, or 0 for a regular file.
+int KindError(mode_t mode) {
+    if (S_ISREG(mode))
+        return 0;
+    return S_ISDIR(mode) ? EISDIR : ERROR_NOT_REGULAR_FILE;
+}
+
+// Opens a regular file only. The kind is looked at before the open, and the
+// open never waits (O_NONBLOCK: a FIFO without a writer, a device), so a FIFO
+// put in place meanwhile cannot hang the program; the open file is looked at
+// again. Returns the descriptor, or -1 with errno set.
+int OpenRegular(const char* path, int flags, mode_t mode = 0) {
+    struct stat info {};
+    if (stat(path, &info) == 0) {
+        if (const int error = KindError(info.st_mode)) {
+            errno = error;
+            return -1;
+        }
+    }
+    const int file = open(path, flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, mode);
+    if (file < 0)
+        return -1;
+    int error = fstat(file, &info) == 0 ? KindError(info.st_mode) : errno;
+    const int status = fcntl(file, F_GETFL);
+    if (error == 0 && (status < 0 || fcntl(file, F_SETFL, status & ~O_NONBLOCK) < 0))
+        error = errno;
+    if (error != 0) {
+        close(file);
+        errno = error;
+        return -1;
+    }
+    return file;
+}
+
+// A new file under `prefix` and six random letters or digits, made with
+// O_EXCL: another name is tried while the one picked exists.
+int CreateUnique(const std::string& prefix, std::string& path) {
+    static constexpr char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::mt19937_64 random{std::random_device{}() ^ static_cast<std::uint64_t>(getpid())};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = prefix;
+        for (int i = 0; i < 6; ++i)
+            name += Letters[random() % (sizeof Letters - 1)];
+        const int file = open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (file >= 0) {
+            path = name;
+            return file;
+        }
+        if (errno != EEXIST)
+            return -1;
+    }
+    errno = EEXIST;
+    return -1;
 }
 
 std::string FolderOf(const char* path) {
@@ -135,6 +195,12 @@ void FailFileCallOf(const char* kind, int nth, int error, bool andAfter) {
     seam.ofKind[kind] = Fault{seam.callsOf[kind] + nth, error, andAfter};
 }
 
+void KillAtFileCall(int nth) {
+    ForgetFaultsAtReset();
+    FaultSeam& seam = Seam();
+    seam.killAt = seam.calls + nth;
+}
+
 void ClearFileFaults() {
     Seam() = FaultSeam{};
 }
@@ -148,14 +214,21 @@ int FileCallCount() {
 HFILE _lopen(const char* path, int mode) {
     if (Faulted("_lopen"))
         return HFILE_ERROR;
-    const int file = open(path, OpenFlags(mode) | O_CLOEXEC);
+    const int file = OpenRegular(path, OpenFlags(mode));
     return file < 0 ? Failed(HFILE_ERROR) : file;
 }
 
 HFILE _lcreat(const char* path, int /*attributes*/) {
     if (Faulted("_lcreat"))
         return HFILE_ERROR;
-    const int file = open(path, O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    const int file = OpenRegular(path, O_RDWR | O_CREAT | O_TRUNC, 0666);
+    return file < 0 ? Failed(HFILE_ERROR) : file;
+}
+
+HFILE CreateUniqueFile(const char* prefix, std::string& path) {
+    if (Faulted("CreateUniqueFile"))
+        return HFILE_ERROR;
+    const int file = CreateUnique(prefix, path);
     return file < 0 ? Failed(HFILE_ERROR) : file;
 }
 
@@ -225,6 +298,12 @@ std::int64_t FileLength(HFILE file) {
     return static_cast<std::int64_t>(info.st_size);
 }
 
+BOOL SetFileLength(HFILE file, std::int64_t length) {
+    if (Faulted("SetFileLength"))
+        return FALSE;
+    return ftruncate(file, static_cast<off_t>(length)) == 0 ? TRUE : Failed(FALSE);
+}
+
 HFILE OpenFile(const char* path, OFSTRUCT* status, int mode) {
     int error = 0;
     if (Faulted("OpenFile"))
@@ -244,17 +323,25 @@ BOOL RenameFile(const char* from, const char* to) {
     return rename(from, to) == 0 ? TRUE : Failed(FALSE);
 }
 
+namespace {
+
+bool SyncFolderOf(const char* path) {
+    const int folder = open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return false;
+    const bool flushed = fsync(folder) == 0;
+    const int error = errno;
+    close(folder);
+    errno = error;
+    return flushed;
+}
+
+} // namespace
+
 BOOL FlushFolder(const char* path) {
     if (Faulted("FlushFolder"))
         return FALSE;
-    const int folder = open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0)
-        return Failed(FALSE);
-    const bool flushed = fsync(folder) == 0;
-    if (!flushed)
-        lastError = errno;
-    close(folder);
-    return flushed ? TRUE : FALSE;
+    return SyncFolderOf(path) ? TRUE : Failed(FALSE);
 }
 
 UINT ResolveFilePath(const char* path, char* buffer, UINT size) {
@@ -271,13 +358,41 @@ UINT ResolveFilePath(const char* path, char* buffer, UINT size) {
     return static_cast<UINT>(length);
 }
 
+namespace {
+
+bool CopyBytes(int source, int target) {
+    static constexpr size_t BlockSize = 1 << 20;
+    std::string block(BlockSize, '\0');
+    for (;;) {
+        const ssize_t got = read(source, block.data(), BlockSize);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return got == 0;
+        ssize_t done = 0;
+        while (done < got) {
+            const ssize_t put = write(target, block.data() + done, static_cast<size_t>(got - done));
+            if (put < 0 && errno == EINTR)
+                continue;
+            if (put < 0)
+                return false;
+            done += put;
+        }
+    }
+}
+
+} // namespace
+
 BOOL CopyWholeFile(const char* from, const char* to) {
     if (Faulted("CopyWholeFile"))
         return FALSE;
-    const int source = open(from, O_RDONLY | O_CLOEXEC);
+    const int source = OpenRegular(from, O_RDONLY);
     if (source < 0)
         return Failed(FALSE);
-    const int target = open(to, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    // The copy goes to a new file beside the target and takes its place whole:
+    // a copy that fails (a full disk) leaves the target as it was.
+    std::string temporary;
+    const int target = CreateUnique(std::string(to) + "~", temporary);
     if (target < 0) {
         lastError = errno;
         close(source);
@@ -287,37 +402,24 @@ BOOL CopyWholeFile(const char* from, const char* to) {
     struct stat info {};
     if (fstat(source, &info) == 0)
         fchmod(target, info.st_mode & 07777);
-    static constexpr size_t BlockSize = 1 << 20;
-    std::string block(BlockSize, '\0');
-    bool copied = true;
-    for (;;) {
-        const ssize_t got = read(source, block.data(), BlockSize);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0) {
-            copied = got == 0;
-            break;
-        }
-        ssize_t done = 0;
-        while (done < got) {
-            const ssize_t put = write(target, block.data() + done, static_cast<size_t>(got - done));
-            if (put < 0 && errno == EINTR)
-                continue;
-            if (put < 0)
-                break;
-            done += put;
-        }
-        if (done < got) {
-            copied = false;
-            break;
-        }
-    }
-    copied = copied && fsync(target) == 0;
+    bool copied = CopyBytes(source, target) && fsync(target) == 0;
     if (!copied)
         lastError = errno;
     close(source);
-    copied = close(target) == 0 && copied;
-    return copied ? TRUE : FALSE;
+    if (close(target) != 0 && copied) {
+        lastError = errno;
+        copied = false;
+    }
+    if (copied && rename(temporary.c_str(), to) != 0) {
+        lastError = errno;
+        copied = false;
+    }
+    if (!copied) {
+        unlink(temporary.c_str());
+        return FALSE;
+    }
+    SyncFolderOf(to);
+    return TRUE;
 }
 
 BOOL CopyFileAccess(const char* from, HFILE to) {
@@ -334,6 +436,8 @@ int FileError() {
 }
 
 const char* FileErrorText(int error) {
+    if (error == ERROR_NOT_REGULAR_FILE)
+        return "Not a regular file (a FIFO, device or socket)";
     return std::strerror(error);
 }
 

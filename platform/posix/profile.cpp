@@ -1,29 +1,31 @@
 // The profile calls over IniFile. The file is read afresh on every call (the
 // program expects a change made by hand or by another call to show at once)
-// and replaced whole by a temporary file in the same folder, flushed to disk
-// and renamed over it, so a crash leaves the old file or the new one.
+// and replaced whole by a new file of a unique name in the same folder,
+// flushed to disk and renamed over it, so a crash leaves the old file or the
+// new one. Both go through the file calls of files.h.
 #include "platform/profile.h"
 
 #include "platform/files.h"
 #include "platform/posix/ini_file.h"
 
-#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <optional>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
 constexpr const char* SystemProfile = "WIN.INI";
 
+// The error of the last call that could not read its profile file.
+thread_local int readError = 0;
+
+} // namespace
+
 // A name without a folder lives in the windows folder.
-std::string ProfilePath(const char* fileName) {
+std::string PrivateProfilePath(const char* fileName) {
     if (std::strchr(fileName, '/'))
         return fileName;
     std::string path = WindowsFolderPath();
@@ -32,62 +34,55 @@ std::string ProfilePath(const char* fileName) {
     return path + fileName;
 }
 
-class Descriptor {
+int ProfileReadError() {
+    return readError;
+}
+
+namespace {
+
+// A file of files.h, closed when it goes out of scope.
+class OpenFileHandle {
 public:
-    explicit Descriptor(int file) : file_(file) {}
-    ~Descriptor() {
-        if (file_ >= 0)
-            close(file_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return file_; }
+    explicit OpenFileHandle(HFILE file) : file_(file) {}
+    ~OpenFileHandle() { Close(); }
+    OpenFileHandle(const OpenFileHandle&) = delete;
+    OpenFileHandle& operator=(const OpenFileHandle&) = delete;
+    HFILE get() const { return file_; }
     bool Close() {
-        const int file = file_;
-        file_ = -1;
-        return close(file) == 0;
+        const HFILE file = file_;
+        file_ = HFILE_ERROR;
+        return file == HFILE_ERROR || _lclose(file) != HFILE_ERROR;
     }
 
 private:
-    int file_;
+    HFILE file_;
 };
 
 // The file's bytes (none for a missing file), or nothing when it exists but
 // cannot be read: a write must then leave it alone rather than replace it.
+// Read through the file calls, so it never blocks on a FIFO and a test can
+// fail any step.
 std::optional<std::string> ReadText(const std::string& path) {
-    Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.get() < 0)
-        return errno == ENOENT ? std::optional<std::string>("") : std::nullopt;
+    readError = 0;
+    OpenFileHandle file(_lopen(path.c_str(), OF_READ));
+    if (file.get() == HFILE_ERROR) {
+        if (FileError() == ENOENT)
+            return std::string();
+        readError = FileError();
+        return std::nullopt;
+    }
     std::string text;
     char block[8192];
     for (;;) {
-        const ssize_t got = read(file.get(), block, sizeof block);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
+        const long got = _lread(file.get(), block, sizeof block);
+        if (got == HFILE_ERROR) {
+            readError = FileError();
             return std::nullopt;
+        }
         if (got == 0)
             return text;
         text.append(block, static_cast<size_t>(got));
     }
-}
-
-bool WriteAll(int file, const std::string& text) {
-    size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t put = write(file, text.data() + done, text.size() - done);
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put < 0)
-            return false;
-        done += static_cast<size_t>(put);
-    }
-    return true;
-}
-
-std::string FolderOf(const std::string& path) {
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
 }
 
 // The file a settings path names, links followed: the new text replaces the
@@ -101,24 +96,27 @@ std::string ReplacedPath(const std::string& path) {
     return resolved;
 }
 
+void Remove(const std::string& path) {
+    OFSTRUCT status{};
+    OpenFile(path.c_str(), &status, OF_DELETE);
+}
+
 bool ReplaceText(const std::string& settingsPath, const std::string& text) {
     const std::string path = ReplacedPath(settingsPath);
-    static std::atomic<unsigned> serial{0};
-    const std::string temporary = path + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(serial.fetch_add(1));
-    Descriptor file(open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-    if (file.get() < 0)
+    std::string temporary;
+    OpenFileHandle file(CreateUniqueFile((path + ".tmp").c_str(), temporary));
+    if (file.get() == HFILE_ERROR)
         return false;
-    struct stat old {};
-    if (stat(path.c_str(), &old) == 0)
-        fchmod(file.get(), old.st_mode & 07777);
-    const bool written = WriteAll(file.get(), text) && fsync(file.get()) == 0;
-    if (!file.Close() || !written || rename(temporary.c_str(), path.c_str()) != 0) {
-        unlink(temporary.c_str());
+    // As private as the file it replaces; a new file keeps the usual rights.
+    CopyFileAccess(path.c_str(), file.get());
+    const bool written =
+        _lwrite(file.get(), text.data(), static_cast<long>(text.size())) == static_cast<long>(text.size()) &&
+        _lflush(file.get());
+    if (!file.Close() || !written || !RenameFile(temporary.c_str(), path.c_str())) {
+        Remove(temporary);
         return false;
     }
-    Descriptor folder(open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.get() >= 0)
-        fsync(folder.get());
+    FlushFolder(path.c_str());
     return true;
 }
 
@@ -160,7 +158,7 @@ IniFile Load(const std::string& path) {
 
 int GetPrivateProfileString(const char* section, const char* key, const char* defaultValue, char* buffer, int size,
                             const char* fileName) {
-    const IniFile file = Load(ProfilePath(fileName));
+    const IniFile file = Load(PrivateProfilePath(fileName));
     if (section == nullptr)
         return CopyNames(file.SectionNames(), buffer, size);
     if (key == nullptr)
@@ -170,7 +168,7 @@ int GetPrivateProfileString(const char* section, const char* key, const char* de
 }
 
 UINT GetPrivateProfileInt(const char* section, const char* key, int defaultValue, const char* fileName) {
-    const auto value = Load(ProfilePath(fileName)).Value(section, key);
+    const auto value = Load(PrivateProfilePath(fileName)).Value(section, key);
     if (!value || value->empty())
         return static_cast<UINT>(defaultValue);
     const char* first = value->data();
@@ -194,7 +192,7 @@ UINT GetPrivateProfileInt(const char* section, const char* key, int defaultValue
 BOOL WritePrivateProfileString(const char* section, const char* key, const char* value, const char* fileName) {
     if (section == nullptr || fileName == nullptr)
         return FALSE;
-    const std::string path = ProfilePath(fileName);
+    const std::string path = PrivateProfilePath(fileName);
     const auto text = ReadText(path);
     if (!text)
         return FALSE;

@@ -157,13 +157,16 @@ TEST_F(FileCalls, EveryKindCanBeFailed) {
     const std::string other = PathOf("other.db");
     WriteWholeFile(path, "abc");
     WriteWholeFile(other, "xyz");
-    const char* kinds[] = {"_lopen",      "_lcreat",       "OpenFile",      "RenameFile",
-                           "FlushFolder", "CopyWholeFile", "CopyFileAccess"};
+    const char* kinds[] = {"_lopen",     "_lcreat",     "CreateUniqueFile", "SetFileLength", "OpenFile",
+                           "RenameFile", "FlushFolder", "CopyWholeFile",    "CopyFileAccess"};
     for (const char* kind : kinds)
         FailFileCallOf(kind, 1, EPERM, true);
     OFSTRUCT status{};
     EXPECT_EQ(_lopen(path.c_str(), OF_READ), HFILE_ERROR);
     EXPECT_EQ(_lcreat(path.c_str(), 0), HFILE_ERROR);
+    std::string made;
+    EXPECT_EQ(CreateUniqueFile(path.c_str(), made), HFILE_ERROR);
+    EXPECT_FALSE(SetFileLength(0, 0));
     EXPECT_EQ(OpenFile(path.c_str(), &status, OF_DELETE), HFILE_ERROR);
     EXPECT_EQ(status.nErrCode, EPERM);
     EXPECT_FALSE(RenameFile(path.c_str(), other.c_str()));

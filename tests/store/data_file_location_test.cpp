@@ -68,7 +68,7 @@ TEST_F(DataFileLocation, AnExistingFileIsOpenedAndLeftUnchanged) {
 TEST_F(DataFileLocation, AnExistingFileThatFailsToOpenIsNotTruncated) {
     for (const int error : {EIO, EINTR, EACCES, EMFILE}) {
         WriteWholeFile(PathOf("company.db"), std::string(2644 * 3, 'c'));
-        FailFileCallOf("_lopen", 1, error);
+        FailFileCallOf("_lopen", 2, error); // the first reads the settings
         std::string path = "company.db";
         LocateDataFile(path, "CompanyFile");
         ClearFileFaults();
