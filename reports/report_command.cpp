@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr const char* UsageLine = "usage: vantrel report orders|payment FROM TO [--pdf FILE]\n";
-
 struct ReportRequest {
     ReportChoice choice;
     std::string from;
@@ -81,7 +79,7 @@ void WriteText(std::FILE* stream, const std::string& text) {
 int RunReportCommand(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
     const std::optional<ReportRequest> request = ParseArguments(argc, argv);
     if (!request) {
-        WriteText(err, UsageLine);
+        WriteText(err, std::string("usage: vantrel ") + ReportCommandSynopsis + "\n");
         return ReportCommandUsageError;
     }
     // The data files the settings name, without creating one or writing the settings.

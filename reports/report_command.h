@@ -19,5 +19,8 @@ int RunReportCommand(int argc, const char* const* argv);
 // The same, writing to the given streams.
 int RunReportCommand(int argc, const char* const* argv, std::FILE* out, std::FILE* err);
 
+// Its usage after "vantrel ", as --help and its own usage line give it.
+constexpr const char* ReportCommandSynopsis = "report orders|payment FROM TO [--pdf FILE]";
+
 constexpr int ReportCommandUsageError = 2;
 constexpr int ReportCommandFileError = 1;

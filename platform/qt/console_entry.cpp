@@ -22,8 +22,8 @@ void QtMessagesForAScript(QtMsgType type, const QMessageLogContext&, const QStri
 } // namespace
 
 int RunConsoleMain(int argc, char** argv, const ModuleObject* module, CONSOLEMAIN consoleMain) {
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr)
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // Whatever the environment names: a command never needs a display.
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
     const QtMessageHandler previous = qInstallMessageHandler(QtMessagesForAScript);
     QApplication application(argc, argv);
     SetRunningModule(module);

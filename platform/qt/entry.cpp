@@ -10,10 +10,46 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace {
+
+// While the application object connects to the display, Qt's notes are held
+// back: when there is no display, Qt ends the program with a fatal message
+// about its platform plugins, and a person gets one line that says what is
+// wrong and how to start the window without a display instead.
+struct HeldMessage {
+    QtMsgType type;
+    const char* category;
+    QString text;
+};
+std::vector<HeldMessage> heldMessages;
+
+void WhileConnecting(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtFatalMsg) {
+        const char* display = std::getenv("DISPLAY");
+        const std::string which = display != nullptr && *display != '\0' ? std::string("DISPLAY=") + display
+                                                                         : std::string("DISPLAY is not set");
+        std::fprintf(stderr,
+                     "vantrel: no display to open the window on (%s); without one, start it as: xvfb-run -a "
+                     "vantrel\n",
+                     which.c_str());
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    heldMessages.push_back(HeldMessage{type, context.category, message});
+}
+
+void PassHeldMessagesOn(QtMessageHandler handler) {
+    for (const HeldMessage& held : heldMessages) {
+        if (handler != nullptr)
+            handler(held.type, QMessageLogContext(nullptr, 0, nullptr, held.category), held.text);
+    }
+    heldMessages.clear();
+}
 
 std::vector<std::string>& Arguments() {
     static std::vector<std::string> arguments;
@@ -44,7 +80,10 @@ void DestroyLeftoverWindows() {
 
 int RunWinMain(int argc, char** argv, const ModuleObject* module, WINMAIN winMain) {
     Arguments().assign(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const QtMessageHandler qtHandler = qInstallMessageHandler(WhileConnecting);
     QApplication application(argc, argv);
+    qInstallMessageHandler(qtHandler);
+    PassHeldMessagesOn(qtHandler);
     SetRunningModule(module);
     QApplication::setQuitOnLastWindowClosed(false);
     UseClassicStyle();

@@ -1,0 +1,143 @@
+#include "app/command_line.h"
+
+#include "app/winmain.h"
+#include "reports/report_command.h"
+#include "resources/module.h"
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// One row for each command. Its description lines are printed under the
+// commands of --help, in the order given here.
+const CommandEntry Commands[] = {
+    {"report", ReportCommandSynopsis,
+     "prints the order or payment report of the orders dated FROM to TO\n"
+     "(M/D/YY) to standard output, or into the PDF file FILE",
+     RunReportCommand},
+};
+
+constexpr int ExitUsage = 2;
+constexpr std::size_t DescriptionColumn = 14;
+
+const CommandEntry* FindCommand(const char* word) {
+    for (const CommandEntry& command : Commands) {
+        if (std::strcmp(command.word, word) == 0)
+            return &command;
+    }
+    return nullptr;
+}
+
+bool IsOption(const char* argument) {
+    return argument[0] == '-';
+}
+
+// "  WORD        first line\n" and the further lines under the first.
+std::string DescribedItem(const std::string& item, const char* description) {
+    std::string text = "  " + item;
+    text += item.size() + 2 < DescriptionColumn ? std::string(DescriptionColumn - 2 - item.size(), ' ')
+                                                : "\n" + std::string(DescriptionColumn, ' ');
+    for (const char* c = description; *c != '\0'; ++c) {
+        text += *c;
+        if (*c == '\n')
+            text += std::string(DescriptionColumn, ' ');
+    }
+    return text + "\n";
+}
+
+void Print(std::FILE* stream, const std::string& text) {
+    std::fwrite(text.data(), 1, text.size(), stream);
+    std::fflush(stream);
+}
+
+int UsageError(const std::string& problem) {
+    Print(stderr, "vantrel: " + problem + "\n" + UsageText());
+    return ExitUsage;
+}
+
+} // namespace
+
+StartChoice ChooseStart(int argc, const char* const* argv) {
+    StartChoice choice;
+    if (argc < 2)
+        return choice;
+    const char* first = argv[1];
+    if (std::strcmp(first, "--help") == 0 || std::strcmp(first, "-h") == 0) {
+        choice.kind = StartKind::Help;
+    } else if (std::strcmp(first, "--version") == 0) {
+        choice.kind = StartKind::Version;
+    } else if (IsOption(first)) {
+        choice.kind = StartKind::UsageError;
+        choice.problem = std::string("unknown option '") + first + "'";
+    } else if (const CommandEntry* command = FindCommand(first)) {
+        const bool help = argc == 3 && (std::strcmp(argv[2], "--help") == 0 || std::strcmp(argv[2], "-h") == 0);
+        choice.kind = help ? StartKind::CommandHelp : StartKind::Command;
+        choice.command = command;
+        choice.commandAt = 1;
+    } else {
+        choice.kind = StartKind::UsageError;
+        choice.problem = std::string("unknown command '") + first + "'";
+    }
+    return choice;
+}
+
+std::string CommandUsage(const CommandEntry& command) {
+    return std::string("usage: vantrel ") + command.synopsis + "\n";
+}
+
+std::string UsageText() {
+    std::string text = "usage: vantrel\n";
+    for (const CommandEntry& command : Commands)
+        text += std::string("       vantrel ") + command.synopsis + "\n";
+    text += "       vantrel --help | --version\n"
+            "\n"
+            "Without a command, opens the window on the data in the windows folder\n"
+            "($VANTREL_WINDIR, else $XDG_DATA_HOME/vantrel).\n"
+            "\n"
+            "Commands (they need no display):\n";
+    for (const CommandEntry& command : Commands)
+        text += DescribedItem(command.word, command.description);
+    text += "\n"
+            "Options:\n";
+    text += DescribedItem("--help", "prints this text; \"vantrel COMMAND --help\" prints the usage\n"
+                                    "of the command");
+    text += DescribedItem("--version", "prints the version");
+    text += "\n"
+            "Exit status: 0 done, 1 a failure (its message on standard error), 2 a usage\n"
+            "error. See vantrel(1).\n";
+    return text;
+}
+
+std::string VersionText() {
+    return "vantrel " VANTREL_VERSION "\n";
+}
+
+int VantrelMain(int argc, char** argv) {
+    const StartChoice choice = ChooseStart(argc, argv);
+    switch (choice.kind) {
+    case StartKind::Window:
+        return RunWinMain(argc, argv, &VantrelModule, WinMain);
+    case StartKind::Command: {
+        // The program's name, then the command word and its arguments.
+        std::vector<char*> arguments = {argv[0]};
+        arguments.insert(arguments.end(), argv + choice.commandAt, argv + argc);
+        arguments.push_back(nullptr);
+        return RunConsoleMain(static_cast<int>(arguments.size()) - 1, arguments.data(), &VantrelModule,
+                              choice.command->run);
+    }
+    case StartKind::CommandHelp:
+        Print(stdout, CommandUsage(*choice.command));
+        return 0;
+    case StartKind::Help:
+        Print(stdout, UsageText());
+        return 0;
+    case StartKind::Version:
+        Print(stdout, VersionText());
+        return 0;
+    case StartKind::UsageError:
+        return UsageError(choice.problem);
+    }
+    return ExitUsage;
+}

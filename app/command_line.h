@@ -1,0 +1,50 @@
+// The program's command line:
+//
+//     vantrel                            opens the window
+//     vantrel COMMAND ARGUMENT...        runs a command without a window
+//     vantrel --help | --version
+//
+// --help prints the usage of the window and of every command on standard
+// output, and `vantrel COMMAND --help` that command's usage, both with exit
+// code 0; --version prints the version. An unknown option or command prints
+// the usage on standard error with exit code 2 and never opens the window.
+// Commands run under RunConsoleMain, so none needs a display.
+//
+// Every command is one row of the Commands table (command_line.cpp): its
+// word, its usage after "vantrel ", the lines --help gives it and the function
+// that runs it. A command prints its own usage line, "usage: vantrel " and
+// its synopsis, when its arguments are wrong, and returns 2.
+#pragma once
+
+#include "platform/windows.h"
+
+#include <string>
+
+struct CommandEntry {
+    const char* word;        // "report"
+    const char* synopsis;    // its usage after "vantrel "
+    const char* description; // for --help: lines separated by "\n"
+    CONSOLEMAIN run;         // gets the command word as argv[0]
+};
+
+enum class StartKind { Window, Command, CommandHelp, Help, Version, UsageError };
+
+struct StartChoice {
+    StartKind kind = StartKind::Window;
+    const CommandEntry* command = nullptr; // for Command and CommandHelp
+    int commandAt = 0;                     // argv index of the command word
+    std::string problem;                   // for UsageError: "unknown option '-x'"
+};
+
+// What a command line asks for; argv[0] is the program.
+StartChoice ChooseStart(int argc, const char* const* argv);
+
+// The usage of everything, as --help prints it.
+std::string UsageText();
+// "usage: vantrel " and the command's synopsis, one line.
+std::string CommandUsage(const CommandEntry& command);
+// What --version prints.
+std::string VersionText();
+
+// The program's main: acts on ChooseStart.
+int VantrelMain(int argc, char** argv);

@@ -1,0 +1,135 @@
+// The command line as a shell gives it: --help, --version, unknown options and
+// commands, each command's usage, and the commands run without a display
+// whatever QT_QPA_PLATFORM and DISPLAY say.
+#include "app/command_line.h"
+#include "tests/support/run_program.h"
+#include "tests/support/windows_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// A display that cannot be reached: the platform Qt would take for a window.
+const std::vector<EnvironmentChange> NoDisplay = {{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", ":7531"}};
+
+ProgramRun Vantrel(const std::vector<std::string>& arguments,
+                   const std::vector<EnvironmentChange>& environment = NoDisplay) {
+    return RunProgram(VANTREL_EXECUTABLE, arguments, environment);
+}
+
+struct ChoiceCase {
+    std::vector<const char*> arguments; // after the program name
+    StartKind kind;
+    const char* command; // the command chosen, or ""
+    const char* problem;
+};
+
+TEST(ChooseStart, ReadsTheOptionsAndTheCommandWord) {
+    const ChoiceCase cases[] = {
+        {{}, StartKind::Window, "", ""},
+        {{"--help"}, StartKind::Help, "", ""},
+        {{"-h"}, StartKind::Help, "", ""},
+        {{"--version"}, StartKind::Version, "", ""},
+        {{"report", "orders", "1/1/26", "1/31/26"}, StartKind::Command, "report", ""},
+        {{"report"}, StartKind::Command, "report", ""},
+        {{"report", "--help"}, StartKind::CommandHelp, "report", ""},
+        {{"report", "orders", "--help"}, StartKind::Command, "report", ""},
+        {{"--frobnicate"}, StartKind::UsageError, "", "unknown option '--frobnicate'"},
+        {{"-platform", "xcb"}, StartKind::UsageError, "", "unknown option '-platform'"},
+        {{"Report"}, StartKind::UsageError, "", "unknown command 'Report'"},
+        {{"company.db"}, StartKind::UsageError, "", "unknown command 'company.db'"},
+    };
+    for (const ChoiceCase& c : cases) {
+        std::vector<const char*> argv = {"vantrel"};
+        argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+        const StartChoice choice = ChooseStart(static_cast<int>(argv.size()), argv.data());
+        const std::string shown = argv.size() > 1 ? argv[1] : "(none)";
+        EXPECT_EQ(choice.kind, c.kind) << shown;
+        EXPECT_EQ(choice.command != nullptr ? std::string(choice.command->word) : "", c.command) << shown;
+        EXPECT_EQ(choice.problem, c.problem) << shown;
+    }
+}
+
+TEST(CommandLine, HelpPrintsTheUsageOfTheWindowAndEveryCommandOnStandardOutput) {
+    const ProgramRun run = Vantrel({"--help"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, UsageText());
+    EXPECT_EQ(run.out.rfind("usage: vantrel\n", 0), 0u) << run.out;
+    EXPECT_NE(run.out.find("       vantrel report orders|payment FROM TO [--pdf FILE]\n"), std::string::npos);
+    EXPECT_NE(run.out.find("--version"), std::string::npos);
+}
+
+TEST(CommandLine, VersionPrintsTheVersion) {
+    const ProgramRun run = Vantrel({"--version"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out.rfind("vantrel " VANTREL_VERSION "\n", 0), 0u) << run.out;
+}
+
+TEST(CommandLine, AnUnknownOptionOrCommandGivesTheUsageOnStandardErrorAndExitCode2) {
+    const struct {
+        std::vector<std::string> arguments;
+        const char* firstLine;
+    } cases[] = {
+        {{"--frobnicate"}, "vantrel: unknown option '--frobnicate'\n"},
+        {{"-x", "report"}, "vantrel: unknown option '-x'\n"},
+        {{"invoices", "1/1/26"}, "vantrel: unknown command 'invoices'\n"},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun run = Vantrel(c.arguments);
+        EXPECT_EQ(run.exitCode, 2) << c.firstLine;
+        EXPECT_EQ(run.out, "") << c.firstLine;
+        EXPECT_EQ(run.err, c.firstLine + UsageText());
+    }
+}
+
+TEST(CommandLine, ACommandsHelpAndItsUsageErrorGiveItsOwnUsageLine) {
+    const ProgramRun help = Vantrel({"report", "--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_EQ(help.out, "usage: vantrel report orders|payment FROM TO [--pdf FILE]\n");
+    EXPECT_EQ(help.err, "");
+
+    const ProgramRun wrong = Vantrel({"report", "orders"});
+    EXPECT_EQ(wrong.exitCode, 2);
+    EXPECT_EQ(wrong.out, "");
+    EXPECT_EQ(wrong.err, help.out);
+}
+
+// A command once aborted when Qt was told to use a display there was none of.
+using CommandWithoutDisplay = WindowsFolderTest;
+
+TEST_F(CommandWithoutDisplay, NeedsNoDisplayWhateverTheEnvironmentSays) {
+    WriteWholeFile(PathOf("company.db"), "");
+    WriteWholeFile(PathOf("order.db"), "");
+    const std::vector<EnvironmentChange> environments[] = {
+        NoDisplay,
+        {{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", std::nullopt}},
+        {{"QT_QPA_PLATFORM", "wayland"}, {"WAYLAND_DISPLAY", "nowhere-0"}},
+        {{"QT_QPA_PLATFORM", std::nullopt}, {"DISPLAY", std::nullopt}},
+    };
+    for (const auto& environment : environments) {
+        const ProgramRun run = Vantrel({"report", "orders", "03/01/95", "03/31/95"}, environment);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_NE(run.out.find("Order Report"), std::string::npos) << run.out;
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+TEST(CommandLine, TheWindowWithoutADisplaySaysSoInOneLineAndEndsWith1) {
+    for (const auto& environment : {NoDisplay, std::vector<EnvironmentChange>{{"QT_QPA_PLATFORM", std::nullopt},
+                                                                              {"DISPLAY", std::nullopt},
+                                                                              {"WAYLAND_DISPLAY", std::nullopt}}}) {
+        const ProgramRun run = Vantrel({}, environment);
+        EXPECT_EQ(run.exitCode, 1) << run.err;
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find("vantrel: no display to open the window on"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("xvfb-run -a vantrel"), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("platform plugin"), std::string::npos) << "Qt's own words are kept back: " << run.err;
+    }
+}
+
+} // namespace

@@ -1,0 +1,24 @@
+// Runs a program as a shell would, for tests of the command line: its
+// arguments, a few changes to the environment, standard input closed, and
+// what it wrote to standard output and standard error, with its exit code.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct ProgramRun {
+    int exitCode = -1; // 128 + the signal for a program killed by one
+    std::string out;
+    std::string err;
+};
+
+struct EnvironmentChange {
+    std::string name;
+    std::optional<std::string> value; // none: unset
+};
+
+// Ends the program (SIGKILL) after `seconds` and then gives exit code -1.
+ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                      const std::vector<EnvironmentChange>& environment = {}, int seconds = 60);
