@@ -13,7 +13,7 @@ packages=(
     clang-format
 )
 if [[ "${VANTREL_BENCH:-0}" == 1 ]]; then
-    packages+=(libbenchmark-dev)
+    packages+=(libbenchmark-dev hyperfine xvfb libxcb1-dev time python3)
 fi
 
 missing=()
