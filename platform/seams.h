@@ -23,21 +23,34 @@ void EnterTestMode(const char* windowsFolder);
 void ResetTestSeams();
 
 // ---- message boxes -----------------------------------------------------------------
+// A box under a test is the real widget, shown on the offscreen screen. The
+// seam chooses what to press and presses it there: a click on a button, a key,
+// or the close box; the program gets the ID the widget gives for that press.
 struct RecordedMessageBox {
     HWND owner;
     std::string text; // Windows-1252, as passed
     std::string caption;
     UINT type;
-    int answer;
+    int answer;                       // what the box gave; 0 while it is up
+    std::vector<std::string> buttons; // the captions shown, left to right ('&' marks kept)
 };
-// Queues the answer for the next box; without one a box gets IDOK for MB_OK and
-// MB_OKCANCEL, IDYES for MB_YESNO.
+// Queues a click on the button that answers `answer` for the next box. A box
+// with no queued press left gets its default button clicked (IDOK for MB_OK
+// and MB_OKCANCEL, IDYES for MB_YESNO, unless MB_DEFBUTTON2 or 3 says
+// otherwise). A queued answer the box has no button for is noted on standard
+// error and nothing is pressed.
 void SetNextMessageBoxAnswer(int answer);
+// Queues a key (VK_RETURN, VK_ESCAPE, or a letter) pressed where the box has
+// its focus; a press that leaves the box up (Esc on Yes/No) passes on to the
+// next queued press on the same box.
+void PressOnNextMessageBox(UINT virtualKey);
+// Queues a click on the next box's close box.
+void CloseNextMessageBox();
 const std::vector<RecordedMessageBox>& RecordedMessageBoxes();
-// Forgets the recorded boxes, the queued answers and a look not yet taken.
+// Forgets the recorded boxes, the queued presses and a look not yet taken.
 void ClearRecordedMessageBoxes();
 // Runs `look` once, for the next box, while it is up: after it is recorded and
-// before its answer returns to the program (what a person sees at that moment).
+// before anything is pressed (what a person sees at that moment).
 void WhileNextMessageBoxIsUp(std::function<void(const RecordedMessageBox& box)> look);
 
 // ---- modal dialogs -------------------------------------------------------------------

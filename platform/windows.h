@@ -288,16 +288,26 @@ constexpr UINT VK_F5 = 0x74;
 // ---- message boxes ----------------------------------------------------------
 constexpr UINT MB_OK = 0x0000;
 constexpr UINT MB_OKCANCEL = 0x0001;
+constexpr UINT MB_ABORTRETRYIGNORE = 0x0002;
+constexpr UINT MB_YESNOCANCEL = 0x0003;
 constexpr UINT MB_YESNO = 0x0004;
+constexpr UINT MB_RETRYCANCEL = 0x0005;
 constexpr UINT MB_ICONHAND = 0x0010;
 constexpr UINT MB_ICONSTOP = MB_ICONHAND;
 constexpr UINT MB_ICONQUESTION = 0x0020;
 constexpr UINT MB_ICONEXCLAMATION = 0x0030;
 constexpr UINT MB_ICONINFORMATION = 0x0040;
+constexpr UINT MB_DEFBUTTON1 = 0x0000;
+constexpr UINT MB_DEFBUTTON2 = 0x0100;
+constexpr UINT MB_DEFBUTTON3 = 0x0200;
 
-// Shows a modal message box (Windows-1252 text and caption) and returns the
-// button chosen: IDOK, IDCANCEL, IDYES or IDNO. Under a test the answer comes
-// from the seam (platform/seams.h) and the box is recorded, never shown.
+// Shows a modal message box (Windows-1252 text and caption) and returns the ID
+// of the button pressed: IDOK, IDCANCEL, IDABORT, IDRETRY, IDIGNORE, IDYES or
+// IDNO. Enter presses the focused button, at first the default one (the first,
+// or as MB_DEFBUTTON2/3 say). Esc and the close box give IDCANCEL where there
+// is a Cancel button and IDOK for MB_OK; a Yes/No or Abort/Retry/Ignore box
+// cannot be closed without an answer. Under a test the box is the same widget,
+// pressed by the seam (platform/seams.h).
 int MessageBox(HWND owner, const char* text, const char* caption, UINT type);
 void MessageBeep(UINT type);
 

@@ -1,14 +1,18 @@
-// Message boxes: a QMessageBox for a person, the seam's answer under a test.
+// Message boxes: the same widget for a person and under a test. A person
+// presses its buttons; a test's seam chooses a button or a key and presses it
+// on the widget, so the ID returned is the one the widget gives.
 #include "platform/qt/console_mode.h"
+#include "platform/qt/message_box_widget.h"
 #include "platform/qt/test_mode.h"
 #include "platform/qt/text_encoding.h"
+#include "platform/qt/user_keys.h"
 #include "platform/qt/window_object.h"
 #include "platform/seams.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QPushButton>
 
+#include <cstdio>
 #include <deque>
 #include <functional>
 #include <vector>
@@ -16,11 +20,17 @@
 namespace {
 
 constexpr UINT ButtonsMask = 0x000F;
-constexpr UINT IconMask = 0x00F0;
 
-std::deque<int>& QueuedAnswers() {
-    static std::deque<int> answers;
-    return answers;
+// What the seam does to the next box: click the button of an answer, press a
+// key on it, or click its close box.
+struct Press {
+    enum class Kind { Click, Key, CloseBox } kind;
+    int answerOrKey;
+};
+
+std::deque<Press>& QueuedPresses() {
+    static std::deque<Press> presses;
+    return presses;
 }
 
 std::vector<RecordedMessageBox>& Recorded() {
@@ -33,62 +43,85 @@ std::function<void(const RecordedMessageBox&)>& NextLook() {
     return look;
 }
 
-int DefaultAnswer(UINT type) {
-    return (type & ButtonsMask) == MB_YESNO ? IDYES : IDOK;
+// What a box answers when nobody can be asked: OK, or No for a question.
+int UnaskedAnswer(UINT type) {
+    return (type & ButtonsMask) == MB_YESNO ? IDNO : IDOK;
 }
 
-QMessageBox::Icon IconOf(UINT type) {
-    switch (type & IconMask) {
-    case MB_ICONHAND:
-        return QMessageBox::Critical;
-    case MB_ICONQUESTION:
-        return QMessageBox::Question;
-    case MB_ICONEXCLAMATION:
-        return QMessageBox::Warning;
-    case MB_ICONINFORMATION:
-        return QMessageBox::Information;
-    default:
-        return QMessageBox::NoIcon;
+QWidget* ParentOf(HWND owner) {
+    WindowObject* o = LiveWindow(TopLevelOf(owner));
+    return o != nullptr ? o->widget.data() : nullptr;
+}
+
+void Apply(MessageBoxWidget& box, const Press& press) {
+    switch (press.kind) {
+    case Press::Kind::Click:
+        if (QPushButton* button = box.ButtonOf(press.answerOrKey)) {
+            button->setFocus();
+            button->click();
+        } else {
+            std::fprintf(stderr, "message box \"%s\": no button answers %d\n", box.windowTitle().toUtf8().constData(),
+                         press.answerOrKey);
+        }
+        break;
+    case Press::Kind::Key: {
+        QWidget* target = box.focusWidget() != nullptr ? box.focusWidget() : &box;
+        const auto key = static_cast<UINT>(press.answerOrKey);
+        SendKey(target, QtKeyOf(key), TextOfKey(key, false), Qt::NoModifier);
+        break;
     }
+    case Press::Kind::CloseBox:
+        box.close();
+        break;
+    }
+}
+
+// Under a test: the box is shown on the offscreen screen, the look runs while
+// it is up, then the queued presses act on it until it is answered. A box
+// left up when they run out gets its default button clicked, as before any
+// seam chose otherwise.
+int PressInTest(HWND owner, const char* text, const char* caption, UINT type) {
+    MessageBoxWidget box(ParentOf(owner), FromWindows1252(text), FromWindows1252(caption), type);
+    QWidget* activeBefore = QApplication::activeWindow();
+    box.show();
+    QApplication::setActiveWindow(&box);
+    box.DefaultButton()->setFocus();
+
+    const std::size_t index = Recorded().size();
+    Recorded().push_back(RecordedMessageBox{owner, text, caption, type, 0, box.ButtonCaptions()});
+    if (NextLook()) {
+        const auto look = std::move(NextLook());
+        NextLook() = nullptr;
+        const RecordedMessageBox seen = Recorded()[index];
+        look(seen);
+    }
+    while (box.Answer() == 0 && !QueuedPresses().empty()) {
+        const Press press = QueuedPresses().front();
+        QueuedPresses().pop_front();
+        Apply(box, press);
+    }
+    if (box.Answer() == 0) {
+        box.DefaultButton()->click();
+    }
+    Recorded()[index].answer = box.Answer();
+    if (activeBefore != nullptr) {
+        QApplication::setActiveWindow(activeBefore);
+    }
+    return box.Answer();
 }
 
 int AskPerson(HWND owner, const char* text, const char* caption, UINT type) {
-    WindowObject* o = LiveWindow(TopLevelOf(owner));
-    QWidget* parent = o != nullptr ? o->widget.data() : nullptr;
-    QMessageBox box(IconOf(type), FromWindows1252(caption), FromWindows1252(text), QMessageBox::NoButton, parent);
-    box.setTextFormat(Qt::PlainText);
-    switch (type & ButtonsMask) {
-    case MB_YESNO:
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::Yes);
-        break;
-    case MB_OKCANCEL:
-        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-        box.setDefaultButton(QMessageBox::Ok);
-        break;
-    default:
-        box.setStandardButtons(QMessageBox::Ok);
-        break;
-    }
+    MessageBoxWidget box(ParentOf(owner), FromWindows1252(text), FromWindows1252(caption), type);
     // The cursor of a long job must not hide the question.
     const bool overridden = QApplication::overrideCursor() != nullptr;
     if (overridden) {
         QApplication::setOverrideCursor(Qt::ArrowCursor);
     }
-    const int chosen = box.exec();
+    box.exec();
     if (overridden) {
         QApplication::restoreOverrideCursor();
     }
-    switch (chosen) {
-    case QMessageBox::Yes:
-        return IDYES;
-    case QMessageBox::No:
-        return IDNO;
-    case QMessageBox::Cancel:
-        return IDCANCEL;
-    default:
-        return (type & ButtonsMask) == MB_YESNO ? IDNO : (type & ButtonsMask) == MB_OKCANCEL ? IDCANCEL : IDOK;
-    }
+    return box.Answer() != 0 ? box.Answer() : UnaskedAnswer(type);
 }
 
 } // namespace
@@ -97,31 +130,28 @@ int MessageBox(HWND owner, const char* text, const char* caption, UINT type) {
     const char* shownText = text != nullptr ? text : "";
     const char* shownCaption = caption != nullptr ? caption : "Error";
     if (InTestMode()) {
-        int answer = DefaultAnswer(type);
-        if (!QueuedAnswers().empty()) {
-            answer = QueuedAnswers().front();
-            QueuedAnswers().pop_front();
-        }
-        Recorded().push_back(RecordedMessageBox{owner, shownText, shownCaption, type, answer});
-        if (NextLook()) {
-            const auto look = std::move(NextLook());
-            NextLook() = nullptr;
-            look(Recorded().back());
-        }
-        return answer;
+        return PressInTest(owner, shownText, shownCaption, type);
     }
     if (InConsoleMode()) {
         TellStandardError(shownText, shownCaption);
-        return DefaultAnswer(type) == IDYES ? IDNO : IDOK;
+        return UnaskedAnswer(type);
     }
     if (QApplication::instance() == nullptr) {
-        return DefaultAnswer(type) == IDYES ? IDNO : IDOK;
+        return UnaskedAnswer(type);
     }
     return AskPerson(owner, shownText, shownCaption, type);
 }
 
 void SetNextMessageBoxAnswer(int answer) {
-    QueuedAnswers().push_back(answer);
+    QueuedPresses().push_back(Press{Press::Kind::Click, answer});
+}
+
+void PressOnNextMessageBox(UINT virtualKey) {
+    QueuedPresses().push_back(Press{Press::Kind::Key, static_cast<int>(virtualKey)});
+}
+
+void CloseNextMessageBox() {
+    QueuedPresses().push_back(Press{Press::Kind::CloseBox, 0});
 }
 
 const std::vector<RecordedMessageBox>& RecordedMessageBoxes() {
@@ -130,7 +160,7 @@ const std::vector<RecordedMessageBox>& RecordedMessageBoxes() {
 
 void ClearRecordedMessageBoxes() {
     Recorded().clear();
-    QueuedAnswers().clear();
+    QueuedPresses().clear();
     NextLook() = nullptr;
 }
 

@@ -2,6 +2,7 @@
 // the real widgets.
 #include "platform/qt/controls.h"
 #include "platform/qt/text_encoding.h"
+#include "platform/qt/user_keys.h"
 #include "platform/qt/window_object.h"
 #include "platform/seams.h"
 
@@ -30,6 +31,8 @@ QWidget* KeyTarget(HWND window) {
     WindowObject* w = LiveWindow(window);
     return w != nullptr ? w->widget.data() : nullptr;
 }
+
+} // namespace
 
 void SendKey(QWidget* target, int key, const QString& text, Qt::KeyboardModifiers modifiers) {
     QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
@@ -92,8 +95,6 @@ QString TextOfKey(UINT virtualKey, bool shift) {
         return QString();
     }
 }
-
-} // namespace
 
 void UserSetFocus(HWND window) {
     if (Reachable(window)) {

@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -253,22 +255,51 @@ TEST_F(EnvelopePdfTest, StoredOrientationOfTwoChecksNeitherAndPrintsPortrait) {
     EXPECT_LT(pages[0].width, pages[0].height);
 }
 
-TEST_F(EnvelopePdfTest, DecliningToPrintAnywayAbandonsThePage) {
-    SetNextMessageBoxAnswer(IDCANCEL);
+// "Print anyway?" answered on the real box: OK (clicked, or Enter on its
+// default button) prints the envelope, Cancel and Esc abandon the page.
+TEST_F(EnvelopePdfTest, PrintAnywayAnsweredOnTheBoxPrintsOnOkOnly) {
+    const struct {
+        const char* press;
+        std::function<void()> queue;
+        bool printed;
+    } cases[] = {
+        {"OK clicked", [] { SetNextMessageBoxAnswer(IDOK); }, true},
+        {"Enter", [] { PressOnNextMessageBox(VK_RETURN); }, true},
+        {"Cancel clicked", [] { SetNextMessageBoxAnswer(IDCANCEL); }, false},
+        {"Esc", [] { PressOnNextMessageBox(VK_ESCAPE); }, false},
+    };
     const std::string pdf = PathOf("envelope.pdf");
-    SetNextSaveFileName(pdf.c_str());
-    EXPECT_EQ(Run("PRINTENVELOPE", ENVELOPEPROC,
-                  [&](HWND dialog) {
-                      SetDlgItemText(dialog, IDC_ENVELOPEHEIGHT, "");
-                      SetDlgItemText(dialog, IDC_ENVELOPEWIDTH, "");
-                      Press(dialog, IDC_PRINTOK);
-                  }),
-              1);
-    ASSERT_EQ(RecordedMessageBoxes().size(), 1u);
-    EXPECT_EQ(RecordedMessageBoxes()[0].text, "Text may be too large for envelope.\r\n\r\nPrint anyway?");
-    EXPECT_FALSE(FileExists(pdf));
-    EXPECT_EQ(Device(), PdfDevice);
-    EXPECT_EQ(Stored("EnvelopeHeight"), "");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.press);
+        std::remove(pdf.c_str());
+        ClearRecordedMessageBoxes();
+        c.queue();
+        SetNextSaveFileName(pdf.c_str());
+        // Half an inch high: the four lines are taller than the envelope.
+        EXPECT_EQ(Run("PRINTENVELOPE", ENVELOPEPROC,
+                      [&](HWND dialog) {
+                          SetDlgItemText(dialog, IDC_ENVELOPEHEIGHT, "0.5");
+                          Press(dialog, IDC_PRINTOK);
+                      }),
+                  1);
+        ASSERT_EQ(RecordedMessageBoxes().size(), 1u);
+        EXPECT_EQ(RecordedMessageBoxes()[0].text, "Text may be too large for envelope.\r\n\r\nPrint anyway?");
+        EXPECT_EQ(RecordedMessageBoxes()[0].type, MB_OKCANCEL | MB_ICONSTOP);
+        EXPECT_EQ(Device(), PdfDevice);
+        EXPECT_EQ(Stored("EnvelopeHeight"), "0.5");
+        if (!c.printed) {
+            EXPECT_FALSE(FileExists(pdf));
+            continue;
+        }
+        std::string error;
+        const std::vector<PdfPage> pages = ReadPdfPages(pdf, error);
+        ASSERT_EQ(pages.size(), 1u) << error;
+        std::string words;
+        for (const PdfWord& word : pages[0].words)
+            words += word.text + " ";
+        EXPECT_NE(words.find("Acme Tools"), std::string::npos) << words;
+        EXPECT_NE(words.find("62701"), std::string::npos) << words;
+    }
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -145,13 +147,39 @@ TEST_F(LabelDialogTest, DialogIsLightGrayButItsEditsAndListKeepTheirColours) {
     });
 }
 
-TEST_F(LabelPdfTest, DecliningTheSqueezeAbandonsTheLabelAndClosesTheDialog) {
-    SetNextMessageBoxAnswer(IDCANCEL);
-    const std::vector<PdfPage> pages = PrintOnPdf([](HWND dialog) { SetDlgItemText(dialog, IDC_LABELHEIGHT, ""); });
-    EXPECT_TRUE(pages.empty());
-    ASSERT_EQ(RecordedMessageBoxes().size(), 1u);
-    EXPECT_EQ(RecordedMessageBoxes()[0].text,
-              "Label text may be too large for label.\r\n\r\nWant to try to squeeze all the text on?");
+// The squeeze question answered on the real box: OK (clicked, or Enter on
+// its default button) prints the label, Cancel and Esc abandon it.
+TEST_F(LabelPdfTest, TheSqueezeQuestionAnsweredOnTheBoxPrintsOnOkOnly) {
+    const struct {
+        const char* press;
+        std::function<void()> queue;
+        bool printed;
+    } cases[] = {
+        {"OK clicked", [] { SetNextMessageBoxAnswer(IDOK); }, true},
+        {"Enter", [] { PressOnNextMessageBox(VK_RETURN); }, true},
+        {"Cancel clicked", [] { SetNextMessageBoxAnswer(IDCANCEL); }, false},
+        {"Esc", [] { PressOnNextMessageBox(VK_ESCAPE); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.press);
+        std::remove(PathOf("label.pdf").c_str());
+        ClearRecordedMessageBoxes();
+        c.queue();
+        const std::vector<PdfPage> pages = PrintOnPdf([](HWND dialog) { SetDlgItemText(dialog, IDC_LABELHEIGHT, ""); });
+        ASSERT_EQ(RecordedMessageBoxes().size(), 1u);
+        EXPECT_EQ(RecordedMessageBoxes()[0].text,
+                  "Label text may be too large for label.\r\n\r\nWant to try to squeeze all the text on?");
+        EXPECT_EQ(RecordedMessageBoxes()[0].type, MB_OKCANCEL | MB_ICONSTOP);
+        if (!c.printed) {
+            EXPECT_TRUE(pages.empty());
+            continue;
+        }
+        ASSERT_EQ(pages.size(), 1u);
+        const std::vector<PdfLine> lines = pages[0].Lines();
+        ASSERT_EQ(lines.size(), 4u);
+        EXPECT_EQ(lines[0].text, "Acme Tools");
+        EXPECT_EQ(lines[3].text, "Springfield, IL 62701");
+    }
 }
 
 } // namespace

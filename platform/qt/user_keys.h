@@ -1,0 +1,16 @@
+// A person's keys as the seams deliver them: a virtual key of windows.h as Qt
+// knows it, sent to a widget as a press and a release. Internal to platform/.
+#pragma once
+
+#include "platform/windows.h"
+
+#include <QString>
+
+class QWidget;
+
+// Qt's key for a virtual key, or 0 for one the seams do not press.
+int QtKeyOf(UINT virtualKey);
+// The text a key types, or an empty text.
+QString TextOfKey(UINT virtualKey, bool shift);
+// Sends the press to `target` and the release to the widget that has the focus after it.
+void SendKey(QWidget* target, int key, const QString& text, Qt::KeyboardModifiers modifiers);
