@@ -1,5 +1,6 @@
 // Edit controls: QLineEdit for a single line, QPlainTextEdit for ES_MULTILINE.
-// Lines of a multi-line edit end in CR LF at the program's side.
+// Lines of a multi-line edit end in CR LF at the program's side; a text the
+// user has not edited comes back as the program set it, lone CR and LF and all.
 #include "platform/qt/controls.h"
 #include "platform/qt/text_encoding.h"
 #include "platform/qt/typing_limit.h"
@@ -10,6 +11,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTextBlock>
+#include <QTextDocument>
 
 #include <cstring>
 
@@ -51,6 +53,10 @@ public:
         connect(this, &QPlainTextEdit::textChanged, this, [this] { NotifyParent(OwnWindow(this), EN_CHANGE); });
     }
     int limit_ = DefaultTextLimit;
+
+    void SetProgramText(const char* bytes);
+    // The program's text: as it was set while what is shown is what it showed.
+    std::string ProgramText() const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
@@ -100,18 +106,41 @@ private:
         return after <= limit_ || after <= now;
     }
     bool enterNewLine_;
+    std::string set_;
+    QString shownForSet_;
 };
 
+// Every kind of line end (CR LF, a lone LF, a lone CR) is shown as a line break.
 QString FromProgramLines(const char* text) {
     QString s = FromWindows1252(text);
     s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    s.remove(QLatin1Char('\r'));
+    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return s;
 }
 
 std::string ToProgramLines(QString text) {
     text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     return ToWindows1252(text);
+}
+
+// The text as shown, its paragraphs joined by LF. Unlike toPlainText, it
+// keeps a no-break space as it is.
+QString ShownLines(const QTextDocument* document) {
+    QString text = document->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return text;
+}
+
+void TextEditControl::SetProgramText(const char* bytes) {
+    set_ = bytes != nullptr ? bytes : "";
+    setPlainText(FromProgramLines(set_.c_str()));
+    shownForSet_ = ShownLines(document());
+}
+
+std::string TextEditControl::ProgramText() const {
+    const QString shown = ShownLines(document());
+    return shown == shownForSet_ ? set_ : ToProgramLines(shown);
 }
 
 LRESULT LineEditMessage(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -176,12 +205,12 @@ LRESULT TextEditMessage(HWND control, UINT message, WPARAM wParam, LPARAM lParam
     }
     switch (message) {
     case WM_SETTEXT:
-        edit->setPlainText(FromProgramLines(reinterpret_cast<const char*>(lParam)));
+        edit->SetProgramText(reinterpret_cast<const char*>(lParam));
         return TRUE;
     case WM_GETTEXT:
-        return CopyOut(ToProgramLines(edit->toPlainText()), reinterpret_cast<char*>(lParam), static_cast<int>(wParam));
+        return CopyOut(edit->ProgramText(), reinterpret_cast<char*>(lParam), static_cast<int>(wParam));
     case WM_GETTEXTLENGTH:
-        return ProgramLength(edit->toPlainText());
+        return static_cast<LRESULT>(edit->ProgramText().size());
     case EM_LIMITTEXT:
         edit->limit_ = LimitFromMessage(wParam);
         return 0;
@@ -235,7 +264,7 @@ HWND CreateEditControl(HWND dialog, const ControlTemplate& c, const QRect& pixel
         edit->setHorizontalScrollBarPolicy((c.style & WS_HSCROLL) != 0 ? Qt::ScrollBarAlwaysOn
                                                                        : Qt::ScrollBarAlwaysOff);
         edit->setReadOnly((c.style & ES_READONLY) != 0);
-        edit->setPlainText(FromProgramLines(c.text));
+        edit->SetProgramText(c.text);
         if ((c.style & WS_BORDER) == 0) {
             edit->setFrameShape(QFrame::NoFrame);
         }

@@ -6,7 +6,6 @@
 #include "platform/qt/controls.h"
 #include "platform/qt/list_box_model.h"
 #include "platform/qt/list_entries.h"
-#include "platform/qt/text_encoding.h"
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -201,18 +200,14 @@ LRESULT DeleteEntry(ListBoxControl* list, WPARAM index) {
     return list->entries_.Count();
 }
 
-// The text as the program gets it back: the bytes the code page leaves
-// undefined come back as '?', as they do from every other control.
+// The entry's bytes as the program gave them.
 LRESULT CopyText(const ListBoxControl* list, WPARAM index, LPARAM buffer) {
     if (!InRange(list, index) || buffer == 0) {
         return LB_ERR;
     }
     const std::string_view text = list->entries_.Text(static_cast<int>(index));
     char* out = reinterpret_cast<char*>(buffer);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        out[i] = UnicodeToWindows1252(Windows1252ToUnicode(byte)) < 0 ? '?' : text[i];
-    }
+    std::memcpy(out, text.data(), text.size());
     out[text.size()] = '\0';
     return static_cast<LRESULT>(text.size());
 }

@@ -7,8 +7,9 @@
 
 #include <string>
 
-// The Unicode character of a Windows-1252 byte; U+FFFD for the five bytes
-// that code page leaves undefined.
+// The Unicode character of a Windows-1252 byte; the five bytes that code page
+// leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) give U+0081 and so on, and
+// come back as themselves.
 char16_t Windows1252ToUnicode(unsigned char byte);
 // The Windows-1252 byte of a character, or -1 when the code page has none.
 int UnicodeToWindows1252(char16_t character);

@@ -177,8 +177,8 @@ TEST_F(ListBoxTest, AClickOnTheSelectedRowNotifiesTheParentAgain) {
 TEST_F(ListBoxTest, TextCrossesAsWindows1252) {
     Add("Caf\xE9", 0);
     EXPECT_EQ(TextAt(0), "Caf\xE9");
-    Add("Z\x81", 0); // a byte the code page leaves undefined comes back as '?'
-    EXPECT_EQ(TextAt(1), "Z?");
+    Add("Z\x81", 0); // a byte the code page leaves undefined comes back as it went in
+    EXPECT_EQ(TextAt(1), "Z\x81");
     EXPECT_EQ(Send(LB_GETTEXTLEN, 1, 0), 2);
     Send(LB_SETCURSEL, 0, 0);
     EXPECT_EQ(ShownText(Item(PickList)), "Caf\u00e9");

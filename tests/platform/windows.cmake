@@ -5,6 +5,7 @@ vantrel_test(platform_window_tests
         ${CMAKE_CURRENT_LIST_DIR}/list_box_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/combo_box_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/edit_test.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/lossless_text_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/buttons_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/message_loop_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/modal_dialog_test.cpp
