@@ -112,19 +112,64 @@ void ShowField(HWND window, const void* record, const FieldControl& field) {
     SetDlgItemText(window, field.id, TextAt(record, field).c_str());
 }
 
+// The whole text of a control, however long.
+std::string ControlText(HWND window, int id) {
+    const auto length = static_cast<std::size_t>(SendDlgItemMessage(window, id, WM_GETTEXTLENGTH, 0, 0));
+    std::string text(length + 1, '\0');
+    text.resize(GetDlgItemText(window, id, text.data(), static_cast<int>(text.size())));
+    return text;
+}
+
+// A field whose control still shows what showing the record put there keeps
+// every byte it had: a record that is only looked at is never changed, and an
+// edit changes the fields edited and no other byte. Any other text is taken
+// as the control gives it, cut to the field.
+void CollectText(HWND window, void* record, const FieldControl& field, const std::string& shown) {
+    if (ControlText(window, field.id) != shown)
+        GetDlgItemText(window, field.id, static_cast<char*>(record) + field.offset, static_cast<int>(field.size));
+}
+
 void CollectField(HWND window, void* record, const FieldControl& field) {
-    GetDlgItemText(window, field.id, static_cast<char*>(record) + field.offset, static_cast<int>(field.size));
+    CollectText(window, record, field, TextAt(record, field));
+}
+
+// A choice in the list is shown as the list spells it.
+LRESULT ChoiceIndex(HWND window, const FieldControl& field, const std::string& text) {
+    return SendDlgItemMessage(window, field.id, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                              reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+std::string ShownChoice(HWND window, const OrderRecord& order, const FieldControl& field) {
+    const std::string text = TextAt(&order, field);
+    const LRESULT index = ChoiceIndex(window, field, text);
+    if (index == CB_ERR)
+        return text;
+    const LRESULT length = SendDlgItemMessage(window, field.id, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
+    std::string choice(static_cast<std::size_t>(length < 0 ? 0 : length) + 1, '\0');
+    SendDlgItemMessage(window, field.id, CB_GETLBTEXT, static_cast<WPARAM>(index),
+                       reinterpret_cast<LPARAM>(choice.data()));
+    choice.resize(std::strlen(choice.c_str()));
+    return choice;
 }
 
 // A choice in the list is selected; any other text is shown as it stands.
 void ShowChoice(HWND window, const OrderRecord& order, const FieldControl& field) {
     const std::string text = TextAt(&order, field);
-    const LRESULT index = SendDlgItemMessage(window, field.id, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                             reinterpret_cast<LPARAM>(text.c_str()));
+    const LRESULT index = ChoiceIndex(window, field, text);
     if (index != CB_ERR)
         SendDlgItemMessage(window, field.id, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
     else
         SetDlgItemText(window, field.id, text.c_str());
+}
+
+// Money keeps its stored value while the field shows it as it was shown;
+// otherwise at most 14 characters of the text are converted.
+void CollectMoney(HWND window, OrderRecord& order, const MoneyControl& money) {
+    if (ControlText(window, money.id) == MoneyText(MoneyOf(order, money)))
+        return;
+    char text[MoneyReadWidth] = "";
+    GetDlgItemText(window, money.id, text, MoneyReadWidth);
+    SetMoney(order, money, static_cast<float>(TextToDouble(text)));
 }
 
 } // namespace
@@ -174,13 +219,10 @@ void ShowOrder(HWND window, const OrderRecord& order) {
 void CollectOrder(HWND window, OrderRecord& order) {
     for (const FieldControl& field : OrderTextFields)
         CollectField(window, &order, field);
-    for (const MoneyControl& money : OrderMoneyFields) {
-        char text[MoneyReadWidth] = "";
-        GetDlgItemText(window, money.id, text, MoneyReadWidth);
-        SetMoney(order, money, static_cast<float>(TextToDouble(text)));
-    }
+    for (const MoneyControl& money : OrderMoneyFields)
+        CollectMoney(window, order, money);
     for (const FieldControl& field : OrderChoiceFields)
-        CollectField(window, &order, field);
+        CollectText(window, &order, field, ShownChoice(window, order, field));
 }
 
 void ClearOrderFields(HWND window) {

@@ -268,8 +268,8 @@ TEST_F(EditingFlow, ChoicesOutsideTheListsAreShownAsTypedAndArrivedInLowerCaseIs
     EXPECT_EQ(Text(IDC_SHIPVIA), "Courier");
     EXPECT_EQ(SendDlgItemMessage(Main(), IDC_SHIPVIA, CB_GETCURSEL, 0, 0), CB_ERR);
     EXPECT_EQ(Text(IDC_STATUS), "Arrived");
-    PickCompany("Acme Tools");
-    EXPECT_EQ(FieldText(StoredOrder(0).Status), "Arrived");
+    PickCompany("Acme Tools"); // only looked at: the order stays as stored
+    EXPECT_EQ(FieldText(StoredOrder(0).Status), "arrived");
 }
 
 TEST_F(EditingFlow, HelpAsksForTheKeywordOfTheMode) {
