@@ -41,10 +41,13 @@ struct StringResource {
     const char* text; // Windows-1252
 };
 
-// Accelerator keys: a virtual key and the command it gives.
+// Accelerator keys: a virtual key, the command it gives, and the Shift key
+// when the entry is for Shift and that key. A key with Ctrl or Alt gives none.
+constexpr UINT FSHIFT = 0x04;
 struct AcceleratorEntry {
     UINT virtualKey; // VK_F3, VK_F5, ...
     UINT command;
+    UINT flags = 0; // 0 or FSHIFT
 };
 
 struct AcceleratorTable {

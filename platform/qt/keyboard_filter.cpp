@@ -34,12 +34,14 @@ void ForgetListener(HWND window) {
 
 bool Accelerate(HWND top, UINT key, Qt::KeyboardModifiers modifiers) {
     auto found = Listening().find(top);
-    if (found == Listening().end() || modifiers != Qt::NoModifier) {
+    modifiers &= ~Qt::KeypadModifier;
+    if (found == Listening().end() || (modifiers != Qt::NoModifier && modifiers != Qt::ShiftModifier)) {
         return false;
     }
+    const UINT shift = modifiers == Qt::ShiftModifier ? FSHIFT : 0;
     const AcceleratorTable* table = found->second->table;
     for (std::size_t i = 0; i < table->count; ++i) {
-        if (table->entries[i].virtualKey == key) {
+        if (table->entries[i].virtualKey == key && (table->entries[i].flags & FSHIFT) == shift) {
             SendMessage(top, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(table->entries[i].command), 1), 0);
             return true;
         }

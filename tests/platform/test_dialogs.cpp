@@ -60,8 +60,8 @@ const DialogTemplate PanelTemplate = {"PANEL",
 
 const DialogTemplate* const Templates[] = {&PickTemplate, &PanelTemplate};
 
-const AcceleratorEntry KeyEntries[] = {{VK_F3, PanelKeyF3}, {VK_F5, PanelKeyF5}};
-const AcceleratorTable Accelerators[] = {{"KEYS", KeyEntries, 2}};
+const AcceleratorEntry KeyEntries[] = {{VK_F3, PanelKeyF3}, {VK_F5, PanelKeyF5}, {VK_F3, PanelKeyShiftF3, FSHIFT}};
+const AcceleratorTable Accelerators[] = {{"KEYS", KeyEntries, 3}};
 
 const StringResource Strings[] = {{100, "Select a company"}, {2, "\xE9t\xE9"}};
 

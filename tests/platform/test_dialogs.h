@@ -25,8 +25,9 @@ constexpr int PanelPicture = 600;  // owner-drawn button
 constexpr int PanelDisabled = 601; // push button, disabled
 constexpr int PanelField = 400;    // single-line edit
 constexpr int PanelLabel = 2001;   // static text
-constexpr UINT PanelKeyF5 = 7000;  // the accelerator table "KEYS": F5 gives 7000, F3 7001
+constexpr UINT PanelKeyF5 = 7000;  // the accelerator table "KEYS": F5 7000, F3 7001, Shift+F3 7002
 constexpr UINT PanelKeyF3 = 7001;
+constexpr UINT PanelKeyShiftF3 = 7002;
 
 extern const ModuleObject TestModule;
 

@@ -60,7 +60,21 @@ TEST_F(PanelTest, AcceleratorKeysReachTheWindowWhereverTheFocusIs) {
     Received().clear();
     UserPressKey(panel_, VK_F3);
     EXPECT_EQ(CommandCodesFor(PanelKeyF3), std::vector<UINT>{1});
+    EXPECT_TRUE(CommandCodesFor(PanelKeyShiftF3).empty());
     EXPECT_EQ(LoadAccelerators(&TestModule, "NONE"), nullptr);
+}
+
+TEST_F(PanelTest, ShiftWithAKeyGivesTheShiftEntryAndTheKeyAloneItsOwn) {
+    MSG msg{};
+    TranslateAccelerator(panel_, LoadAccelerators(&TestModule, "keys"), &msg);
+    UserSetFocus(Item(PanelField));
+    Received().clear();
+    UserPressKey(panel_, VK_F3, true);
+    EXPECT_EQ(CommandCodesFor(PanelKeyShiftF3), std::vector<UINT>{1});
+    EXPECT_TRUE(CommandCodesFor(PanelKeyF3).empty());
+    Received().clear();
+    UserPressKey(panel_, VK_F5, true); // no Shift entry for F5: nothing
+    EXPECT_TRUE(CommandCodesFor(PanelKeyF5).empty());
 }
 
 TEST_F(PanelTest, KeyUpReachesTheWindowOnlyWhileItHasTheFocusItself) {
