@@ -3,11 +3,11 @@
 #include "app/app_state.h"
 #include "platform/clock.h"
 #include "platform/files.h"
-#include "reports/ansi_text.h"
 #include "reports/date_presets.h"
 #include "reports/report_dialog.h"
 #include "reports/report_files.h"
 #include "reports/report_pdf.h"
+#include "store/ansi_text.h"
 #include "store/data_file_location.h"
 #include "store/settings.h"
 

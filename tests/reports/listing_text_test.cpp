@@ -1,6 +1,6 @@
 #include "printing/device_entry.h"
-#include "reports/ansi_text.h"
 #include "reports/print_listing.h"
+#include "store/ansi_text.h"
 
 #include <gtest/gtest.h>
 

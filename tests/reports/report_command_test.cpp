@@ -1,8 +1,8 @@
 #include "reports/report_command.h"
 
 #include "platform/profile.h"
-#include "reports/ansi_text.h"
 #include "reports/report_text.h"
+#include "store/ansi_text.h"
 #include "tests/reports/report_files_fixture.h"
 #include "tests/reports/report_fixture.h"
 

@@ -3,7 +3,12 @@
 // control characters of the same number, so nothing is lost.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 std::string AnsiToUtf8(std::string_view text);
+// UTF-8 text (a command's argument) in Windows-1252, each character to the
+// byte AnsiToUtf8 gives it from; none when the text is not UTF-8 or holds a
+// character that Windows-1252 has no byte for.
+std::optional<std::string> Utf8ToAnsi(std::string_view text);

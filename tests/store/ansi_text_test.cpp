@@ -1,0 +1,34 @@
+#include "store/ansi_text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(AnsiText, EveryByteComesBackFromItsUtf8) {
+    std::string all;
+    for (int b = 1; b < 256; ++b)
+        all += static_cast<char>(b);
+    const std::optional<std::string> back = Utf8ToAnsi(AnsiToUtf8(all));
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(*back, all);
+    EXPECT_EQ(Utf8ToAnsi("Caf\xC3\xA9 \xE2\x82\xAC 1Z"), std::optional<std::string>("Caf\xE9 \x80 1Z"));
+    EXPECT_EQ(Utf8ToAnsi(""), std::optional<std::string>(""));
+}
+
+TEST(AnsiText, TextThatIsNotUtf8OrHasNoWindows1252ByteGivesNone) {
+    for (const char* text : {
+             "\x80",             // a continuation byte alone
+             "caf\xC3",          // cut short
+             "\xC3(",            // a lead byte without its continuation
+             "\xC0\x80",         // overlong
+             "\xED\xA0\x80",     // a surrogate
+             "\xF4\x90\x80\x80", // beyond U+10FFFF
+             "\xFF",             // never in UTF-8
+             "\xC4\x80",         // U+0100, which Windows-1252 lacks
+             "\xF0\x9F\x93\xA6", // a parcel emoji
+         }) {
+        EXPECT_FALSE(Utf8ToAnsi(text).has_value()) << text;
+    }
+}
+
+} // namespace
