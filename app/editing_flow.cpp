@@ -110,11 +110,15 @@ void SelectOrder(HWND window) {
 }
 
 // The reference checksum is left as it was, so the new record counts as
-// changed at its next save and is appended then.
+// changed at its next save and is appended then. When the store cannot give
+// the new record its place and identifier (it has said why), nothing changes.
 void StartNewCompany(HWND window) {
     SaveCompanyIfChanged(window);
     SaveOrderIfChanged(window);
-    NewCompany(App.CurrentCompany);
+    CompanyInMemory company{};
+    if (!NewCompany(company))
+        return;
+    App.CurrentCompany = company;
     ShowCompany(window, App.CurrentCompany.record);
     ListCompanies(window);
     EnableOrderControls(window, FALSE);
@@ -143,7 +147,10 @@ void FinishNewCompany(HWND window) {
 void StartNewOrder(HWND window) {
     SaveCompanyIfChanged(window);
     SaveOrderIfChanged(window);
-    NewOrder(App.CurrentCompany.record.CompanyID, App.CurrentOrder);
+    OrderInMemory order;
+    if (!NewOrder(App.CurrentCompany.record.CompanyID, order))
+        return;
+    App.CurrentOrder = order;
     EnableOrderControls(window, TRUE);
     ShowOrder(window, App.CurrentOrder.record);
     ListCurrentOrders(window);
@@ -179,11 +186,11 @@ void FinishNewOrder(HWND window) {
 // of a company whose orders must stay.
 void DeleteCurrentCompany(HWND window) {
     // The company goes only with its orders: orders left without their company
-    // would pass to a later company that got its identifier. When removing
-    // the orders fails (the store has said why), the company stays, as after No.
+    // would pass to a later company that got its identifier. When nothing
+    // could be removed (the store has said why), the company stays, as after No.
     if (UserSaysYes(window, "Delete company and all its orders?") && App.CurrentCompany.Position != -1 &&
-        DeleteCompanyOrders(App.CurrentCompany.record.CompanyID)) {
-        DeleteCompany(App.CurrentCompany.Position);
+        DeleteCompanyWithOrders(App.CurrentCompany.Position, App.CurrentCompany.record.CompanyID) !=
+            CompanyDeletion::Nothing) {
         App.CurrentCompany.Position = -1;
         ListCompanies(window);
         EnableOrderControls(window, TRUE);

@@ -1,38 +1,58 @@
 // The operations on the company file.
+#include "platform/profile.h"
 #include "store/record_file.h"
+#include "store/record_rewrite.h"
 #include "store/record_rules.h"
 #include "store/record_store.h"
 #include "store/settings.h"
 #include "store/store_messages.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
 namespace {
 
-// The identifiers the company file holds; none when it cannot be read (the
-// operation that needs the file then reports it).
-std::vector<std::int16_t> StoredCompanyIDs() {
-    std::vector<std::int16_t> ids;
-    RecordScan scan(CompanyDataFile());
+// The identifiers the company file holds; false (the user told) when it
+// cannot be read whole, for then one of them may be missing.
+bool ReadStoredCompanyIDs(std::vector<std::int16_t>& ids) {
+    const DataFile file = CompanyDataFile();
+    RecordScan scan(file);
+    if (!scan.Opened()) {
+        ShowStoreMessage(OpenFailureText(FilePurpose::Reading, file));
+        return false;
+    }
     while (const char* bytes = scan.Next()) {
         std::int16_t id;
         std::memcpy(&id, bytes + offsetof(CompanyRecord, CompanyID), sizeof id);
         ids.push_back(id);
     }
-    return ids;
+    if (scan.Failed()) {
+        ShowStoreMessage(ReadFailureText(file));
+        return false;
+    }
+    return true;
 }
 
 } // namespace
 
-std::int16_t AllocateCompanyID() {
-    const std::int16_t id = ChooseCompanyID(ReadSettingInt(Setting::NextCompanyID), StoredCompanyIDs());
-    WriteSettingInt(Setting::NextCompanyID, id + 1);
-    return id;
-}
-
-std::int32_t CountCompanies() {
-    return CountRecords(CompanyDataFile());
+bool AllocateCompanyID(std::int16_t& id) {
+    const int next = ReadSettingInt(Setting::NextCompanyID);
+    if (ProfileReadError() != 0) {
+        ShowStoreMessage(SettingsReadFailureText());
+        return false;
+    }
+    std::vector<std::int16_t> stored;
+    if (!ReadStoredCompanyIDs(stored))
+        return false;
+    const std::int16_t chosen = ChooseCompanyID(next, stored);
+    // Handed out only once the key has moved past it.
+    if (!WriteSettingInt(Setting::NextCompanyID, chosen + 1)) {
+        ShowStoreMessage(SettingsWriteFailureText());
+        return false;
+    }
+    id = chosen;
+    return true;
 }
 
 bool ReadCompany(std::int32_t position, CompanyInMemory& company) {
@@ -46,10 +66,19 @@ bool WriteCompany(const CompanyInMemory& company) {
     return WriteRecord(CompanyDataFile(), company.Position, &company.record);
 }
 
-void NewCompany(CompanyInMemory& company) {
+std::int32_t CountCompanies() {
+    return std::max(CountRecords(CompanyDataFile()), 0);
+}
+
+bool NewCompany(CompanyInMemory& company) {
+    const std::int32_t count = CountRecords(CompanyDataFile());
+    std::int16_t id = 0;
+    if (count < 0 || !AllocateCompanyID(id))
+        return false;
     std::memset(&company, 0, sizeof company);
-    company.Position = CountCompanies();
-    company.record.CompanyID = AllocateCompanyID();
+    company.Position = count;
+    company.record.CompanyID = id;
+    return true;
 }
 
 bool FindCompanyByID(std::int16_t id, CompanyInMemory& company) {
@@ -76,4 +105,31 @@ bool FindCompanyByID(std::int16_t id, CompanyInMemory& company) {
 bool DeleteCompany(std::int32_t position) {
     return RewriteKeeping(CompanyDataFile(),
                           [position](std::int32_t at, const char*) { return KeepAllBut(at, position); });
+}
+
+CompanyDeletion DeleteCompanyWithOrders(std::int32_t position, std::int16_t companyId) {
+    const DataFile companies = CompanyDataFile();
+    const DataFile orders = OrderDataFile();
+    PreparedRewrite orderRewrite;
+    PreparedRewrite companyRewrite;
+    if (!orderRewrite.Prepare(orders,
+                              [companyId](std::int32_t, const char* bytes) {
+                                  return KeepOrderNotOf(*reinterpret_cast<const OrderRecord*>(bytes), companyId);
+                              }) ||
+        !companyRewrite.Prepare(companies,
+                                [position](std::int32_t at, const char*) { return KeepAllBut(at, position); }))
+        return CompanyDeletion::Nothing;
+    // The orders go first: a company left without its orders is whole, while
+    // orders left without their company would pass to a later company that
+    // got its identifier.
+    const bool removesOrders = orderRewrite.LeavesOut();
+    if (!orderRewrite.Commit()) {
+        ShowStoreMessage(RenameFailureText);
+        return CompanyDeletion::Nothing;
+    }
+    if (!companyRewrite.Commit()) {
+        ShowStoreMessage(removesOrders ? CompanyKeptAfterOrdersText(companies, orders) : RenameFailureText);
+        return removesOrders ? CompanyDeletion::OrdersOnly : CompanyDeletion::Nothing;
+    }
+    return CompanyDeletion::Whole;
 }

@@ -1,12 +1,14 @@
 // The operations on the order file.
 #include "store/record_file.h"
+#include "store/record_rewrite.h"
 #include "store/record_rules.h"
 #include "store/record_store.h"
 
+#include <algorithm>
 #include <cstring>
 
 std::int32_t CountOrders() {
-    return CountRecords(OrderDataFile());
+    return std::max(CountRecords(OrderDataFile()), 0);
 }
 
 bool ReadOrder(std::int32_t position, OrderInMemory& order) {
@@ -20,10 +22,14 @@ bool WriteOrder(const OrderInMemory& order) {
     return WriteRecord(OrderDataFile(), order.Position, &order.record);
 }
 
-void NewOrder(std::int16_t companyId, OrderInMemory& order) {
+bool NewOrder(std::int16_t companyId, OrderInMemory& order) {
+    const std::int32_t count = CountRecords(OrderDataFile());
+    if (count < 0)
+        return false;
     order = OrderInMemory(OrderRecord{}, 0); // every byte zero, spare bytes included
-    order.Position = CountOrders();
+    order.Position = count;
     order.record.CompanyID = companyId;
+    return true;
 }
 
 bool DeleteOrder(std::int32_t position) {

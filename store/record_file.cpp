@@ -7,11 +7,14 @@
 #include <algorithm>
 #include <limits>
 #include <set>
+#include <vector>
 
 namespace {
 
 // Large blocks keep a scan of a big file close to one plain read of it.
 constexpr std::size_t BlockBytes = 1 << 20;
+
+} // namespace
 
 std::size_t RecordsPerBlock(std::size_t recordSize) {
     return std::max<std::size_t>(1, BlockBytes / recordSize);
@@ -29,11 +32,6 @@ bool WriteAll(HFILE file, const char* bytes, std::size_t count) {
     return _lwrite(file, bytes, static_cast<long>(count)) == static_cast<long>(count);
 }
 
-void RemoveFile(const std::string& path) {
-    OFSTRUCT status{};
-    OpenFile(path.c_str(), &status, OF_DELETE);
-}
-
 // Before a write drops the partial tail of a file written elsewhere, a copy of
 // the whole file is kept beside it; the user hears of it once per file and run.
 bool KeepCopyBeforeDroppingTail(const DataFile& file) {
@@ -46,8 +44,6 @@ bool KeepCopyBeforeDroppingTail(const DataFile& file) {
         ShowStoreMessage(IncompleteRecordNotice(file));
     return true;
 }
-
-} // namespace
 
 DataFile CompanyDataFile() {
     return {App.CompanyFilePath.c_str(), CompanyRecordSize, "Company", "~VANTMPC"};
@@ -100,7 +96,7 @@ std::int32_t CountRecords(const DataFile& file) {
     const std::int64_t length = handle.IsOpen() ? FileLength(handle.get()) : -1;
     if (length < 0) {
         ShowStoreMessage(OpenFailureText(FilePurpose::Sizing, file));
-        return 0;
+        return -1;
     }
     return static_cast<std::int32_t>(
         std::min<std::int64_t>(WholeRecords(length, file.recordSize), std::numeric_limits<std::int32_t>::max()));
@@ -122,8 +118,28 @@ bool ReadRecord(const DataFile& file, std::int32_t position, void* bytes) {
     return true;
 }
 
+namespace {
+
+// What a write at a position must undo when it fails: an append is cut back
+// to the file's old length; a record written over in place gets its old bytes
+// back.
+struct Undo {
+    std::int64_t length;
+    std::int64_t offset;
+    std::vector<char> oldBytes; // empty for an append
+};
+
+bool PutBack(HFILE file, const Undo& undo) {
+    if (undo.oldBytes.empty())
+        return SetFileLength(file, undo.length) != FALSE;
+    return _llseek(file, undo.offset, FILE_BEGIN) == undo.offset &&
+           WriteAll(file, undo.oldBytes.data(), undo.oldBytes.size()) && _lflush(file);
+}
+
+} // namespace
+
 bool WriteRecord(const DataFile& file, std::int32_t position, const void* bytes) {
-    FileHandle handle(_lopen(file.path, OF_WRITE));
+    FileHandle handle(_lopen(file.path, OF_READWRITE));
     if (!handle.IsOpen()) {
         ShowStoreMessage(OpenFailureText(FilePurpose::Writing, file));
         return false;
@@ -137,84 +153,30 @@ bool WriteRecord(const DataFile& file, std::int32_t position, const void* bytes)
     if (HasPartialTail(length, file.recordSize) && position >= WholeRecords(length, file.recordSize) &&
         !KeepCopyBeforeDroppingTail(file))
         return false;
+    Undo undo{length, offset, {}};
+    if (offset + static_cast<std::int64_t>(file.recordSize) <= length) {
+        undo.oldBytes.resize(file.recordSize);
+        if (_llseek(handle.get(), offset, FILE_BEGIN) != offset ||
+            _lread(handle.get(), undo.oldBytes.data(), static_cast<long>(file.recordSize)) !=
+                static_cast<long>(file.recordSize)) {
+            ShowStoreMessage(WriteFailureText(file));
+            return false;
+        }
+    }
+    // The record is on the disk once the flush has succeeded; a failure to
+    // close after that loses nothing. A write that failed outright changed
+    // nothing; one that wrote part, or whose flush failed, is undone.
+    long put = HFILE_ERROR;
     const bool written = _llseek(handle.get(), offset, FILE_BEGIN) == offset &&
-                         WriteAll(handle.get(), static_cast<const char*>(bytes), file.recordSize);
-    if (!handle.Close() || !written) {
-        ShowStoreMessage(WriteFailureText(file));
+                         (put = _lwrite(handle.get(), bytes, static_cast<long>(file.recordSize))) ==
+                             static_cast<long>(file.recordSize) &&
+                         _lflush(handle.get());
+    if (!written) {
+        const bool undone = put == HFILE_ERROR || put == 0 || PutBack(handle.get(), undo);
+        handle.Close();
+        ShowStoreMessage(undone ? WriteFailureText(file) : UndoneWriteFailureText(file, undo.oldBytes.empty()));
         return false;
     }
-    return true;
-}
-
-// Where the rewrite takes the data file's place: the file itself, also when
-// the path is a link to it (renaming over the link would leave the file the
-// link points to as it was, and the records in two places).
-std::string ReplacedPathOf(const DataFile& file) {
-    char resolved[4096];
-    ResolveFilePath(file.path, resolved, sizeof resolved);
-    return resolved;
-}
-
-std::string TemporaryPathOf(const std::string& replaced, const DataFile& file) {
-    const auto slash = replaced.rfind('/');
-    return (slash == std::string::npos ? std::string() : replaced.substr(0, slash + 1)) + file.temporaryName;
-}
-
-bool RewriteKeeping(const DataFile& file, const KeepRecord& keep) {
-    const std::string replaced = ReplacedPathOf(file);
-    const std::string temporary = TemporaryPathOf(replaced, file);
-    FileHandle out(_lcreat(temporary.c_str(), 0));
-    RecordScan scan(file);
-    const bool created = out.IsOpen();
-    const auto giveUp = [&](const std::string& message) {
-        out.Close();
-        if (created)
-            RemoveFile(temporary);
-        ShowStoreMessage(message);
-        return false;
-    };
-    if (!created || !scan.Opened()) {
-        scan.Close();
-        return giveUp(OpenFailureText(FilePurpose::Deleting, file));
-    }
-    // The rewritten file keeps the data file's access rights. Where the file
-    // system has none to give (a FAT stick), the deletion still goes on.
-    CopyFileAccess(file.path, out.get());
-
-    std::vector<char> kept;
-    kept.reserve(RecordsPerBlock(file.recordSize) * file.recordSize);
-    std::int64_t leftOut = 0;
-    while (const char* record = scan.Next()) {
-        if (!keep(scan.Position(), record)) {
-            ++leftOut;
-            continue;
-        }
-        kept.insert(kept.end(), record, record + file.recordSize);
-        if (kept.size() + file.recordSize > kept.capacity()) {
-            if (!WriteAll(out.get(), kept.data(), kept.size()))
-                return giveUp(TemporaryWriteFailureText(file));
-            kept.clear();
-        }
-    }
-    if (scan.Failed())
-        return giveUp(ReadFailureText(file));
-    if (leftOut == 0) {
-        // Nothing to remove: the data file stays exactly as it is.
-        out.Close();
-        RemoveFile(temporary);
-        return true;
-    }
-    if (!kept.empty() && !WriteAll(out.get(), kept.data(), kept.size()))
-        return giveUp(TemporaryWriteFailureText(file));
-    if (!_lflush(out.get()) || !out.Close())
-        return giveUp(TemporaryWriteFailureText(file));
-    scan.Close();
-    if (HasPartialTail(scan.Length(), file.recordSize) && !KeepCopyBeforeDroppingTail(file)) {
-        RemoveFile(temporary);
-        return false;
-    }
-    if (!RenameFile(temporary.c_str(), replaced.c_str()))
-        return giveUp(RenameFailureText);
-    FlushFolder(replaced.c_str());
+    handle.Close();
     return true;
 }

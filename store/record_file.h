@@ -1,13 +1,12 @@
 // What the company file and the order file share: counting, reading and
-// writing one record by position, reading the whole file in large blocks, and
-// the deletion's rewrite through a temporary file.
+// writing one record by position, and reading the whole file in large blocks.
+// The deletion's rewrite is in record_rewrite.h.
 #pragma once
 
 #include "platform/files.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,7 +14,7 @@ struct DataFile {
     const char* path;
     std::size_t recordSize;
     const char* kind;          // "Company" or "Order", as the messages name the file
-    const char* temporaryName; // "~VANTMPC" or "~VANTMPO", beside the data file
+    const char* temporaryName; // "~VANTMPC" or "~VANTMPO": how a rewrite's new file begins
 };
 
 DataFile CompanyDataFile();
@@ -63,16 +62,20 @@ private:
     bool failed_ = false;
 };
 
+// The number of whole records; -1 after a failure, which the user is told.
 std::int32_t CountRecords(const DataFile& file);
 bool ReadRecord(const DataFile& file, std::int32_t position, void* bytes);
+// Writes one record at the position (the count appends) and flushes it to the
+// disk. On a failed or short write the file is put back first: an append is
+// cut back to the old length, a record written over gets its old bytes back;
+// then the user is told.
 bool WriteRecord(const DataFile& file, std::int32_t position, const void* bytes);
 
-// Replaces the file with the records `keep` accepts, in their order: written to
-// the temporary file, flushed, renamed over the data file in one step. When
-// nothing is left out the file is not touched. On any failure the data file
-// stays as it was, the temporary file is removed and the user is told.
-using KeepRecord = std::function<bool(std::int32_t position, const char* bytes)>;
-bool RewriteKeeping(const DataFile& file, const KeepRecord& keep);
-
-// The temporary file's path: the data file's folder and the fixed name.
-std::string TemporaryPathOf(const DataFile& file);
+// What the record files and the rewrite share.
+std::size_t RecordsPerBlock(std::size_t recordSize);
+std::int64_t WholeRecords(std::int64_t length, std::size_t recordSize);
+bool HasPartialTail(std::int64_t length, std::size_t recordSize);
+bool WriteAll(HFILE file, const char* bytes, std::size_t count);
+// Keeps a copy of the whole file beside it before a change drops its partial
+// tail; false (the user told) when the copy could not be made.
+bool KeepCopyBeforeDroppingTail(const DataFile& file);

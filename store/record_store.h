@@ -20,7 +20,10 @@
 
 // The identifier of a new company: NextCompanyID, but always past every
 // identifier a stored company carries; NextCompanyID is left one past it.
-std::int16_t AllocateCompanyID();
+// False (the user told, nothing written) when the settings or the company
+// file cannot be read whole, or the key cannot be moved on: NextCompanyID
+// alone could repeat an identifier a stored company carries.
+bool AllocateCompanyID(std::int16_t& id);
 
 // ---- companies --------------------------------------------------------------
 std::int32_t CountCompanies(); // 0 after a failure
@@ -29,9 +32,11 @@ std::int32_t CountCompanies(); // 0 after a failure
 bool ReadCompany(std::int32_t position, CompanyInMemory& company);
 // Writes the record at its Position; the count appends.
 bool WriteCompany(const CompanyInMemory& company);
-// All zeros, then Position = CountCompanies(), CompanyID = AllocateCompanyID().
-// Writes nothing to the file.
-void NewCompany(CompanyInMemory& company);
+// All zeros, then Position = the count, CompanyID = AllocateCompanyID().
+// Writes nothing to the file. False (the user told, the record as it was)
+// when the count or the identifier cannot be had: a failed count is no
+// append position.
+bool NewCompany(CompanyInMemory& company);
 // Reads from the start up to the first record with the identifier and returns
 // whether one had it. When none has, the record holds the file's last record
 // and Position its position (an empty file: record unchanged, Position -1).
@@ -39,14 +44,22 @@ bool FindCompanyByID(std::int16_t id, CompanyInMemory& company);
 // Rewrites the file without the record at the position; later records move
 // down one. The file is replaced in one step or left as it was.
 bool DeleteCompany(std::int32_t position);
+// Removes the company at the position and every order with its identifier.
+// Both files are prepared before either is replaced, so a failure before the
+// first replacement changes nothing; the orders are replaced first. Whatever
+// could not be done is told, saying what was removed and what stays.
+enum class CompanyDeletion { Nothing, OrdersOnly, Whole };
+CompanyDeletion DeleteCompanyWithOrders(std::int32_t position, std::int16_t companyId);
 // Refills list 100 of the window with every company's name, item data = position.
 void ListCompanies(HWND window);
 
 // ---- orders -----------------------------------------------------------------
-std::int32_t CountOrders();
+std::int32_t CountOrders(); // 0 after a failure
 bool ReadOrder(std::int32_t position, OrderInMemory& order);
 bool WriteOrder(const OrderInMemory& order);
-void NewOrder(std::int16_t companyId, OrderInMemory& order);
+// All zeros, then Position = the count and the company's identifier; false
+// (the user told, the record as it was) when the count failed.
+bool NewOrder(std::int16_t companyId, OrderInMemory& order);
 bool DeleteOrder(std::int32_t position);
 // Removes every order of the company in one rewrite, giving the file that
 // removing them one by one would give.

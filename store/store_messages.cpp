@@ -1,6 +1,7 @@
 #include "store/store_messages.h"
 
 #include "app/app_state.h"
+#include "platform/profile.h"
 #include "platform/windows.h"
 
 namespace {
@@ -39,6 +40,24 @@ std::string ReadFailureText(const DataFile& file) {
 
 std::string WriteFailureText(const DataFile& file) {
     return "Error, could not write\n" + FileNamed(file);
+}
+
+std::string UndoneWriteFailureText(const DataFile& file, bool append) {
+    return WriteFailureText(file) +
+           (append ? "\nThe file may end in part of the new record." : "\nThe record there may be partly changed.");
+}
+
+std::string CompanyKeptAfterOrdersText(const DataFile& companies, const DataFile& orders) {
+    return std::string(RenameFailureText) + "\nThe company's orders were removed from\n" + FileNamed(orders) +
+           "\nbut the company itself stays in\n" + FileNamed(companies);
+}
+
+std::string SettingsReadFailureText() {
+    return "Error, could not read\nthe settings file: " + PrivateProfilePath(App.SettingsFileName);
+}
+
+std::string SettingsWriteFailureText() {
+    return "Error, could not write\nthe settings file: " + PrivateProfilePath(App.SettingsFileName);
 }
 
 std::string TemporaryWriteFailureText(const DataFile& file) {

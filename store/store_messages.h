@@ -11,10 +11,18 @@ enum class FilePurpose { Reading, Writing, Sizing, Listing, Deleting };
 std::string OpenFailureText(FilePurpose purpose, const DataFile& file);
 std::string ReadFailureText(const DataFile& file);
 std::string WriteFailureText(const DataFile& file);
+// A write that failed and could not be undone either: what the file may now hold.
+std::string UndoneWriteFailureText(const DataFile& file, bool append);
 std::string TemporaryWriteFailureText(const DataFile& file);
 std::string BackupFailureText(const DataFile& file);
 std::string IncompleteRecordNotice(const DataFile& file);
 inline constexpr const char* RenameFailureText = "Error, could not rename the temporary file.";
+// A company's deletion whose orders were removed but whose company record
+// stays, because the company file's rewrite could not take its place.
+std::string CompanyKeptAfterOrdersText(const DataFile& companies, const DataFile& orders);
+// The settings file, as the record store reports it.
+std::string SettingsReadFailureText();
+std::string SettingsWriteFailureText();
 
 // The copy kept of a file whose partial tail a rewrite is about to drop.
 std::string BackupPathOf(const DataFile& file);

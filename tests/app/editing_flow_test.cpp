@@ -120,6 +120,63 @@ TEST_F(EditingFlow, DeleteCompanyKeepsTheCompanyWhenItsOrdersCannotBeRemoved) {
     EXPECT_EQ(Text(IDC_COMPANYNAME), "Acme Tools");
 }
 
+// The orders went, the company's own rewrite could not take its place: the
+// message says so, and the company stays listed, without its orders.
+TEST_F(EditingFlow, DeleteCompanyThatKeepsOnlyTheCompanySaysWhatWasRemoved) {
+    StartWithTwoCompanies();
+    PickCompany("Acme Tools");
+    const std::string companies = CompanyFile();
+    FailFileCallOf("RenameFile", 2, EIO);
+    SetNextMessageBoxAnswer(IDYES);
+    Command(IDC_DELETECOMPANY);
+    EXPECT_EQ(CompanyFile(), companies);
+    ASSERT_EQ(OrderFile().size(), sizeof(OrderRecord));
+    EXPECT_EQ(FieldText(StoredOrder(0).Description), "Gloves");
+    ASSERT_EQ(RecordedMessageBoxes().size(), 2u);
+    EXPECT_EQ(RecordedMessageBoxes()[1].text,
+              "Error, could not rename the temporary file.\nThe company's orders were removed from\n"
+              "the Order file: " +
+                  PathOf("order.db") + "\nbut the company itself stays in\nthe Company file: " + PathOf("company.db"));
+    EXPECT_EQ(Items(IDC_COMPANYLIST), (std::vector<std::string>{"Acme Tools", "Roe Supply"}));
+    EXPECT_EQ(Text(IDC_COMPANYNAME), "Acme Tools");
+    EXPECT_EQ(Count(IDC_ORDERLIST), 0);
+}
+
+// A company file that cannot be sized gives no append position: New company
+// stops with the store's message, and nothing is started or written.
+TEST_F(EditingFlow, NewCompanyOrOrderWithoutACountStartsNothing) {
+    StartWithTwoCompanies();
+    PickCompany("Roe Supply");
+    const std::string companies = CompanyFile();
+    const std::string orders = OrderFile();
+    FailFileCallOf("FileLength", 1, EIO);
+    Command(IDC_NEWCOMPANY);
+    ClearFileFaults();
+    ASSERT_EQ(RecordedMessageBoxes().size(), 1u);
+    EXPECT_EQ(RecordedMessageBoxes()[0].text,
+              "Error, could not open (for sizing)\nthe Company file: " + PathOf("company.db"));
+    EXPECT_EQ(App.EditMode, ModeNormal);
+    EXPECT_FALSE(Visible(IDC_DONECOMPANY));
+    EXPECT_EQ(Text(IDC_COMPANYNAME), "Roe Supply");
+    SetText(IDC_COMPANYNAME, "Roe Supply Co");
+    PickCompany("Acme Tools");
+    EXPECT_EQ(FieldText(StoredCompany(1).CompanyName), "Roe Supply Co") << "the company shown is still the one saved";
+    EXPECT_EQ(CompanyFile().size(), companies.size());
+    EXPECT_EQ(FieldText(StoredCompany(0).CompanyName), "Acme Tools");
+    EXPECT_EQ(ReadWholeFile(PathOf("VANTREL.INI")).find("NextCompanyID"), std::string::npos);
+
+    ClearRecordedMessageBoxes();
+    FailFileCallOf("FileLength", 1, EIO);
+    Command(IDC_NEWORDER);
+    ClearFileFaults();
+    ASSERT_EQ(RecordedMessageBoxes().size(), 1u);
+    EXPECT_EQ(RecordedMessageBoxes()[0].text,
+              "Error, could not open (for sizing)\nthe Order file: " + PathOf("order.db"));
+    EXPECT_EQ(App.EditMode, ModeNormal);
+    EXPECT_FALSE(Visible(IDC_DONEORDER));
+    EXPECT_EQ(OrderFile(), orders);
+}
+
 TEST_F(EditingFlow, DeleteCompanyWithNoCompanyPickedDeletesNothing) {
     WriteCompanies({MakeCompany("Acme Tools", 1)});
     WriteOrders({MakeOrder(0, "An order of no company")});

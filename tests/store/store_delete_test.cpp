@@ -30,7 +30,7 @@ TEST_F(Deletion, AtPositionTwoOfFiveLaterRecordsMoveDown) {
     ListCompanies(App.MainWindow);
     EXPECT_EQ(ListItems(IDC_COMPANYLIST),
               (std::vector<std::pair<std::string, long>>{{"C0", 0}, {"C1", 1}, {"C3", 2}, {"C4", 3}}));
-    EXPECT_FALSE(FileExists(PathOf("~VANTMPC")));
+    EXPECT_TRUE(TemporaryFiles().empty());
     EXPECT_TRUE(MessageTexts().empty());
 }
 
@@ -64,8 +64,8 @@ TEST_F(Deletion, ADataFileBehindALinkIsRewrittenWhereTheLinkPoints) {
     ASSERT_TRUE(DeleteCompany(0));
     EXPECT_TRUE(fs::is_symlink(CompanyPath()));
     EXPECT_EQ(CompanyNames(ReadWholeFile(target)), (std::vector<std::string>{"C1"}));
-    EXPECT_FALSE(FileExists(PathOf("~VANTMPC")));
-    EXPECT_FALSE(FileExists(PathOf("elsewhere/~VANTMPC")));
+    EXPECT_TRUE(TemporaryFiles().empty());
+    EXPECT_TRUE(TemporaryFiles("elsewhere").empty());
 }
 
 TEST_F(Deletion, TheOnlyRecordLeavesAnEmptyFileAndAPositionPastTheEndNoChange) {
@@ -75,7 +75,7 @@ TEST_F(Deletion, TheOnlyRecordLeavesAnEmptyFileAndAPositionPastTheEndNoChange) {
     EXPECT_EQ(ReadWholeFile(OrderPath()), before);
     ASSERT_TRUE(DeleteOrder(0));
     EXPECT_EQ(ReadWholeFile(OrderPath()), "");
-    EXPECT_FALSE(FileExists(PathOf("~VANTMPO")));
+    EXPECT_TRUE(TemporaryFiles().empty());
 }
 
 // What removing the company's orders one rewrite at a time gives.
@@ -121,7 +121,7 @@ TEST_F(Deletion, ACompanysOrdersScatteredOrAdjacentGoInOneRewrite) {
         ASSERT_TRUE(DeleteCompanyOrders(1));
         EXPECT_LE(FileCallCount() - callsBefore, 12) << "one rewrite, read in large blocks";
         EXPECT_EQ(ReadWholeFile(OrderPath()), reference);
-        EXPECT_FALSE(FileExists(PathOf("~VANTMPO")));
+        EXPECT_TRUE(TemporaryFiles().empty());
     }
     EXPECT_TRUE(MessageTexts().empty());
 }
@@ -152,7 +152,7 @@ TEST_F(Deletion, FailingAnyCallHalfwayLeavesTheDataFileUnchanged) {
             EXPECT_EQ(now, before) << "call " << nth;
             EXPECT_EQ(MessageTexts().size(), 1u) << "call " << nth;
         }
-        EXPECT_FALSE(FileExists(PathOf("~VANTMPC"))) << "call " << nth;
+        EXPECT_TRUE(TemporaryFiles().empty()) << "call " << nth;
     }
 }
 
@@ -162,7 +162,8 @@ TEST_F(Deletion, EachFailureHasItsMessage) {
         bool order;
         std::string message;
     } cases[] = {
-        {"_lcreat", false, "Error, could not open (for deleting)\nthe temporary or Company file: " + CompanyPath()},
+        {"CreateUniqueFile", false,
+         "Error, could not open (for deleting)\nthe temporary or Company file: " + CompanyPath()},
         {"_lopen", true, "Error, could not open (for deleting)\nthe temporary or Order file: " + OrderPath()},
         {"_lread", false, "Error, could not read\nthe Company file: " + CompanyPath()},
         {"_lwrite", true,
@@ -230,9 +231,102 @@ TEST_F(Deletion, WhenTheCopyCannotBeKeptNothingChanges) {
     FailFileCallOf("CopyWholeFile", 1, ENOSPC);
     EXPECT_FALSE(DeleteCompanyOrders(1));
     EXPECT_EQ(ReadWholeFile(OrderPath()), original);
-    EXPECT_FALSE(FileExists(PathOf("~VANTMPO")));
+    EXPECT_TRUE(TemporaryFiles().empty());
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Error, could not keep a copy of\nthe Order file: " +
                                                        OrderPath() + "\nThe file is unchanged."});
+}
+
+// A file of the rewrite's old fixed name (another copy's deletion under way,
+// or one left by a crash) is never opened, truncated or renamed over the
+// data file: each rewrite makes a new file of its own.
+TEST_F(Deletion, AFileOfTheTemporaryNameIsNeverTakenOver) {
+    WriteCompanies({Company("C0", 1), Company("C1", 2)});
+    WriteWholeFile(PathOf("~VANTMPC"), "another deletion's records");
+    ASSERT_TRUE(DeleteCompany(0));
+    EXPECT_EQ(CompanyNames(ReadWholeFile(CompanyPath())), std::vector<std::string>{"C1"});
+    EXPECT_EQ(ReadWholeFile(PathOf("~VANTMPC")), "another deletion's records");
+    EXPECT_EQ(TemporaryFiles(), std::vector<std::string>{"~VANTMPC"});
+}
+
+class CompanyWithOrders : public StoreTest {
+protected:
+    void SetUp() override {
+        StoreTest::SetUp();
+        WriteCompanies({Company("C0", 1), Company("C1", 2), Company("C2", 3)});
+        WriteOrders({Order("O0", 2), Order("O1", 1), Order("O2", 2), Order("O3", 3)});
+        companiesBefore = ReadWholeFile(CompanyPath());
+        ordersBefore = ReadWholeFile(OrderPath());
+        companiesAfter = BytesOf(Company("C0", 1)) + BytesOf(Company("C2", 3));
+        ordersAfter = BytesOf(Order("O1", 1)) + BytesOf(Order("O3", 3));
+    }
+    std::string companiesBefore, ordersBefore, companiesAfter, ordersAfter;
+};
+
+TEST_F(CompanyWithOrders, BothFilesLoseTheCompanyAndItsOrders) {
+    EXPECT_EQ(DeleteCompanyWithOrders(1, 2), CompanyDeletion::Whole);
+    EXPECT_EQ(ReadWholeFile(CompanyPath()), companiesAfter);
+    EXPECT_EQ(ReadWholeFile(OrderPath()), ordersAfter);
+    EXPECT_TRUE(TemporaryFiles().empty());
+    EXPECT_TRUE(MessageTexts().empty());
+    // A company without orders: the order file is not touched.
+    WriteCompanies({Company("C0", 1), Company("C9", 9)});
+    EXPECT_EQ(DeleteCompanyWithOrders(1, 9), CompanyDeletion::Whole);
+    EXPECT_EQ(ReadWholeFile(OrderPath()), ordersAfter);
+    EXPECT_EQ(CompanyNames(ReadWholeFile(CompanyPath())), std::vector<std::string>{"C0"});
+}
+
+// Both new files are made before either replaces its data file: a failure
+// on the way changes nothing, whichever file it hits.
+TEST_F(CompanyWithOrders, AFailureBeforeTheFirstReplacementChangesNothing) {
+    struct Case {
+        const char* kind;
+        int nth;
+        std::string message;
+    } cases[] = {
+        {"CreateUniqueFile", 1, "Error, could not open (for deleting)\nthe temporary or Order file: " + OrderPath()},
+        {"CreateUniqueFile", 2,
+         "Error, could not open (for deleting)\nthe temporary or Company file: " + CompanyPath()},
+        {"_lwrite", 2,
+         "Error, could not write the temporary file for\nthe Company file: " + CompanyPath() +
+             "\nThe file is unchanged."},
+        {"_lflush", 2,
+         "Error, could not write the temporary file for\nthe Company file: " + CompanyPath() +
+             "\nThe file is unchanged."},
+        {"_lread", 2, "Error, could not read\nthe Company file: " + CompanyPath()},
+        {"RenameFile", 1, "Error, could not rename the temporary file."},
+    };
+    for (const auto& c : cases) {
+        ClearRecordedMessageBoxes();
+        FailFileCallOf(c.kind, c.nth, ENOSPC);
+        EXPECT_EQ(DeleteCompanyWithOrders(1, 2), CompanyDeletion::Nothing) << c.kind << " " << c.nth;
+        ClearFileFaults();
+        EXPECT_EQ(MessageTexts(), std::vector<std::string>{c.message}) << c.kind << " " << c.nth;
+        EXPECT_EQ(ReadWholeFile(CompanyPath()), companiesBefore) << c.kind << " " << c.nth;
+        EXPECT_EQ(ReadWholeFile(OrderPath()), ordersBefore) << c.kind << " " << c.nth;
+        EXPECT_TRUE(TemporaryFiles().empty()) << c.kind << " " << c.nth;
+    }
+}
+
+// The orders are replaced first; when the company file's replacement then
+// fails, the user is told that the orders are gone and the company stays.
+TEST_F(CompanyWithOrders, WhenOnlyTheOrdersWereRemovedTheMessageSaysSo) {
+    FailFileCallOf("RenameFile", 2, EIO);
+    EXPECT_EQ(DeleteCompanyWithOrders(1, 2), CompanyDeletion::OrdersOnly);
+    ClearFileFaults();
+    EXPECT_EQ(ReadWholeFile(OrderPath()), ordersAfter);
+    EXPECT_EQ(ReadWholeFile(CompanyPath()), companiesBefore);
+    EXPECT_TRUE(TemporaryFiles().empty());
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Error, could not rename the temporary file.\n"
+                                                       "The company's orders were removed from\nthe Order file: " +
+                                                       OrderPath() +
+                                                       "\nbut the company itself stays in\n"
+                                                       "the Company file: " +
+                                                       CompanyPath()});
+    // Deleting it again removes the company itself.
+    ClearRecordedMessageBoxes();
+    EXPECT_EQ(DeleteCompanyWithOrders(1, 2), CompanyDeletion::Whole);
+    EXPECT_EQ(ReadWholeFile(CompanyPath()), companiesAfter);
+    EXPECT_TRUE(MessageTexts().empty());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "tests/store/store_fixture.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 
@@ -103,6 +104,7 @@ TEST_F(Failures, FilesWithoutPermission) {
         ClearRecordedMessageBoxes();
         FailFileCallOf("_lopen", 1, EACCES, true);
         FailFileCallOf("_lcreat", 1, EACCES, true);
+        FailFileCallOf("CreateUniqueFile", 1, EACCES, true);
         operation.run();
         ClearFileFaults();
         ExpectOneBox(WithPath(operation.message, operation.onOrders ? OrderPath() : CompanyPath()), operation.name);
@@ -122,15 +124,114 @@ TEST_F(Failures, AListThatCannotBeReadStaysAsItWas) {
 TEST_F(Failures, AFailedOrShortWriteIsReportedAndTheRecordKeptOnDisk) {
     WriteCompanies({Company("before", 1)});
     const std::string before = ReadWholeFile(CompanyPath());
-    for (const char* kind : {"_lwrite", "_llseek", "_lclose"}) {
+    // _lread: the record's old bytes, kept to undo the write.
+    for (const char* kind : {"_lwrite", "_llseek", "_lflush", "FileLength", "_lread"}) {
         ClearRecordedMessageBoxes();
         FailFileCallOf(kind, 1, ENOSPC);
         const bool written = WriteCompany(CompanyInMemory{Company("after", 1), 0});
         ClearFileFaults();
         EXPECT_FALSE(written) << kind;
         ExpectOneBox("Error, could not write\nthe Company file: " + CompanyPath(), kind);
+        EXPECT_EQ(ReadWholeFile(CompanyPath()), before) << kind;
         WriteWholeFile(CompanyPath(), before);
     }
+    // Once flushed the record is on the disk: a failed close loses nothing.
+    ClearRecordedMessageBoxes();
+    FailFileCallOf("_lclose", 1, EIO);
+    EXPECT_TRUE(WriteCompany(CompanyInMemory{Company("after", 1), 0}));
+    EXPECT_TRUE(RecordedMessageBoxes().empty());
+    EXPECT_EQ(ReadWholeFile(CompanyPath()), BytesOf(Company("after", 1)));
+}
+
+// A failed or short append is cut back to the file's old length before the
+// user is told; a record written over in place gets its old bytes back.
+TEST_F(Failures, AFailedWriteIsUndoneBeforeItIsReported) {
+    WriteCompanies({Company("first", 1), Company("second", 2)});
+    const std::string before = ReadWholeFile(CompanyPath());
+    struct Case {
+        const char* kind;
+        int nth;
+        std::int32_t position;
+    } cases[] = {
+        {"_lflush", 1, 2}, // the new record reached the file, its flush failed
+        {"_lflush", 1, 1},
+        {"_lwrite", 1, 2},
+    };
+    for (const auto& c : cases) {
+        ClearRecordedMessageBoxes();
+        FailFileCallOf(c.kind, c.nth, EIO);
+        EXPECT_FALSE(WriteCompany(CompanyInMemory{Company("new", 3), c.position})) << c.kind;
+        ClearFileFaults();
+        EXPECT_EQ(ReadWholeFile(CompanyPath()), before) << c.kind << " at " << c.position;
+        ExpectOneBox("Error, could not write\nthe Company file: " + CompanyPath(), c.kind);
+    }
+    // When the undo fails as well, the message says what the file may hold.
+    for (const std::int32_t position : {2, 1}) {
+        ClearRecordedMessageBoxes();
+        FailFileCallOf("_lflush", 1, EIO, true);
+        FailFileCallOf("SetFileLength", 1, EIO, true);
+        EXPECT_FALSE(WriteCompany(CompanyInMemory{Company("new", 3), position}));
+        ClearFileFaults();
+        ExpectOneBox("Error, could not write\nthe Company file: " + CompanyPath() +
+                         (position == 2 ? "\nThe file may end in part of the new record."
+                                        : "\nThe record there may be partly changed."),
+                     "undo");
+        WriteWholeFile(CompanyPath(), before);
+    }
+}
+
+// A new record's place is the count: a count that failed, or a scan of the
+// stored identifiers that did not read every one, or settings that cannot be
+// read or moved on, give no new record, and nothing is written anywhere.
+TEST_F(Failures, ANewRecordWithoutItsCountOrIdentifierIsNotStarted) {
+    WriteCompanies({Company("Acme", 1), Company("Bolt", 7)});
+    WriteOrders({Order("kept", 1)});
+    const std::string settings = "[Vantrel]\r\nNextCompanyID=3\r\n";
+    struct Case {
+        const char* name;
+        const char* kind;
+        int nth;
+        bool withSettings;
+        std::string message;
+    } cases[] = {
+        {"count opened", "_lopen", 1, true, "Error, could not open (for sizing)\nthe Company file: " + CompanyPath()},
+        {"count sized", "FileLength", 1, true,
+         "Error, could not open (for sizing)\nthe Company file: " + CompanyPath()},
+        {"settings read", "_lread", 1, true, "Error, could not read\nthe settings file: " + PathOf("VANTREL.INI")},
+        {"identifiers opened", "_lopen", 3, false, // after the count's and the settings'
+
+         "Error, could not open (for reading)\nthe Company file: " + CompanyPath()},
+        {"identifiers read", "_lread", 1, false, "Error, could not read\nthe Company file: " + CompanyPath()},
+        {"settings written", "RenameFile", 1, true,
+         "Error, could not write\nthe settings file: " + PathOf("VANTREL.INI")},
+    };
+    const std::string companies = ReadWholeFile(CompanyPath());
+    for (const auto& c : cases) {
+        std::remove(PathOf("VANTREL.INI").c_str());
+        if (c.withSettings)
+            WriteWholeFile(PathOf("VANTREL.INI"), settings);
+        ClearRecordedMessageBoxes();
+        CompanyInMemory company{Company("mine", 5), 9};
+        FailFileCallOf(c.kind, c.nth, EIO);
+        EXPECT_FALSE(NewCompany(company)) << c.name;
+        ClearFileFaults();
+        ExpectOneBox(c.message, c.name);
+        EXPECT_EQ(FieldText(company.record.CompanyName), "mine") << c.name;
+        EXPECT_EQ(+company.Position, 9) << c.name;
+        EXPECT_EQ(ReadWholeFile(CompanyPath()), companies) << c.name;
+        EXPECT_EQ(FileExists(PathOf("VANTREL.INI")) ? ReadWholeFile(PathOf("VANTREL.INI")) : "",
+                  c.withSettings ? settings : "")
+            << c.name;
+    }
+    // The order file's count likewise.
+    ClearRecordedMessageBoxes();
+    OrderInMemory order{Order("mine", 2), 4};
+    FailFileCallOf("FileLength", 1, EIO);
+    EXPECT_FALSE(NewOrder(1, order));
+    ClearFileFaults();
+    ExpectOneBox("Error, could not open (for sizing)\nthe Order file: " + OrderPath(), "NewOrder");
+    EXPECT_EQ(+order.Position, 4);
+    EXPECT_EQ(FieldText(order.record.Description), "mine");
 }
 
 TEST_F(Failures, AReadThatFailsLeavesTheCallersRecord) {

@@ -6,6 +6,7 @@
 #include "resources/resource_ids.h"
 
 #include <cstring>
+#include <filesystem>
 
 namespace {
 
@@ -102,4 +103,14 @@ std::vector<std::string> StoreTest::MessageTexts() {
     for (const auto& box : RecordedMessageBoxes())
         texts.push_back(box.text);
     return texts;
+}
+
+std::vector<std::string> StoreTest::TemporaryFiles(const std::string& inside) const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(inside.empty() ? Folder() : PathOf(inside))) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("~VANTMP") || name.find(".bak~") != std::string::npos)
+            names.push_back(name);
+    }
+    return names;
 }

@@ -27,7 +27,7 @@ TEST_F(RecordStore, FirstStartWithNoFiles) {
     EXPECT_EQ(CountCompanies(), 0);
     CompanyInMemory company;
     std::memset(&company, 0xEE, sizeof company);
-    NewCompany(company);
+    ASSERT_TRUE(NewCompany(company));
     EXPECT_EQ(static_cast<int>(company.Position), 0);
     EXPECT_EQ(static_cast<int>(company.record.CompanyID), 1);
     EXPECT_EQ(static_cast<int>(GetPrivateProfileInt("Vantrel", "NextCompanyID", 0, App.SettingsFileName)), 2);
@@ -41,7 +41,7 @@ TEST_F(RecordStore, FirstStartWithNoFiles) {
 TEST_F(RecordStore, TwoCompaniesOfOneNameAreTwoRecordsWithTheirOwnIdentifiers) {
     for (int i = 0; i < 2; ++i) {
         CompanyInMemory company;
-        NewCompany(company);
+        ASSERT_TRUE(NewCompany(company));
         SetFieldText(company.record.CompanyName, "Acme");
         ASSERT_TRUE(WriteCompany(company));
     }
@@ -102,7 +102,7 @@ TEST_F(RecordStore, NewOrderStartsAtTheEndWithItsCompany) {
     WriteOrders({Order("a", 1), Order("b", 2)});
     OrderInMemory order;
     std::memset(static_cast<void*>(&order), 0xEE, sizeof order);
-    NewOrder(9, order);
+    ASSERT_TRUE(NewOrder(9, order));
     EXPECT_EQ(static_cast<int>(order.Position), 2);
     EXPECT_EQ(static_cast<int>(order.record.CompanyID), 9);
     EXPECT_EQ(BytesOf(order.record), BytesOf(Order("", 9)).replace(508, 4, std::string(4, '\0')));
@@ -135,7 +135,9 @@ TEST_F(RecordStore, AllocateCompanyIDNeverRepeatsAStoredIdentifier) {
     WriteCompanies({Company("a", 2), Company("b", 7), Company("c", 5)});
     for (const auto& c : cases) {
         WritePrivateProfileString("Vantrel", "NextCompanyID", c.nextCompanyID, App.SettingsFileName);
-        EXPECT_EQ(AllocateCompanyID(), c.expected) << (c.nextCompanyID ? c.nextCompanyID : "missing");
+        std::int16_t id = 0;
+        EXPECT_TRUE(AllocateCompanyID(id));
+        EXPECT_EQ(id, c.expected) << (c.nextCompanyID ? c.nextCompanyID : "missing");
         EXPECT_EQ(static_cast<int>(GetPrivateProfileInt("Vantrel", "NextCompanyID", 0, App.SettingsFileName)),
                   c.expected + 1);
     }
