@@ -31,6 +31,7 @@
 #include "platform/gdi.h"
 #include "platform/types.h"
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -112,11 +113,20 @@ struct SystemPrinter {
 // Writes WIN.INI [PrinterPorts] anew from the system's printers (through
 // CUPS) and the PDF printer, one entry "name=DRIVER,PORT:,15,45" each, and
 // sets [windows] device ("name,DRIVER,PORT:") to the system's default printer
-// when the entry is missing (the PDF printer when there is none). RunWinMain
-// calls it before WinMain.
+// when the entry is missing (the PDF printer when there is none).
 void RefreshPrinterPorts();
 // The same with the system's printers given, for tests.
 void RefreshPrinterPortsFrom(const std::vector<SystemPrinter>& printers);
+// The system's printers, asked of CUPS.
+std::vector<SystemPrinter> SystemPrinters();
+// The refresh without keeping anyone waiting: `systemPrinters` is asked on a
+// thread of its own, and its answer written to WIN.INI on the calling thread
+// through the message loop; a profile call over WIN.INI or a CreateDC made
+// before that waits for the answer and writes it first, so the program never
+// reads the printers of before the refresh. RunWinMain starts it with
+// SystemPrinters once its message loop turns, after the main window was
+// filled and shown, and finishes it before it returns.
+void RefreshPrinterPortsSoon(std::function<std::vector<SystemPrinter>()> systemPrinters);
 
 // The CUPS job option (name, value) for a paper source (DMBIN_*), chosen from
 // the queue's "InputSlot" choices as `lpoptions -p queue -l` lists them: for

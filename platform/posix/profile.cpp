@@ -7,6 +7,7 @@
 
 #include "platform/files.h"
 #include "platform/posix/ini_file.h"
+#include "platform/posix/system_profile_gate.h"
 
 #include <cerrno>
 #include <charconv>
@@ -21,6 +22,13 @@ constexpr const char* SystemProfile = "WIN.INI";
 
 // The error of the last call that could not read its profile file.
 thread_local int readError = 0;
+
+SystemProfileGate systemProfileGate = nullptr;
+
+void PassSystemProfileGate() {
+    if (systemProfileGate != nullptr)
+        systemProfileGate();
+}
 
 } // namespace
 
@@ -209,10 +217,16 @@ BOOL WritePrivateProfileString(const char* section, const char* key, const char*
     return ReplaceText(path, file.Text()) ? TRUE : FALSE;
 }
 
+void SetSystemProfileGate(SystemProfileGate gate) {
+    systemProfileGate = gate;
+}
+
 int GetProfileString(const char* section, const char* key, const char* defaultValue, char* buffer, int size) {
+    PassSystemProfileGate();
     return GetPrivateProfileString(section, key, defaultValue, buffer, size, SystemProfile);
 }
 
 BOOL WriteProfileString(const char* section, const char* key, const char* value) {
+    PassSystemProfileGate();
     return WritePrivateProfileString(section, key, value, SystemProfile);
 }

@@ -1,6 +1,7 @@
 // Driver modules: looked up by file name, each with its ExtDeviceMode and the
 // settings it keeps for its devices while the program runs.
 #include "platform/qt/printer_drivers.h"
+#include "platform/qt/printer_ports_soon.h"
 #include "platform/qt/test_printer_drivers.h"
 
 #include "platform/qt/test_mode.h"
@@ -84,6 +85,7 @@ HMODULE LoadLibrary(const char* fileName) {
     if (fileName == nullptr) {
         return nullptr;
     }
+    FinishPrinterPortsRefresh(); // a driver's set-up asks the system's printers too
     // A path names the module by its last part.
     const char* base = std::strrchr(fileName, '/');
     base = base != nullptr ? base + 1 : fileName;

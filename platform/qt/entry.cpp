@@ -3,12 +3,14 @@
 #include "platform/printer.h"
 #include "platform/qt/classic_style.h"
 #include "platform/qt/message_queue.h"
+#include "platform/qt/printer_ports_soon.h"
 #include "platform/qt/running_module.h"
 #include "platform/qt/session_end.h"
 #include "platform/qt/single_instance.h"
 #include "platform/qt/window_object.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -90,11 +92,13 @@ int RunWinMain(int argc, char** argv, const ModuleObject* module, WINMAIN winMai
     QApplication::setApplicationName(QString::fromLatin1(module != nullptr && module->name ? module->name : "Vantrel"));
     SingleInstance instance;
     CloseWindowsAtSessionEnd();
-    // WIN.INI lists the printers the system has now, before the program reads it.
-    RefreshPrinterPorts();
+    // WIN.INI lists the printers the system has now. CUPS is asked once the
+    // message loop turns, when the main window has been filled and shown.
+    QTimer::singleShot(0, &application, [] { RefreshPrinterPortsSoon(SystemPrinters); });
     const HINSTANCE previous = instance.PreviousInstance();
     const std::string commandLine = CommandLineOf(Arguments());
     const int result = winMain(module, previous, commandLine.c_str(), SW_SHOWNORMAL);
+    FinishPrinterPortsRefresh();
     DestroyLeftoverWindows();
     return result;
 }

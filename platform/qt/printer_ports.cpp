@@ -1,4 +1,4 @@
-// WIN.INI's list of printers, refreshed from the system's at start.
+// WIN.INI's list of printers, refreshed from the system's.
 #include "platform/printer.h"
 #include "platform/profile.h"
 
@@ -41,12 +41,16 @@ void RefreshPrinterPortsFrom(const std::vector<SystemPrinter>& printers) {
     }
 }
 
-void RefreshPrinterPorts() {
+std::vector<SystemPrinter> SystemPrinters() {
     std::vector<SystemPrinter> printers;
     const QString defaultName = QPrinterInfo::defaultPrinterName();
     for (const QPrinterInfo& info : QPrinterInfo::availablePrinters()) {
         printers.push_back(
             SystemPrinter{info.printerName().toLocal8Bit().toStdString(), info.printerName() == defaultName});
     }
-    RefreshPrinterPortsFrom(printers);
+    return printers;
+}
+
+void RefreshPrinterPorts() {
+    RefreshPrinterPortsFrom(SystemPrinters());
 }

@@ -4,6 +4,7 @@
 #include "platform/profile.h"
 #include "tests/support/windows_folder.h"
 
+#include <future>
 #include <string>
 #include <vector>
 
@@ -68,4 +69,35 @@ TEST_F(PrinterPortsTest, TheRefreshedDeviceEntryMakesAPrinterDc) {
     HDC dc = CreateDC("PDF", "Vantrel PDF Printer", "PDF:", nullptr);
     EXPECT_NE(dc, nullptr);
     DeleteDC(dc);
+}
+
+// The refresh at start asks the system on a thread of its own; whoever reads
+// or writes WIN.INI, or makes a printer DC, before it is written gets the
+// refreshed printers all the same.
+TEST_F(PrinterPortsTest, ARefreshUnderWayIsWrittenBeforeWinIniIsRead) {
+    std::promise<void> answer;
+    std::shared_future<void> answered = answer.get_future().share();
+    RefreshPrinterPortsSoon([answered] {
+        answered.wait();
+        return std::vector<SystemPrinter>{{"Office", true}};
+    });
+    EXPECT_EQ(ReadWholeFile(PathOf("WIN.INI")).find("Office"), std::string::npos); // nothing written yet
+    answer.set_value();
+    EXPECT_EQ(Profile("PrinterPorts", "Office"), "CUPS,Office:,15,45");
+    EXPECT_EQ(Profile("windows", "device"), "Office,CUPS,Office:");
+}
+
+TEST_F(PrinterPortsTest, AWriteDuringARefreshComesAfterIt) {
+    RefreshPrinterPortsSoon([] { return std::vector<SystemPrinter>{{"Office", true}, {"Laser", false}}; });
+    WriteProfileString("windows", "device", "Laser,CUPS,Laser:");
+    EXPECT_EQ(Profile("windows", "device"), "Laser,CUPS,Laser:");
+    EXPECT_EQ(PortNames(), (std::vector<std::string>{"Office", "Laser", "Vantrel PDF Printer"}));
+}
+
+TEST_F(PrinterPortsTest, APrinterDcWaitsForTheRefresh) {
+    RefreshPrinterPortsSoon([] { return std::vector<SystemPrinter>{{"Laser", true}}; });
+    HDC dc = CreateDC("PDF", "Vantrel PDF Printer", "PDF:", nullptr);
+    EXPECT_NE(dc, nullptr);
+    DeleteDC(dc);
+    EXPECT_NE(ReadWholeFile(PathOf("WIN.INI")).find("Laser=CUPS,Laser:,15,45"), std::string::npos);
 }

@@ -1,0 +1,6 @@
+// The printer refresh that RefreshPrinterPortsSoon started: waits for the
+// system's answer and writes it to WIN.INI, if that is still to do. Internal
+// to platform/.
+#pragma once
+
+void FinishPrinterPortsRefresh();
