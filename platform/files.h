@@ -22,6 +22,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 using HFILE = int;
 constexpr HFILE HFILE_ERROR = -1;
@@ -77,6 +78,14 @@ BOOL CopyWholeFile(const char* from, const char* to);
 // Gives an open file the access rights of the file at `from`, so that a copy
 // renamed over a data file leaves it as private as it was.
 BOOL CopyFileAccess(const char* from, HFILE to);
+
+// Folders, such as the backups folder inside the windows folder. CreateFolder
+// makes one (private to the user) and is TRUE also when it is already there;
+// ListFolder gives the names of its entries ("." and ".." left out) in no
+// particular order; RemoveFolder removes an empty folder.
+BOOL CreateFolder(const char* path);
+BOOL ListFolder(const char* path, std::vector<std::string>& names);
+BOOL RemoveFolder(const char* path);
 
 // The error (errno) of the last call that failed on this thread.
 int FileError();

@@ -105,7 +105,10 @@ std::vector<std::string> SystemMenuTexts(HWND window);
 std::string ShownText(HWND window);
 
 // ---- clock ---------------------------------------------------------------------------
+// Fixes today's date; the time of day stays the system's (or the one SetNow fixed).
 void SetToday(LocalDate date);
+// Fixes the date and the time of day.
+void SetNow(LocalTime time);
 void UseSystemClock();
 
 // ---- file faults ----------------------------------------------------------------------
@@ -117,7 +120,8 @@ void FailFileCall(int nth, int error, bool andAfter = false);
 // Fails calls of one kind only ("_lopen", "_lcreat", "CreateUniqueFile",
 // "_lread", "_lwrite", "_llseek", "_lclose", "_lflush", "FileLength",
 // "SetFileLength", "OpenFile", "RenameFile", "FlushFolder", "CopyWholeFile",
-// "CopyFileAccess"), the `nth` of that kind from now on.
+// "CopyFileAccess", "CreateFolder", "ListFolder", "RemoveFolder"), the `nth`
+// of that kind from now on.
 void FailFileCallOf(const char* kind, int nth, int error, bool andAfter = false);
 // The `nth` file call from now on ends the process at once with SIGKILL,
 // before it does anything: a crash at that point, for a test's child process.
@@ -181,9 +185,12 @@ struct RecordedHelpCall {
 const std::vector<RecordedHelpCall>& RecordedHelpCalls();
 
 // ---- files the user would choose --------------------------------------------------------
-// The next "save as" question (the PDF printer's) answers this path; an empty
-// path answers Cancel.
+// The next "save as" question (the PDF printer's, or GetSaveFileName) answers
+// this path; an empty path answers Cancel. A file dialog shown without a
+// queued answer is cancelled.
 void SetNextSaveFileName(const char* path);
+// The same for the next GetOpenFileName.
+void SetNextOpenFileName(const char* path);
 
 // ---- printer drivers ----------------------------------------------------------------------
 // A driver module of the test's: LoadLibrary(fileName) gives it (case ignored)

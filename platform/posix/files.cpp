@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <map>
 #include <random>
@@ -420,6 +421,47 @@ BOOL CopyWholeFile(const char* from, const char* to) {
     }
     SyncFolderOf(to);
     return TRUE;
+}
+
+BOOL CreateFolder(const char* path) {
+    if (Faulted("CreateFolder"))
+        return FALSE;
+    if (mkdir(path, 0700) == 0)
+        return TRUE;
+    struct stat info {};
+    if (errno == EEXIST && stat(path, &info) == 0 && S_ISDIR(info.st_mode))
+        return TRUE;
+    return Failed(FALSE);
+}
+
+BOOL ListFolder(const char* path, std::vector<std::string>& names) {
+    names.clear();
+    if (Faulted("ListFolder"))
+        return FALSE;
+    DIR* folder = opendir(path);
+    if (folder == nullptr)
+        return Failed(FALSE);
+    errno = 0;
+    while (const dirent* entry = readdir(folder)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..")
+            names.push_back(name);
+        errno = 0;
+    }
+    const int error = errno;
+    closedir(folder);
+    if (error != 0) {
+        lastError = error;
+        names.clear();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL RemoveFolder(const char* path) {
+    if (Faulted("RemoveFolder"))
+        return FALSE;
+    return rmdir(path) == 0 ? TRUE : Failed(FALSE);
 }
 
 BOOL CopyFileAccess(const char* from, HFILE to) {

@@ -1,5 +1,6 @@
 // Where the PDF printer writes a job that names no file: the user chooses in a
 // save dialog; under a test the seam answers.
+#include "platform/qt/file_answers.h"
 #include "platform/qt/printer_drivers.h"
 #include "platform/qt/test_mode.h"
 #include "platform/seams.h"
@@ -11,30 +12,9 @@
 
 #include <optional>
 
-namespace {
-
-std::optional<std::string>& QueuedAnswer() {
-    static std::optional<std::string> answer;
-    return answer;
-}
-
-void ForgetQueuedAnswer() {
-    QueuedAnswer().reset();
-}
-
-} // namespace
-
-void SetNextSaveFileName(const char* path) {
-    static const bool hooked = (AddTestResetHook(ForgetQueuedAnswer), true);
-    (void)hooked;
-    QueuedAnswer() = path != nullptr ? path : "";
-}
-
 std::string AskPdfFileName(const std::string& suggested) {
-    if (QueuedAnswer()) {
-        std::string answer = *QueuedAnswer();
-        QueuedAnswer().reset();
-        return answer;
+    if (std::optional<std::string> answer = TakeSaveFileAnswer()) {
+        return *answer;
     }
     if (InTestMode() || QApplication::instance() == nullptr) {
         // Nobody to ask: the same as Cancel.

@@ -3,10 +3,12 @@
 #include "platform/seams.h"
 #include "tests/platform/files_folder.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -152,13 +154,36 @@ TEST_F(FileCalls, FaultsOfOneKindAreCountedAmongThatKind) {
     EXPECT_EQ(ReadWholeFile(path), "ac");
 }
 
+TEST_F(FileCalls, FoldersAreMadeListedAndRemoved) {
+    const std::string folder = PathOf("backups");
+    ASSERT_TRUE(CreateFolder(folder.c_str()));
+    EXPECT_TRUE(CreateFolder(folder.c_str())) << "a folder that is there already is no failure";
+    EXPECT_EQ(std::filesystem::status(folder).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_all);
+    WriteWholeFile(folder + "/a", "1");
+    ASSERT_TRUE(CreateFolder((folder + "/b").c_str()));
+    std::vector<std::string> names;
+    ASSERT_TRUE(ListFolder(folder.c_str(), names));
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"a", "b"}));
+
+    EXPECT_FALSE(RemoveFolder(folder.c_str())) << "a folder with entries stays";
+    EXPECT_TRUE(RemoveFolder((folder + "/b").c_str()));
+    EXPECT_FALSE(CreateFolder((folder + "/a").c_str())) << "a file of that name is no folder";
+    EXPECT_EQ(FileError(), EEXIST);
+    EXPECT_FALSE(ListFolder(PathOf("missing").c_str(), names));
+    EXPECT_EQ(FileError(), ENOENT);
+    EXPECT_FALSE(CreateFolder(PathOf("missing/deeper").c_str()));
+}
+
 TEST_F(FileCalls, EveryKindCanBeFailed) {
     const std::string path = PathOf("data.db");
     const std::string other = PathOf("other.db");
     WriteWholeFile(path, "abc");
     WriteWholeFile(other, "xyz");
-    const char* kinds[] = {"_lopen",     "_lcreat",     "CreateUniqueFile", "SetFileLength", "OpenFile",
-                           "RenameFile", "FlushFolder", "CopyWholeFile",    "CopyFileAccess"};
+    const char* kinds[] = {"_lopen",         "_lcreat",      "CreateUniqueFile", "SetFileLength",
+                           "OpenFile",       "RenameFile",   "FlushFolder",      "CopyWholeFile",
+                           "CopyFileAccess", "CreateFolder", "ListFolder",       "RemoveFolder"};
     for (const char* kind : kinds)
         FailFileCallOf(kind, 1, EPERM, true);
     OFSTRUCT status{};
@@ -173,6 +198,12 @@ TEST_F(FileCalls, EveryKindCanBeFailed) {
     EXPECT_FALSE(FlushFolder(path.c_str()));
     EXPECT_FALSE(CopyWholeFile(path.c_str(), other.c_str()));
     EXPECT_FALSE(CopyFileAccess(path.c_str(), 0));
+    std::vector<std::string> names{"stale"};
+    EXPECT_FALSE(CreateFolder(PathOf("made").c_str()));
+    EXPECT_FALSE(ListFolder(Folder().c_str(), names));
+    EXPECT_TRUE(names.empty());
+    EXPECT_FALSE(RemoveFolder(Folder().c_str()));
+    EXPECT_FALSE(FileExists(PathOf("made")));
     // Nothing happened to either file.
     EXPECT_EQ(ReadWholeFile(path), "abc");
     EXPECT_EQ(ReadWholeFile(other), "xyz");

@@ -169,4 +169,24 @@ TEST_F(MessageBoxTest, TodayIsFixedByTheSeamUntilReset) {
     EXPECT_GT(Today().year, 2000);
 }
 
+TEST_F(MessageBoxTest, TheTimeOfDayIsFixedWithTheDateAndFollowsAFixedDate) {
+    SetNow(LocalTime{{2025, 12, 31}, 23, 59, 58});
+    LocalTime now = Now();
+    EXPECT_EQ(now.date.year, 2025);
+    EXPECT_EQ(now.date.day, 31);
+    EXPECT_EQ(now.hour, 23);
+    EXPECT_EQ(now.minute, 59);
+    EXPECT_EQ(now.second, 58);
+    EXPECT_EQ(Today().month, 12);
+    SetToday(LocalDate{2026, 1, 1});
+    now = Now();
+    EXPECT_EQ(now.date.year, 2026);
+    EXPECT_EQ(now.hour, 23) << "the time stays fixed when only the date changes";
+    ResetTestSeams();
+    now = Now();
+    EXPECT_GT(now.date.year, 2000);
+    EXPECT_GE(now.hour, 0);
+    EXPECT_LE(now.hour, 23);
+}
+
 } // namespace

@@ -12,4 +12,5 @@ vantrel_test(platform_window_tests
         ${CMAKE_CURRENT_LIST_DIR}/message_box_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/window_events_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/resources_test.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/file_dialogs_test.cpp
     LIBS resources)

@@ -1,0 +1,177 @@
+// The file dialogs over QFileDialog: the desktop's own dialog for a person; a
+// Qt dialog that takes the seam's answer under a test.
+#include "platform/file_dialogs.h"
+#include "platform/qt/console_mode.h"
+#include "platform/qt/file_answers.h"
+#include "platform/qt/test_mode.h"
+#include "platform/qt/text_encoding.h"
+#include "platform/qt/window_object.h"
+#include "platform/seams.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QTimer>
+
+#include <cstring>
+#include <optional>
+#include <string>
+
+namespace {
+
+std::optional<std::string>& SaveAnswer() {
+    static std::optional<std::string> answer;
+    return answer;
+}
+
+std::optional<std::string>& OpenAnswer() {
+    static std::optional<std::string> answer;
+    return answer;
+}
+
+void ForgetAnswers() {
+    SaveAnswer().reset();
+    OpenAnswer().reset();
+}
+
+void Queue(std::optional<std::string>& slot, const char* path) {
+    static const bool hooked = (AddTestResetHook(ForgetAnswers), true);
+    (void)hooked;
+    slot = path != nullptr ? path : "";
+}
+
+std::optional<std::string> Take(std::optional<std::string>& slot) {
+    std::optional<std::string> answer = std::move(slot);
+    slot.reset();
+    return answer;
+}
+
+// "CSV files (*.csv)\0*.csv\0\0" as Qt lists it: "CSV files (*.csv)".
+QString QtFilter(const char* filter) {
+    QStringList choices;
+    for (const char* p = filter; p != nullptr && *p != '\0';) {
+        const QString description = FromWindows1252(p);
+        p += std::strlen(p) + 1;
+        const QString patterns = QString::fromLatin1(p).replace(QLatin1Char(';'), QLatin1Char(' '));
+        if (*p != '\0')
+            p += std::strlen(p) + 1;
+        const QString wrapped = QStringLiteral("(") + patterns + QStringLiteral(")");
+        choices << (patterns.isEmpty() || description.contains(wrapped) ? description
+                                                                        : description + QLatin1Char(' ') + wrapped);
+    }
+    return choices.join(QStringLiteral(";;"));
+}
+
+// The folder and name the dialog opens with.
+QString StartingPath(const char* suggested) {
+    const QString path = QFile::decodeName(suggested != nullptr ? suggested : "");
+    if (path.contains(QLatin1Char('/')))
+        return path;
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    return path.isEmpty() ? folder : QDir(folder).filePath(path);
+}
+
+QWidget* OwnerWidget(HWND owner) {
+    WindowObject* o = LiveWindow(TopLevelOf(owner));
+    return o != nullptr ? o->widget.data() : nullptr;
+}
+
+void SetUp(QFileDialog& dialog, const OPENFILENAME& request, bool save) {
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (request.lpstrDefExt != nullptr && request.lpstrDefExt[0] != '\0')
+        dialog.setDefaultSuffix(QString::fromLatin1(request.lpstrDefExt));
+}
+
+// A person chooses. The hourglass of a long job must not hide the dialog.
+std::optional<QString> AskPerson(const OPENFILENAME& request, bool save) {
+    QFileDialog dialog(OwnerWidget(request.hwndOwner), FromWindows1252(request.lpstrTitle ? request.lpstrTitle : ""),
+                       QString(), QtFilter(request.lpstrFilter));
+    SetUp(dialog, request, save);
+    dialog.selectFile(StartingPath(request.lpstrFile));
+    const bool overridden = QApplication::overrideCursor() != nullptr;
+    if (overridden)
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    if (overridden)
+        QApplication::restoreOverrideCursor();
+    if (!chosen)
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+// The test's answer is typed into the dialog, which is then accepted as OK
+// would accept it (an empty answer presses Cancel). The dialog's own questions
+// (a file that is missing or there already) are left out: the answer stands
+// for what the person finally chose.
+std::optional<QString> AnswerAsPerson(const OPENFILENAME& request, bool save, const std::string& answer) {
+    QFileDialog dialog(OwnerWidget(request.hwndOwner), FromWindows1252(request.lpstrTitle ? request.lpstrTitle : ""),
+                       QString(), QtFilter(request.lpstrFilter));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    SetUp(dialog, request, save);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.selectFile(StartingPath(request.lpstrFile));
+    if (!answer.empty())
+        dialog.selectFile(QFile::decodeName(answer.c_str()));
+    // OK or Cancel as a person presses them, once the dialog is up.
+    QTimer::singleShot(0, &dialog, [&dialog, cancel = answer.empty()] {
+        if (cancel)
+            dialog.reject();
+        else
+            QMetaObject::invokeMethod(&dialog, "accept");
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+BOOL AskFileName(OPENFILENAME* request, bool save) {
+    if (request == nullptr || request->lpstrFile == nullptr || request->nMaxFile == 0)
+        return FALSE;
+    std::optional<QString> chosen;
+    if (std::optional<std::string> answer = save ? TakeSaveFileAnswer() : TakeOpenFileAnswer())
+        chosen = AnswerAsPerson(*request, save, *answer);
+    else if (!InTestMode() && !InConsoleMode() && QApplication::instance() != nullptr)
+        chosen = AskPerson(*request, save);
+    if (!chosen)
+        return FALSE;
+    const QByteArray path = QFile::encodeName(*chosen);
+    if (static_cast<DWORD>(path.size()) >= request->nMaxFile)
+        return FALSE;
+    std::memcpy(request->lpstrFile, path.constData(), static_cast<std::size_t>(path.size()));
+    request->lpstrFile[path.size()] = '\0';
+    return TRUE;
+}
+
+} // namespace
+
+std::optional<std::string> TakeSaveFileAnswer() {
+    return Take(SaveAnswer());
+}
+
+std::optional<std::string> TakeOpenFileAnswer() {
+    return Take(OpenAnswer());
+}
+
+void SetNextSaveFileName(const char* path) {
+    Queue(SaveAnswer(), path);
+}
+
+void SetNextOpenFileName(const char* path) {
+    Queue(OpenAnswer(), path);
+}
+
+BOOL GetOpenFileName(OPENFILENAME* request) {
+    return AskFileName(request, false);
+}
+
+BOOL GetSaveFileName(OPENFILENAME* request) {
+    return AskFileName(request, true);
+}
