@@ -8,12 +8,29 @@
 #include "setup/setup_fields.h"
 #include "store/data_file_location.h"
 #include "store/settings.h"
+#include "store/startup_files.h"
 
 #include <cstring>
 
 namespace {
 
 constexpr int FaceCount = 9;
+
+// WinMain's result when StartVantrel stops: 0 for a second copy, 1 when the
+// files cannot be used.
+int startFailure = 0;
+
+// Before anything is read into the state, created or written: a settings
+// file that cannot be read, or a data file that is no regular file, ends the
+// program with its message.
+bool FilesCanBeUsed() {
+    const std::string problem = StartupFilesProblem();
+    if (problem.empty())
+        return true;
+    MessageBox(nullptr, problem.c_str(), "Vantrel", MB_OK | MB_ICONSTOP);
+    startFailure = 1;
+    return false;
+}
 
 // A second copy only raises the first one's window.
 int RaiseRunningCopy() {
@@ -119,14 +136,17 @@ int RunMessageLoop() {
 }
 
 BOOL StartVantrel(HINSTANCE instance, HINSTANCE previous) {
+    startFailure = 0;
     if (previous != nullptr) {
         RaiseRunningCopy();
         return FALSE;
     }
+    SetStartValues(instance);
+    if (!FilesCanBeUsed())
+        return FALSE;
     MakeTileBrush(instance);
     if (!RegisterMainWindowClass(instance))
         return FALSE;
-    SetStartValues(instance);
     ReadStartupSettings();
     ForgetCurrentRecords();
     LocateDataFiles();
@@ -142,6 +162,6 @@ BOOL StartVantrel(HINSTANCE instance, HINSTANCE previous) {
 
 int WinMain(HINSTANCE instance, HINSTANCE previous, const char*, int) {
     if (!StartVantrel(instance, previous))
-        return 0;
+        return startFailure;
     return RunMessageLoop();
 }

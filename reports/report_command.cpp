@@ -10,6 +10,7 @@
 #include "store/ansi_text.h"
 #include "store/data_file_location.h"
 #include "store/settings.h"
+#include "store/startup_files.h"
 
 #include <cstring>
 #include <optional>
@@ -81,6 +82,10 @@ int RunReportCommand(int argc, const char* const* argv, std::FILE* out, std::FIL
     if (!request) {
         WriteText(err, std::string("usage: vantrel ") + ReportCommandSynopsis + "\n");
         return ReportCommandUsageError;
+    }
+    if (const std::string problem = StartupFilesProblem(); !problem.empty()) {
+        WriteText(err, AnsiToUtf8(problem) + "\n");
+        return ReportCommandFileError;
     }
     // The data files the settings name, without creating one or writing the settings.
     App.CompanyFilePath = DataFilePathOf(Setting::CompanyFile.name, "company.db");

@@ -8,7 +8,8 @@
 // listing into that PDF file as Print would instead. FROM and TO are M/D/YY or
 // M/D/YYYY. A kind other than the two, a missing date, a date of another form
 // or a stray argument: the usage line on standard error,
-// exit code 2. A data file that cannot be read: the record store's message on
+// exit code 2. A settings file that cannot be read, a data file that is a
+// folder, FIFO, device or socket, or one that cannot be read: the message on
 // standard error, exit code 1, and no report. Otherwise 0.
 #pragma once
 

@@ -8,10 +8,15 @@
 #include "resources/resource_ids.h"
 #include "tests/support/windows_folder.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <filesystem>
+#include <functional>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -127,6 +132,96 @@ TEST_F(StartupTest, ListsTheCompaniesOfTheCompanyFileSortedWithTheirPositions) {
     EXPECT_EQ(SendDlgItemMessage(App.MainWindow, IDC_COMPANYLIST, LB_GETITEMDATA, 0, 0), 1);
     EXPECT_EQ(SendDlgItemMessage(App.MainWindow, IDC_COMPANYLIST, LB_GETCURSEL, 0, 0), LB_ERR);
     EXPECT_EQ(ReadWholeFile(PathOf("company.db")), bytes); // opened and closed unchanged
+}
+
+// ---- files the program cannot use ------------------------------------------------------
+
+std::vector<std::string> FolderNames(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A settings file that exists but cannot be read is not taken as empty (new
+// data files, the user's CompanyFile ignored): its name and the reason are
+// told, and the program ends with 1, having made or written no file.
+TEST_F(StartupTest, ASettingsFileThatCannotBeReadEndsTheProgramAndChangesNoFile) {
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        const char* reason;
+    } cases[] = {
+        {"read fails",
+         [this] {
+             WriteSettings("CompanyFile=/elsewhere/company.db\r\n");
+             FailFileCallOf("_lread", 1, EIO, true);
+         },
+         "Input/output error"},
+        {"a folder", [this] { std::filesystem::create_directory(PathOf("VANTREL.INI")); }, "Is a directory"},
+        {"a FIFO", [this] { ASSERT_EQ(mkfifo(PathOf("VANTREL.INI").c_str(), 0600), 0); },
+         "Not a regular file (a FIFO, device or socket)"},
+    };
+    alarm(60); // opening the FIFO must not wait
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(PathOf("VANTREL.INI"));
+        ClearRecordedMessageBoxes();
+        c.arrange();
+        const std::vector<std::string> before = FolderNames(Folder());
+        EXPECT_EQ(WinMain(&VantrelModule, nullptr, "", SW_SHOWNORMAL), 1) << c.name;
+        ClearFileFaults();
+        ASSERT_EQ(RecordedMessageBoxes().size(), 1u) << c.name;
+        EXPECT_EQ(RecordedMessageBoxes()[0].text, "The settings file cannot be read:\n" + PathOf("VANTREL.INI") + "\n" +
+                                                      c.reason + ".\nVantrel ends without changing any file.")
+            << c.name;
+        EXPECT_EQ(RecordedMessageBoxes()[0].caption, "Vantrel");
+        EXPECT_EQ(App.MainWindow, nullptr) << c.name;
+        EXPECT_EQ(FolderNames(Folder()), before) << c.name << ": no file made";
+        if (std::string(c.name) == "read fails") {
+            EXPECT_EQ(ReadWholeFile(PathOf("VANTREL.INI")), "[Vantrel]\r\nCompanyFile=/elsewhere/company.db\r\n");
+        }
+    }
+    alarm(0);
+}
+
+// A FIFO, folder or device named as a data file is refused with its name,
+// before it is opened in a way that could wait, and before any file is made.
+TEST_F(StartupTest, ADataFileThatIsNoRegularFileEndsTheProgramWithoutWaiting) {
+    struct Case {
+        const char* kind;
+        const char* file;
+        std::function<void()> arrange;
+        std::string path;
+        const char* reason;
+    } cases[] = {
+        {"Company", "a FIFO", [this] { ASSERT_EQ(mkfifo(PathOf("company.db").c_str(), 0600), 0); },
+         PathOf("company.db"), "Not a regular file (a FIFO, device or socket)"},
+        {"Order", "a folder", [this] { std::filesystem::create_directory(PathOf("order.db")); }, PathOf("order.db"),
+         "Is a directory"},
+        {"Company", "a device", [this] { WriteSettings("CompanyFile=/dev/null\r\n"); }, "/dev/null",
+         "Not a regular file (a FIFO, device or socket)"},
+    };
+    alarm(60);
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(PathOf("company.db"));
+        std::filesystem::remove_all(PathOf("order.db"));
+        std::filesystem::remove_all(PathOf("VANTREL.INI"));
+        ClearRecordedMessageBoxes();
+        c.arrange();
+        const std::vector<std::string> before = FolderNames(Folder());
+        const std::string settings = FileExists(PathOf("VANTREL.INI")) ? ReadWholeFile(PathOf("VANTREL.INI")) : "";
+        EXPECT_EQ(WinMain(&VantrelModule, nullptr, "", SW_SHOWNORMAL), 1) << c.file;
+        ASSERT_EQ(RecordedMessageBoxes().size(), 1u) << c.file;
+        EXPECT_EQ(RecordedMessageBoxes()[0].text, std::string("The ") + c.kind + " file is not a file of records:\n" +
+                                                      c.path + "\n" + c.reason +
+                                                      ".\nVantrel ends without changing any file.");
+        EXPECT_EQ(FolderNames(Folder()), before) << c.file << ": no file made";
+        if (!settings.empty()) {
+            EXPECT_EQ(ReadWholeFile(PathOf("VANTREL.INI")), settings) << c.file;
+        }
+    }
+    alarm(0);
 }
 
 // The keys of the "KEYS" table act wherever the focus is, also while every list

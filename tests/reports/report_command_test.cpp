@@ -1,6 +1,7 @@
 #include "reports/report_command.h"
 
 #include "platform/profile.h"
+#include "platform/seams.h"
 #include "reports/report_text.h"
 #include "store/ansi_text.h"
 #include "tests/reports/report_files_fixture.h"
@@ -9,6 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -172,6 +177,45 @@ TEST_F(ReportCommandTest, ACompanyFileThatCannotBeOpenedGivesTheStoresMessageAnd
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, "Error, could not open (for reading)\nthe Company file: " + CompanyPath() + "\n");
+}
+
+// Files the command cannot use: the message on standard error, exit code 1,
+// no report, nothing waited for (a FIFO), nothing created or written.
+TEST_F(ReportCommandTest, ASettingsFileThatCannotBeReadOrADataFileThatIsNoFileGivesExitCode1) {
+    const std::string ending = ".\nVantrel ends without changing any file.\n";
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        std::string err;
+    } cases[] = {
+        {"settings folder", [this] { std::filesystem::create_directory(PathOf("VANTREL.INI")); },
+         "The settings file cannot be read:\n" + PathOf("VANTREL.INI") + "\nIs a directory" + ending},
+        {"settings unreadable",
+         [this] {
+             WriteWholeFile(PathOf("VANTREL.INI"), "[Vantrel]\r\nOrderFile=/elsewhere/order.db\r\n");
+             FailFileCallOf("_lread", 1, EIO, true);
+         },
+         "The settings file cannot be read:\n" + PathOf("VANTREL.INI") + "\nInput/output error" + ending},
+        {"order FIFO",
+         [this] {
+             std::remove(OrderPath().c_str());
+             ASSERT_EQ(mkfifo(OrderPath().c_str(), 0600), 0);
+         },
+         "The Order file is not a file of records:\n" + OrderPath() +
+             "\nNot a regular file (a FIFO, device or socket)" + ending},
+    };
+    alarm(60);
+    for (const auto& c : cases) {
+        c.arrange();
+        const CommandResult result = RunCommand({"orders", "03/01/95", "03/31/95"});
+        ClearFileFaults();
+        EXPECT_EQ(result.exitCode, 1) << c.name;
+        EXPECT_EQ(result.out, "") << c.name;
+        EXPECT_EQ(result.err, c.err) << c.name;
+        std::filesystem::remove_all(PathOf("VANTREL.INI"));
+    }
+    alarm(0);
+    EXPECT_TRUE(std::filesystem::is_fifo(OrderPath()));
 }
 
 } // namespace
