@@ -26,6 +26,8 @@ BOOL Notification(HWND window, int id, UINT code) {
         PostMessage(window, StatusCheckMessage, 0, 0);
     } else if (code == EN_KILLFOCUS && id >= IDC_ORDERCOST && id <= IDC_MISC) {
         ShowOrderTotal(window);
+    } else if (code == EN_CHARREFUSED || code == CBN_CHARREFUSED) {
+        ShowHintNotice(window, CannotStoreLine);
     } else {
         return FALSE;
     }

@@ -47,8 +47,10 @@ void PressOnNextMessageBox(UINT virtualKey);
 // Queues a click on the next box's close box.
 void CloseNextMessageBox();
 const std::vector<RecordedMessageBox>& RecordedMessageBoxes();
-// Forgets the recorded boxes, the queued presses and a look not yet taken.
+// Forgets the recorded boxes, the queued presses, a look not yet taken and the beeps.
 void ClearRecordedMessageBoxes();
+// The beeps (MessageBeep) since then; under a test they make no sound.
+int RecordedBeeps();
 // Runs `look` once, for the next box, while it is up: after it is recorded and
 // before anything is pressed (what a person sees at that moment).
 void WhileNextMessageBoxIsUp(std::function<void(const RecordedMessageBox& box)> look);

@@ -20,6 +20,10 @@
 //   Limits (EM_LIMITTEXT, CB_LIMITTEXT) bound typing only; SetDlgItemText
 //   stores any length. Edits notify EN_CHANGE for every change of their text,
 //   the program's included.
+// - What the user types or pastes into an edit or a combo box is stored by the
+//   rule of platform/windows1252.h: a character Windows-1252 lacks becomes its
+//   closest letter; one without any is refused with a beep, and the control
+//   posts its parent EN_CHARREFUSED (CBN_CHARREFUSED for a combo box).
 // - Posted messages wait in our own queue; GetMessage pumps the system's events
 //   until one is there. SendMessage calls the procedure at once.
 // - DialogBox runs a nested loop until EndDialog; EndDialog only marks the
@@ -155,6 +159,9 @@ constexpr UINT CBN_SELENDOK = 9;
 constexpr UINT EN_SETFOCUS = 0x0100;
 constexpr UINT EN_KILLFOCUS = 0x0200;
 constexpr UINT EN_CHANGE = 0x0300;
+// Our own, posted: a typed or pasted character could not be stored.
+constexpr UINT EN_CHARREFUSED = 0x0700;
+constexpr UINT CBN_CHARREFUSED = 0x0700;
 
 // Standard command IDs.
 constexpr int IDOK = 1;

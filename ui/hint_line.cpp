@@ -6,12 +6,15 @@
 #include <cstring>
 
 const char* const ProgramLine = "Vantrel   Version 1.0    \xA9 the Vantrel authors";
+const char* const CannotStoreLine = "That character cannot be stored, so it was left out";
 
 namespace {
 
 constexpr int StripHeight = 22;
 
 void ChooseText(std::intptr_t request) {
+    if (request == HintNotice)
+        return; // the notice stays, over the mode's instruction too
     if (request == HintOfFocus)
         request = reinterpret_cast<std::intptr_t>(GetFocus());
     if (request == HintProgramLine) {
@@ -31,6 +34,9 @@ void ChooseText(std::intptr_t request) {
 void ShowHint(HWND window, std::intptr_t request) {
     if (request == App.LastHint)
         return;
+    // A repaint draws a notice again as it stands.
+    if (request == HintRedraw && App.LastHint == HintNotice)
+        request = HintNotice;
     App.LastHint = request;
 
     RECT client{};
@@ -73,4 +79,11 @@ void ShowHint(HWND window, std::intptr_t request) {
     DeleteObject(lightGray);
     DeleteObject(font);
     ReleaseDC(window, dc);
+}
+
+void ShowHintNotice(HWND window, const char* text) {
+    std::strncpy(App.HintText, text, sizeof App.HintText - 1);
+    App.HintText[sizeof App.HintText - 1] = '\0';
+    App.LastHint = HintRedraw; // a notice is drawn even when one is up already
+    ShowHint(window, HintNotice);
 }

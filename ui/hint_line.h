@@ -11,12 +11,18 @@
 constexpr std::intptr_t HintOfFocus = 0;      // the control that has the keyboard focus
 constexpr std::intptr_t HintProgramLine = -1; // the program's name and version
 constexpr std::intptr_t HintRedraw = -2;      // the present text again
+constexpr std::intptr_t HintNotice = -3;      // a notice set by ShowHintNotice
 
 // The program line, shown once the main window has been filled.
 extern const char* const ProgramLine;
+// The notice for a typed or pasted character that cannot be stored.
+extern const char* const CannotStoreLine;
 
 // Draws the strip for the request, unless it equals the request drawn last.
 void ShowHint(HWND window, std::intptr_t request);
 inline void ShowHint(HWND window, HWND control) {
     ShowHint(window, reinterpret_cast<std::intptr_t>(control));
 }
+// Shows a notice (at most 143 characters) in place of the hint until the next
+// request, also while a new company or order is being entered.
+void ShowHintNotice(HWND window, const char* text);

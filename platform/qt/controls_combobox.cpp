@@ -27,6 +27,7 @@ public:
             setCompleter(nullptr);
             validator_ = new TypingValidator(this);
             lineEdit()->setValidator(validator_);
+            validator_->OnRefused([this] { TellCharacterRefused(OwnWindow(this), CBN_CHARREFUSED); });
             lineEdit()->setMaxLength(32767);
             connect(lineEdit(), &QLineEdit::textChanged, this,
                     [this](const QString& text) { validator_->Accepted(text.size()); });

@@ -1,6 +1,7 @@
 // Edit controls: QLineEdit for a single line, QPlainTextEdit for ES_MULTILINE.
 // Lines of a multi-line edit end in CR LF at the program's side; a text the
 // user has not edited comes back as the program set it, lone CR and LF and all.
+#include "platform/qt/closest_letters.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/text_encoding.h"
 #include "platform/qt/typing_limit.h"
@@ -21,6 +22,7 @@ class LineEditControl : public QLineEdit {
 public:
     LineEditControl(QWidget* parent) : QLineEdit(parent), validator_(new TypingValidator(this)) {
         setValidator(validator_);
+        validator_->OnRefused([this] { TellCharacterRefused(OwnWindow(this), EN_CHARREFUSED); });
         setMaxLength(32767);
         connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
             validator_->Accepted(text.size());
@@ -66,24 +68,47 @@ protected:
             return;
         }
         const QString typed = isEnter ? QStringLiteral("\n") : event->text();
-        const bool insertsText = isEnter || (!typed.isEmpty() && typed.at(0).isPrint());
-        if (insertsText && !Fits(typed)) {
-            event->accept();
-            return;
+        const bool insertsText = isEnter || (!typed.isEmpty() && QChar::isPrint(typed.toUcs4().front()));
+        if (insertsText) {
+            // A letter the code page lacks goes in as its closest letter.
+            const QString storable = Storable(typed);
+            if (storable.isEmpty() || !Fits(storable)) {
+                event->accept();
+                return;
+            }
+            if (storable != typed) {
+                insertPlainText(storable);
+                event->accept();
+                return;
+            }
         }
         QPlainTextEdit::keyPressEvent(event);
     }
     void inputMethodEvent(QInputMethodEvent* event) override {
-        if (!Fits(event->commitString())) {
+        const QString storable = Storable(event->commitString());
+        if (!Fits(storable)) {
             event->accept();
+            return;
+        }
+        if (storable != event->commitString()) {
+            QInputMethodEvent kept(event->preeditString(), event->attributes());
+            kept.setCommitString(storable, event->replacementStart(), event->replacementLength());
+            QPlainTextEdit::inputMethodEvent(&kept);
             return;
         }
         QPlainTextEdit::inputMethodEvent(event);
     }
     void insertFromMimeData(const QMimeData* source) override {
-        if (source != nullptr && source->hasText() && Fits(source->text())) {
-            QPlainTextEdit::insertFromMimeData(source);
+        if (source == nullptr || !source->hasText()) {
+            return;
         }
+        const QString storable = Storable(source->text());
+        if (!Fits(storable)) {
+            return;
+        }
+        QMimeData kept;
+        kept.setText(storable);
+        QPlainTextEdit::insertFromMimeData(&kept);
     }
     void focusInEvent(QFocusEvent* event) override {
         QPlainTextEdit::focusInEvent(event);
@@ -95,6 +120,14 @@ protected:
     }
 
 private:
+    // The text as it can be stored; a character refused is told of.
+    QString Storable(const QString& typed) {
+        const StorableText storable = ClosestWindows1252(typed);
+        if (storable.refused > 0) {
+            TellCharacterRefused(OwnWindow(this), EN_CHARREFUSED);
+        }
+        return storable.text;
+    }
     // Whether typing the text in place of the selection stays within the limit.
     bool Fits(const QString& typed) const {
         if (!FitsWindows1252(typed)) {

@@ -38,6 +38,8 @@ std::vector<RecordedMessageBox>& Recorded() {
     return boxes;
 }
 
+int beeps = 0;
+
 std::function<void(const RecordedMessageBox&)>& NextLook() {
     static std::function<void(const RecordedMessageBox&)> look;
     return look;
@@ -162,6 +164,7 @@ void ClearRecordedMessageBoxes() {
     Recorded().clear();
     QueuedPresses().clear();
     NextLook() = nullptr;
+    beeps = 0;
 }
 
 void WhileNextMessageBoxIsUp(std::function<void(const RecordedMessageBox& box)> look) {
@@ -169,7 +172,13 @@ void WhileNextMessageBoxIsUp(std::function<void(const RecordedMessageBox& box)> 
 }
 
 void MessageBeep(UINT) {
-    if (QApplication::instance() != nullptr && !InTestMode()) {
+    if (InTestMode()) {
+        ++beeps;
+    } else if (QApplication::instance() != nullptr) {
         QApplication::beep();
     }
+}
+
+int RecordedBeeps() {
+    return beeps;
 }

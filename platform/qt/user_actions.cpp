@@ -107,16 +107,16 @@ void UserTypeText(HWND control, const char* utf8) {
         return;
     }
     SetFocus(control);
-    const QString text = QString::fromUtf8(utf8);
-    for (QChar c : text) {
+    // One key per character, a character beyond the first plane included.
+    for (char32_t c : QString::fromUtf8(utf8).toUcs4()) {
         QWidget* target = KeyTarget(control);
         if (target == nullptr) {
             return;
         }
-        if (c == QLatin1Char('\n')) {
+        if (c == U'\n') {
             SendKey(target, Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier);
         } else {
-            SendKey(target, c.isLetter() ? Qt::Key_A : Qt::Key_unknown, QString(c), Qt::NoModifier);
+            SendKey(target, QChar::isLetter(c) ? Qt::Key_A : Qt::Key_unknown, QString::fromUcs4(&c, 1), Qt::NoModifier);
         }
     }
 }

@@ -96,3 +96,19 @@ TEST_F(HintLine, AModeShowsItsInstructionForEveryRequest) {
     Hover(Item(IDC_HELP));
     EXPECT_EQ(Hint(), "New Order: Enter order information then click Done when finished.");
 }
+
+TEST_F(HintLine, ACharacterThatCannotBeStoredIsRefusedWithABeepAndTheHintLineSaysSo) {
+    const std::string company = "New Company: Enter company information then click Done when finished.";
+    Command(IDC_NEWCOMPANY);
+    UserTypeText(Item(IDC_COMPANYNAME), "\u0141\u00f3d\u017a Tools \u6771");
+    EXPECT_EQ(Text(IDC_COMPANYNAME), "L\xF3"
+                                     "dz Tools ");
+    EXPECT_EQ(RecordedBeeps(), 1);
+    PumpMessages();
+    EXPECT_EQ(Hint(), CannotStoreLine) << "shown over the mode's instruction";
+    Hover(Item(IDC_ZIP));
+    EXPECT_EQ(Hint(), company);
+    Command(IDC_DONECOMPANY);
+    EXPECT_EQ(FieldText(StoredCompany(1).CompanyName), "L\xF3"
+                                                       "dz Tools ");
+}

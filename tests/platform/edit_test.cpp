@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -41,11 +43,30 @@ TEST_F(EditTest, Windows1252RoundTrip) {
     EXPECT_EQ(Text(PickName), "\xE9t\xE9");
 }
 
-TEST_F(EditTest, CharactersWindows1252CannotHoldCannotBeTyped) {
+TEST_F(EditTest, ALetterWindows1252LacksIsTypedAsItsClosestOneAndTheRestIsRefusedWithABeep) {
     UserTypeText(Item(PickName), "a\u0151b\u4e2dc");
-    EXPECT_EQ(Text(PickName), "abc");
-    UserTypeText(Item(PickNotes), "x\u0151y");
-    EXPECT_EQ(Text(PickNotes), "xy");
+    EXPECT_EQ(Text(PickName), "aobc");
+    UserTypeText(Item(PickNotes), "x\u0151y\U0001F600");
+    EXPECT_EQ(Text(PickNotes), "xoy");
+    UserTypeText(Item(PickCombo), "\u0141\u00f3d\u017a\U0001F69A");
+    EXPECT_EQ(ShownText(Item(PickCombo)), "L\u00f3dz");
+    EXPECT_EQ(RecordedBeeps(), 3);
+    // Each refusal is told to the dialog, posted.
+    PumpMessages();
+    const auto told = [](int id) {
+        const std::vector<UINT> codes = CommandCodesFor(id);
+        return std::count(codes.begin(), codes.end(), EN_CHARREFUSED);
+    };
+    EXPECT_EQ(told(PickName), 1);
+    EXPECT_EQ(told(PickNotes), 1);
+    EXPECT_EQ(told(PickCombo), 1); // CBN_CHARREFUSED has the same number
+}
+
+TEST_F(EditTest, AnAccentTypedAfterItsLetterMakesOneLetter) {
+    UserTypeText(Item(PickName), "Zo\u0308e");
+    EXPECT_EQ(Text(PickName), "Z\xF6"
+                              "e");
+    EXPECT_EQ(RecordedBeeps(), 0);
 }
 
 TEST_F(EditTest, LimitBoundsTypingButNotTheProgramsText) {

@@ -10,6 +10,7 @@ vantrel_test(platform_window_tests
         ${CMAKE_CURRENT_LIST_DIR}/message_loop_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/modal_dialog_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/message_box_test.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/windows1252_text_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/window_events_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/resources_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/file_dialogs_test.cpp
