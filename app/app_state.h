@@ -8,6 +8,7 @@
 #include "store/records.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 enum EditModeKind { ModeNormal, ModeNewCompany, ModeNewOrder };
@@ -32,6 +33,11 @@ struct ApplicationState {
     HICON GrayFaceIcons[10] = {}; // entries 1 to 9
     CompanyInMemory CurrentCompany = {{}, -1};
     OrderInMemory CurrentOrder = {{}, -1};
+    // The current records' disk bytes as their files held them when read or
+    // last written: what a write or deletion at their position expects to
+    // find there. None for a new record, which goes where its file ends.
+    std::optional<CompanyRecord> CompanyAsRead;
+    std::optional<OrderRecord> OrderAsRead;
     std::uint32_t CompanyReferenceChecksum = 0;
     std::uint32_t OrderReferenceChecksum = 0;
     EditModeKind EditMode = ModeNormal;

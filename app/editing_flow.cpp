@@ -63,12 +63,27 @@ void HighlightShownRecord(HWND window, int listId, std::int32_t position) {
     }
 }
 
+// Before a deletion: the current record is still the one read at its
+// position. When another program changed the file, nothing is deleted and the
+// record is forgotten as the current one.
+bool StillAsRead(HWND window, ChangedFile file) {
+    StoreResult found = StoreResult::Failed;
+    if (file == ChangedFile::Company && App.CompanyAsRead)
+        found = CompanyUnchanged(App.CurrentCompany.Position, *App.CompanyAsRead, "deleted");
+    else if (file == ChangedFile::Order && App.OrderAsRead)
+        found = OrderUnchanged(App.CurrentOrder.Position, *App.OrderAsRead, "deleted");
+    if (found == StoreResult::Changed)
+        ForgetChangedRecord(window, file);
+    return found == StoreResult::Done;
+}
+
 } // namespace
 
 void ShowListedCompany(HWND window, int index) {
     const auto position = static_cast<std::int32_t>(
         SendDlgItemMessage(window, IDC_COMPANYLIST, LB_GETITEMDATA, static_cast<WPARAM>(index), 0));
-    ReadCompany(position, App.CurrentCompany);
+    if (ReadCompany(position, App.CurrentCompany))
+        App.CompanyAsRead = App.CurrentCompany.record;
     ShowCompany(window, App.CurrentCompany.record);
     ListCompanies(window);
     HighlightShownRecord(window, IDC_COMPANYLIST, App.CurrentCompany.Position);
@@ -102,7 +117,8 @@ void SelectOrder(HWND window) {
     ClearOrderFields(window);
     const auto position = static_cast<std::int32_t>(
         SendDlgItemMessage(window, IDC_ORDERLIST, LB_GETITEMDATA, static_cast<WPARAM>(index), 0));
-    ReadOrder(position, App.CurrentOrder);
+    if (ReadOrder(position, App.CurrentOrder))
+        App.OrderAsRead = App.CurrentOrder.record;
     ShowOrder(window, App.CurrentOrder.record);
     ListCurrentOrders(window);
     HighlightShownRecord(window, IDC_ORDERLIST, App.CurrentOrder.Position);
@@ -119,6 +135,7 @@ void StartNewCompany(HWND window) {
     if (!NewCompany(company))
         return;
     App.CurrentCompany = company;
+    App.CompanyAsRead.reset();
     ShowCompany(window, App.CurrentCompany.record);
     ListCompanies(window);
     EnableOrderControls(window, FALSE);
@@ -151,6 +168,7 @@ void StartNewOrder(HWND window) {
     if (!NewOrder(App.CurrentCompany.record.CompanyID, order))
         return;
     App.CurrentOrder = order;
+    App.OrderAsRead.reset();
     EnableOrderControls(window, TRUE);
     ShowOrder(window, App.CurrentOrder.record);
     ListCurrentOrders(window);
@@ -189,6 +207,7 @@ void DeleteCurrentCompany(HWND window) {
     // would pass to a later company that got its identifier. When nothing
     // could be removed (the store has said why), the company stays, as after No.
     if (UserSaysYes(window, "Delete company and all its orders?") && App.CurrentCompany.Position != -1 &&
+        StillAsRead(window, ChangedFile::Company) &&
         DeleteCompanyWithOrders(App.CurrentCompany.Position, App.CurrentCompany.record.CompanyID) !=
             CompanyDeletion::Nothing) {
         App.CurrentCompany.Position = -1;
@@ -206,6 +225,8 @@ void DeleteCurrentCompany(HWND window) {
 void DeleteCurrentOrder(HWND window) {
     SaveCompanyIfChanged(window);
     if (!UserSaysYes(window, "Delete order?"))
+        return;
+    if (App.CurrentOrder.Position != -1 && !StillAsRead(window, ChangedFile::Order))
         return;
     DeleteOrder(App.CurrentOrder.Position);
     ClearOrderFields(window);

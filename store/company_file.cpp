@@ -66,6 +66,14 @@ bool WriteCompany(const CompanyInMemory& company) {
     return WriteRecord(CompanyDataFile(), company.Position, &company.record);
 }
 
+StoreResult WriteCompanyIfUnchanged(const CompanyInMemory& company, const CompanyRecord* asRead) {
+    return WriteRecordIfUnchanged(CompanyDataFile(), company.Position, &company.record, asRead);
+}
+
+StoreResult CompanyUnchanged(std::int32_t position, const CompanyRecord& asRead, const char* deed) {
+    return RecordUnchanged(CompanyDataFile(), position, &asRead, deed);
+}
+
 std::int32_t CountCompanies() {
     return std::max(CountRecords(CompanyDataFile()), 0);
 }

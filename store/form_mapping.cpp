@@ -254,15 +254,53 @@ void SaveCompanyIfChanged(HWND window) {
         return;
     CollectCompany(window, App.CurrentCompany.record);
     const std::uint32_t checksum = CompanyChecksum(App.CurrentCompany);
-    if (checksum != App.CompanyReferenceChecksum && WriteCompany(App.CurrentCompany))
+    if (checksum == App.CompanyReferenceChecksum)
+        return;
+    const CompanyRecord* asRead = App.CompanyAsRead ? &*App.CompanyAsRead : nullptr;
+    switch (WriteCompanyIfUnchanged(App.CurrentCompany, asRead)) {
+    case StoreResult::Done:
         App.CompanyReferenceChecksum = checksum;
+        App.CompanyAsRead = App.CurrentCompany.record;
+        break;
+    case StoreResult::Changed:
+        ForgetChangedRecord(window, ChangedFile::Company);
+        break;
+    case StoreResult::Failed:
+        break;
+    }
 }
 
+// A new order needs its company; an order read from the file is written back
+// where it was read, also when its company stopped being current.
 void SaveOrderIfChanged(HWND window) {
-    if (App.CurrentCompany.Position == -1 || App.CurrentOrder.Position == -1)
+    if (App.CurrentOrder.Position == -1 || (App.CurrentCompany.Position == -1 && !App.OrderAsRead))
         return;
     CollectOrder(window, App.CurrentOrder.record);
     const std::uint32_t checksum = OrderChecksum(App.CurrentOrder);
-    if (checksum != App.OrderReferenceChecksum && WriteOrder(App.CurrentOrder))
+    if (checksum == App.OrderReferenceChecksum)
+        return;
+    const OrderRecord* asRead = App.OrderAsRead ? &*App.OrderAsRead : nullptr;
+    switch (WriteOrderIfUnchanged(App.CurrentOrder, asRead)) {
+    case StoreResult::Done:
         App.OrderReferenceChecksum = checksum;
+        App.OrderAsRead = App.CurrentOrder.record;
+        break;
+    case StoreResult::Changed:
+        ForgetChangedRecord(window, ChangedFile::Order);
+        break;
+    case StoreResult::Failed:
+        break;
+    }
+}
+
+void ForgetChangedRecord(HWND window, ChangedFile file) {
+    if (file == ChangedFile::Company) {
+        App.CurrentCompany.Position = -1;
+        App.CompanyAsRead.reset();
+    } else {
+        App.CurrentOrder.Position = -1;
+        App.OrderAsRead.reset();
+    }
+    ListCompanies(window);
+    ListOrders(App.CurrentCompany.record.CompanyID, window);
 }

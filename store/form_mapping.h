@@ -32,6 +32,14 @@ std::uint32_t OrderChecksum(const OrderInMemory& order);
 // Collect the fields into the current record and write it when it changed.
 // Nothing happens while there is no current company (and, for the order, no
 // current order). The reference checksum follows only a write that succeeded,
-// so a failed write is tried again at the next save.
+// so a failed write is tried again at the next save. A record is written only
+// where it was read (record_store.h); when another program changed its file,
+// the record is forgotten as the current one (ForgetChangedRecord).
 void SaveCompanyIfChanged(HWND window);
 void SaveOrderIfChanged(HWND window);
+
+// Another program changed the file under a current record (the store has
+// said so): the record stops being current, so nothing more is written at
+// its old position, and both lists show the files as they are now.
+enum class ChangedFile { Company, Order };
+void ForgetChangedRecord(HWND window, ChangedFile file);

@@ -22,6 +22,14 @@ bool WriteOrder(const OrderInMemory& order) {
     return WriteRecord(OrderDataFile(), order.Position, &order.record);
 }
 
+StoreResult WriteOrderIfUnchanged(const OrderInMemory& order, const OrderRecord* asRead) {
+    return WriteRecordIfUnchanged(OrderDataFile(), order.Position, &order.record, asRead);
+}
+
+StoreResult OrderUnchanged(std::int32_t position, const OrderRecord& asRead, const char* deed) {
+    return RecordUnchanged(OrderDataFile(), position, &asRead, deed);
+}
+
 bool NewOrder(std::int16_t companyId, OrderInMemory& order) {
     const std::int32_t count = CountRecords(OrderDataFile());
     if (count < 0)

@@ -5,6 +5,7 @@
 #include "store/store_messages.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <set>
 #include <vector>
@@ -136,33 +137,58 @@ bool PutBack(HFILE file, const Undo& undo) {
            WriteAll(file, undo.oldBytes.data(), undo.oldBytes.size()) && _lflush(file);
 }
 
-} // namespace
+// Whether a write or a deletion at the position finds what it expects there:
+// the bytes read from it (`stored`, read from the file now), or for a new
+// record (asRead null) the file's end. When not, the user is told.
+StoreResult CheckAsRead(const DataFile& file, std::int64_t length, std::int32_t position, const void* asRead,
+                        const std::vector<char>& stored, const char* deed) {
+    const std::int64_t count = WholeRecords(length, file.recordSize);
+    const bool same = asRead == nullptr ? position == count
+                                        : position < count && stored.size() == file.recordSize &&
+                                              std::memcmp(stored.data(), asRead, file.recordSize) == 0;
+    if (same)
+        return StoreResult::Done;
+    ShowStoreMessage(ChangedElsewhereText(file, deed));
+    return StoreResult::Changed;
+}
 
-bool WriteRecord(const DataFile& file, std::int32_t position, const void* bytes) {
+// Reads the record at the offset when the file holds one there.
+bool ReadStored(HFILE file, std::int64_t length, std::int64_t offset, std::size_t size, std::vector<char>& stored) {
+    if (offset + static_cast<std::int64_t>(size) > length)
+        return true;
+    stored.resize(size);
+    return _llseek(file, offset, FILE_BEGIN) == offset &&
+           _lread(file, stored.data(), static_cast<long>(size)) == static_cast<long>(size);
+}
+
+// Writes the record at the position; with `check`, only where the record read
+// from it (or, for a new one, the end of the file) still is.
+StoreResult WriteAt(const DataFile& file, std::int32_t position, const void* bytes, bool check, const void* asRead) {
     FileHandle handle(_lopen(file.path, OF_READWRITE));
     if (!handle.IsOpen()) {
         ShowStoreMessage(OpenFailureText(FilePurpose::Writing, file));
-        return false;
+        return StoreResult::Failed;
     }
     const std::int64_t length = FileLength(handle.get());
     const std::int64_t offset = static_cast<std::int64_t>(position) * static_cast<std::int64_t>(file.recordSize);
     if (length < 0 || position < 0) {
         ShowStoreMessage(WriteFailureText(file));
-        return false;
+        return StoreResult::Failed;
+    }
+    // The bytes there now serve both the check and the undo of a failed write.
+    Undo undo{length, offset, {}};
+    if (!ReadStored(handle.get(), length, offset, file.recordSize, undo.oldBytes)) {
+        ShowStoreMessage(WriteFailureText(file));
+        return StoreResult::Failed;
+    }
+    if (check) {
+        if (const StoreResult found = CheckAsRead(file, length, position, asRead, undo.oldBytes, "written");
+            found != StoreResult::Done)
+            return found;
     }
     if (HasPartialTail(length, file.recordSize) && position >= WholeRecords(length, file.recordSize) &&
         !KeepCopyBeforeDroppingTail(file))
-        return false;
-    Undo undo{length, offset, {}};
-    if (offset + static_cast<std::int64_t>(file.recordSize) <= length) {
-        undo.oldBytes.resize(file.recordSize);
-        if (_llseek(handle.get(), offset, FILE_BEGIN) != offset ||
-            _lread(handle.get(), undo.oldBytes.data(), static_cast<long>(file.recordSize)) !=
-                static_cast<long>(file.recordSize)) {
-            ShowStoreMessage(WriteFailureText(file));
-            return false;
-        }
-    }
+        return StoreResult::Failed;
     // The record is on the disk once the flush has succeeded; a failure to
     // close after that loses nothing. A write that failed outright changed
     // nothing; one that wrote part, or whose flush failed, is undone.
@@ -175,8 +201,34 @@ bool WriteRecord(const DataFile& file, std::int32_t position, const void* bytes)
         const bool undone = put == HFILE_ERROR || put == 0 || PutBack(handle.get(), undo);
         handle.Close();
         ShowStoreMessage(undone ? WriteFailureText(file) : UndoneWriteFailureText(file, undo.oldBytes.empty()));
-        return false;
+        return StoreResult::Failed;
     }
     handle.Close();
-    return true;
+    return StoreResult::Done;
+}
+
+} // namespace
+
+bool WriteRecord(const DataFile& file, std::int32_t position, const void* bytes) {
+    return WriteAt(file, position, bytes, false, nullptr) == StoreResult::Done;
+}
+
+StoreResult WriteRecordIfUnchanged(const DataFile& file, std::int32_t position, const void* bytes, const void* asRead) {
+    return WriteAt(file, position, bytes, true, asRead);
+}
+
+StoreResult RecordUnchanged(const DataFile& file, std::int32_t position, const void* asRead, const char* deed) {
+    FileHandle handle(_lopen(file.path, OF_READ));
+    const std::int64_t length = handle.IsOpen() ? FileLength(handle.get()) : -1;
+    if (length < 0) {
+        ShowStoreMessage(OpenFailureText(FilePurpose::Reading, file));
+        return StoreResult::Failed;
+    }
+    std::vector<char> stored;
+    if (position < 0 || !ReadStored(handle.get(), length, static_cast<std::int64_t>(position) * file.recordSize,
+                                    file.recordSize, stored)) {
+        ShowStoreMessage(ReadFailureText(file));
+        return StoreResult::Failed;
+    }
+    return CheckAsRead(file, length, position, asRead, stored, deed);
 }

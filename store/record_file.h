@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/files.h"
+#include "store/record_store.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -70,6 +71,11 @@ bool ReadRecord(const DataFile& file, std::int32_t position, void* bytes);
 // cut back to the old length, a record written over gets its old bytes back;
 // then the user is told.
 bool WriteRecord(const DataFile& file, std::int32_t position, const void* bytes);
+// The same write, first making sure that the record at the position still
+// holds `asRead` (null: that the file still ends at the position).
+StoreResult WriteRecordIfUnchanged(const DataFile& file, std::int32_t position, const void* bytes, const void* asRead);
+// Only the check; `deed` ("written", "deleted") is what the message says did not happen.
+StoreResult RecordUnchanged(const DataFile& file, std::int32_t position, const void* asRead, const char* deed);
 
 // What the record files and the rewrite share.
 std::size_t RecordsPerBlock(std::size_t recordSize);

@@ -76,5 +76,20 @@ std::int32_t ListOrders(std::int16_t companyId, HWND window);
 bool ForEachCompany(const std::function<bool(const CompanyInMemory& company)>& visit);
 bool ForEachOrder(const std::function<bool(const OrderInMemory& order)>& visit);
 
+// ---- the current records: changed only where they were read -----------------
+// Another copy of the program, or another program, may have changed a file
+// since a record was read from it. Before a write at a position and before a
+// deletion, the record there is compared with the bytes read from it (one
+// record read); a new record (asRead null) goes only where the file still
+// ends. When the file was changed, nothing is written or deleted, the user is
+// told, and the result is Changed, so the caller can show the files as they
+// are now. Failed: the store has shown why.
+enum class StoreResult { Done, Failed, Changed };
+StoreResult WriteCompanyIfUnchanged(const CompanyInMemory& company, const CompanyRecord* asRead);
+StoreResult WriteOrderIfUnchanged(const OrderInMemory& order, const OrderRecord* asRead);
+// Only the check, for a deletion about to start.
+StoreResult CompanyUnchanged(std::int32_t position, const CompanyRecord& asRead, const char* deed);
+StoreResult OrderUnchanged(std::int32_t position, const OrderRecord& asRead, const char* deed);
+
 // True unless Status is "Arrived", without regard to case.
 bool IsOutstanding(const OrderRecord& order);

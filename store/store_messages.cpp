@@ -75,6 +75,12 @@ std::string IncompleteRecordNotice(const DataFile& file) {
            BackupPathOf(file);
 }
 
+std::string ChangedElsewhereText(const DataFile& file, const char* deed) {
+    return std::string("The ") + file.kind + " file: " + file.path +
+           "\nwas changed by another program since it was read.\nNothing was " + deed +
+           "; the lists now show the file as it is.";
+}
+
 std::string BackupPathOf(const DataFile& file) {
     return std::string(file.path) + ".bak";
 }

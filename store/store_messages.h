@@ -16,6 +16,9 @@ std::string UndoneWriteFailureText(const DataFile& file, bool append);
 std::string TemporaryWriteFailureText(const DataFile& file);
 std::string BackupFailureText(const DataFile& file);
 std::string IncompleteRecordNotice(const DataFile& file);
+// The record at a position is no longer the one read from it; `deed` is what
+// was not done ("written", "deleted").
+std::string ChangedElsewhereText(const DataFile& file, const char* deed);
 inline constexpr const char* RenameFailureText = "Error, could not rename the temporary file.";
 // A company's deletion whose orders were removed but whose company record
 // stays, because the company file's rewrite could not take its place.
