@@ -3,6 +3,7 @@
 #include "app/winmain.h"
 #include "reports/report_command.h"
 #include "resources/module.h"
+#include "search/find_command.h"
 
 #include <cstdio>
 #include <cstring>
@@ -17,6 +18,11 @@ const CommandEntry Commands[] = {
      "prints the order or payment report of the orders dated FROM to TO\n"
      "(M/D/YY) to standard output, or into the PDF file FILE",
      RunReportCommand},
+    {"find", FindCommandSynopsis,
+     "prints each order that holds TEXT in any of its texts or its company's\n"
+     "name, case ignored: company, description, order #, PO #, order date and\n"
+     "status, tab-separated; exit status 1 when none does",
+     RunFindCommand},
 };
 
 constexpr int ExitUsage = 2;

@@ -5,17 +5,9 @@
 #include "store/record_file.h"
 #include "store/store_messages.h"
 
-#include <new>
 #include <optional>
 
 namespace {
-
-// The record whose bytes the scan read into its block: records are packed, so
-// any address holds one, and the block's storage was allocated for them.
-template <typename Record>
-const Record& RecordAt(const char* bytes) {
-    return *std::launder(reinterpret_cast<const Record*>(bytes));
-}
 
 // The company names, read at the first order that needs one.
 class CompanyNamesOnDemand {
@@ -38,7 +30,7 @@ private:
             return;
         }
         while (const char* bytes = scan.Next())
-            names_->Add(RecordAt<CompanyRecord>(bytes));
+            names_->Add(ScannedRecord<CompanyRecord>(bytes));
         if (scan.Failed())
             Fail(ReadFailureText(file));
     }
@@ -66,7 +58,7 @@ ReportFromFiles Build(Builder& builder, const ReportFailure& failure) {
     } else {
         builder.Expect(static_cast<std::size_t>(scan.Length() / static_cast<std::int64_t>(sizeof(OrderRecord))));
         while (const char* bytes = scan.Next())
-            builder.Add(RecordAt<OrderRecord>(bytes), lookup);
+            builder.Add(ScannedRecord<OrderRecord>(bytes), lookup);
         if (scan.Failed()) {
             result.filesRead = false;
             failure(ReadFailureText(file));

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,13 @@ private:
     std::int32_t position_ = -1;
     bool failed_ = false;
 };
+
+// The record whose bytes a scan returned: records are packed, so any address
+// holds one, and the scan's block was allocated for them.
+template <typename Record>
+const Record& ScannedRecord(const char* bytes) {
+    return *std::launder(reinterpret_cast<const Record*>(bytes));
+}
 
 // The number of whole records; -1 after a failure, which the user is told.
 std::int32_t CountRecords(const DataFile& file);

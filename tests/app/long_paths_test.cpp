@@ -6,6 +6,7 @@
 #include "reports/report_command.h"
 #include "resources/resource_ids.h"
 #include "tests/app/main_window_fixture.h"
+#include "tests/support/command_streams.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -47,16 +48,6 @@ protected:
 
     std::string folder_;
 };
-
-std::string ReadStream(std::FILE* stream) {
-    std::string text;
-    std::rewind(stream);
-    char block[4096];
-    for (std::size_t got; (got = std::fread(block, 1, sizeof block, stream)) > 0;)
-        text.append(block, got);
-    std::fclose(stream);
-    return text;
-}
 
 TEST_F(LongWindowsFolder, BothDataFilesKeepTheirWholePathsFromStartToReport) {
     Start();

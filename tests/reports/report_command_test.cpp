@@ -6,6 +6,7 @@
 #include "store/ansi_text.h"
 #include "tests/reports/report_files_fixture.h"
 #include "tests/reports/report_fixture.h"
+#include "tests/support/command_streams.h"
 
 #include <gtest/gtest.h>
 
@@ -19,28 +20,8 @@
 
 namespace {
 
-struct CommandResult {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
-
-std::string ReadStream(std::FILE* stream) {
-    std::string text;
-    std::rewind(stream);
-    char block[4096];
-    for (std::size_t got; (got = std::fread(block, 1, sizeof block, stream)) > 0;)
-        text.append(block, got);
-    std::fclose(stream);
-    return text;
-}
-
 CommandResult RunCommand(std::vector<const char*> arguments) {
-    arguments.insert(arguments.begin(), "report");
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
-    const int exitCode = RunReportCommand(static_cast<int>(arguments.size()), arguments.data(), out, err);
-    return {exitCode, ReadStream(out), ReadStream(err)};
+    return RunCommandWithStreams(RunReportCommand, "report", std::move(arguments));
 }
 
 class ReportCommandTest : public ReportFilesTest {

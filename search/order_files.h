@@ -1,0 +1,20 @@
+// Find Order over the data files: the company file read once from its start
+// for the names, then the order file once. A file that cannot be read gives
+// the record store's message to `failure`, and no order is found.
+#pragma once
+
+#include "search/order_match.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+using SearchFailure = std::function<void(const std::string& message)>;
+
+struct OrdersFound {
+    std::vector<FoundOrder> orders;
+    bool filesRead = true; // false when a failure was reported
+};
+
+OrdersFound FindOrdersInFiles(std::string_view ansiText, const SearchFailure& failure);

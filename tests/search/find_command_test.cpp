@@ -1,0 +1,136 @@
+#include "search/find_command.h"
+
+#include "app/app_state.h"
+#include "platform/profile.h"
+#include "platform/seams.h"
+#include "tests/support/command_streams.h"
+#include "tests/support/windows_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+CommandResult RunCommand(std::vector<const char*> arguments) {
+    return RunCommandWithStreams(RunFindCommand, "find", std::move(arguments));
+}
+
+CompanyRecord Company(const char* name, std::int16_t id) {
+    CompanyRecord record{};
+    SetFieldText(record.CompanyName, name);
+    record.CompanyID = id;
+    return record;
+}
+
+OrderRecord Order(std::int16_t companyId, const char* description, const char* orderNumber, const char* po) {
+    OrderRecord record{};
+    record.CompanyID = companyId;
+    SetFieldText(record.Description, description);
+    SetFieldText(record.OrderNumber, orderNumber);
+    SetFieldText(record.PONumber, po);
+    SetFieldText(record.OrderDate, "03/14/95");
+    SetFieldText(record.Status, "Shipped");
+    return record;
+}
+
+class FindCommandTest : public WindowsFolderTest {
+protected:
+    void SetUp() override {
+        WindowsFolderTest::SetUp();
+        ResetApplicationState();
+        WriteFiles();
+    }
+    void WriteFiles() {
+        WriteRecords(PathOf("company.db"),
+                     std::vector<CompanyRecord>{Company("Caf\xE9 Supply \x80", 1), Company("Acme Tools", 2)});
+        std::vector<OrderRecord> orders = {Order(2, "Hammer", "A-100", "30424"), Order(1, "Beans\tdark", "B-7", ""),
+                                           Order(2, "Saw", "A-101", "30425")};
+        SetFieldText(orders[2].OrderNotes, "ships with PO 30424\r\nthe rest later");
+        WriteRecords(PathOf("order.db"), orders);
+    }
+    void TearDown() override {
+        ResetApplicationState();
+        WindowsFolderTest::TearDown();
+    }
+    template <typename Record>
+    void WriteRecords(const std::string& path, const std::vector<Record>& records) {
+        WriteWholeFile(path,
+                       std::string(reinterpret_cast<const char*>(records.data()), records.size() * sizeof(Record)));
+    }
+};
+
+TEST_F(FindCommandTest, PrintsEachMatchingOrderTabSeparatedInUtf8InFileOrder) {
+    const CommandResult result = RunCommand({"3042"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out, "Acme Tools\tHammer\tA-100\t30424\t03/14/95\tShipped\n"
+                          "Acme Tools\tSaw\tA-101\t30425\t03/14/95\tShipped\n");
+    // By the company's name, in any case; a tab inside a field is a blank.
+    const CommandResult byName = RunCommand({"CAF\xC3\xA9 SUPPLY \xE2\x82\xAC"});
+    EXPECT_EQ(byName.exitCode, 0);
+    EXPECT_EQ(byName.out, "Caf\xC3\xA9 Supply \xE2\x82\xAC\tBeans dark\tB-7\t\t03/14/95\tShipped\n");
+}
+
+TEST_F(FindCommandTest, NothingMatchingGivesExitCode1AndNoOutput) {
+    for (const char* text : {"drill", "\xC4\x80", "caf\xC3", "the rest later and more"}) {
+        const CommandResult result = RunCommand({text});
+        EXPECT_EQ(result.exitCode, 1) << text;
+        EXPECT_EQ(result.out, "") << text;
+        EXPECT_EQ(result.err, "") << text;
+    }
+}
+
+TEST_F(FindCommandTest, AMissingEmptyOrSecondTextGivesTheUsageAndExitCode2) {
+    const std::vector<std::vector<const char*>> cases = {{}, {""}, {"saw", "hammer"}};
+    for (const auto& arguments : cases) {
+        const CommandResult result = RunCommand(arguments);
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, "usage: vantrel find TEXT\n");
+    }
+}
+
+TEST_F(FindCommandTest, UsesTheDataFilesTheSettingsName) {
+    const std::string elsewhere = PathOf("elsewhere.db");
+    WriteRecords(elsewhere, std::vector<OrderRecord>{Order(2, "Drill", "C-1", "")});
+    WritePrivateProfileString("Vantrel", "OrderFile", elsewhere.c_str(), "VANTREL.INI");
+    const CommandResult result = RunCommand({"drill"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, "Acme Tools\tDrill\tC-1\t\t03/14/95\tShipped\n");
+}
+
+TEST_F(FindCommandTest, AFileThatCannotBeReadGivesTheStoresMessageAndExitCode1) {
+    const std::string companies = PathOf("company.db");
+    const std::string orders = PathOf("order.db");
+    struct Case {
+        const char* what;
+        std::function<void()> fault;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"no company file", [&] { std::remove(companies.c_str()); },
+         "Error, could not open (for reading)\nthe Company file: " + companies + "\n"},
+        {"no order file", [&] { std::remove(orders.c_str()); },
+         "Error, could not open (for reading)\nthe Order file: " + orders + "\n"},
+        {"the order file fails to read", [] { FailFileCallOf("_lread", 2, EIO); },
+         "Error, could not read\nthe Order file: " + orders + "\n"},
+    };
+    for (const Case& c : cases) {
+        WriteFiles();
+        ClearFileFaults();
+        c.fault();
+        const CommandResult result = RunCommand({"a"});
+        EXPECT_EQ(result.exitCode, 1) << c.what;
+        EXPECT_EQ(result.out, "") << c.what;
+        EXPECT_EQ(result.err, c.message) << c.what;
+        EXPECT_FALSE(c.what == std::string("no order file") && FileExists(orders)) << "no data file is made";
+    }
+}
+
+} // namespace
