@@ -51,6 +51,7 @@ struct EnvelopeValues {
 
 // Stores the fields as typed and gives their numbers.
 EnvelopeValues StoreEnvelopeSettings(HWND dialog) {
+    const SettingsWriteGroup group;
     char text[std::size(EnvelopeFields)][FieldLength + 1];
     for (std::size_t i = 0; i < std::size(EnvelopeFields); ++i) {
         GetDlgItemText(dialog, EnvelopeFields[i].control, text[i], sizeof text[i]);

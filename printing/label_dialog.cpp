@@ -49,6 +49,7 @@ struct LabelValues {
 
 // Stores the fields as typed and gives their numbers.
 LabelValues StoreLabelSettings(HWND dialog) {
+    const SettingsWriteGroup group;
     float inches[4] = {};
     int points = 0;
     for (std::size_t i = 0; i < std::size(LabelFields); ++i) {

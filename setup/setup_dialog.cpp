@@ -80,6 +80,7 @@ void StoreModemPort(HWND dialog) {
 }
 
 void StoreSettings(HWND dialog) {
+    const SettingsWriteGroup group;
     StoreModemPort(dialog);
     for (std::size_t i = 0; i < SetupFieldCount; ++i) {
         const SetupField& field = SetupFields[i];

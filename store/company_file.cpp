@@ -46,11 +46,9 @@ bool AllocateCompanyID(std::int16_t& id) {
     if (!ReadStoredCompanyIDs(stored))
         return false;
     const std::int16_t chosen = ChooseCompanyID(next, stored);
-    // Handed out only once the key has moved past it.
-    if (!WriteSettingInt(Setting::NextCompanyID, chosen + 1)) {
-        ShowStoreMessage(SettingsWriteFailureText());
+    // Handed out only once the key has moved past it (a failed write is told).
+    if (!WriteSettingInt(Setting::NextCompanyID, chosen + 1))
         return false;
-    }
     id = chosen;
     return true;
 }

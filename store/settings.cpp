@@ -2,6 +2,7 @@
 
 #include "app/app_state.h"
 #include "platform/profile.h"
+#include "store/store_messages.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -30,8 +31,39 @@ int ReadSettingInt(const SettingKey& key) {
         GetPrivateProfileInt(SettingsSection, key.name, std::atoi(key.defaultValue), App.SettingsFileName));
 }
 
+namespace {
+
+struct WriteGroupState {
+    int open = 0;        // groups alive
+    bool failed = false; // a write of theirs failed
+};
+
+WriteGroupState& Groups() {
+    static WriteGroupState groups;
+    return groups;
+}
+
+} // namespace
+
 BOOL WriteSetting(const SettingKey& key, const char* value) {
-    return WritePrivateProfileString(SettingsSection, key.name, value, App.SettingsFileName);
+    if (WritePrivateProfileString(SettingsSection, key.name, value, App.SettingsFileName))
+        return TRUE;
+    if (Groups().open > 0)
+        Groups().failed = true;
+    else
+        ShowStoreMessage(SettingsWriteFailureText());
+    return FALSE;
+}
+
+SettingsWriteGroup::SettingsWriteGroup() {
+    ++Groups().open;
+}
+
+SettingsWriteGroup::~SettingsWriteGroup() {
+    if (--Groups().open > 0 || !Groups().failed)
+        return;
+    Groups().failed = false;
+    ShowStoreMessage(SettingsWriteFailureText());
 }
 
 BOOL WriteSettingInt(const SettingKey& key, int value) {

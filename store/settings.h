@@ -105,6 +105,18 @@ int ReadSetting(const SettingKey& key, char* buffer, int size);
 std::string ReadWholeSetting(const char* key, const char* defaultValue);
 // Reads an integer key: its leading decimal number, else the key's default.
 int ReadSettingInt(const SettingKey& key);
-// Writes a key; FALSE when the settings file could not be written.
+// Writes a key; FALSE when the settings file could not be written, which the
+// user is told ("Error, could not write\nthe settings file: <path>"): at once,
+// or within a SettingsWriteGroup once, when it ends.
 BOOL WriteSetting(const SettingKey& key, const char* value);
 BOOL WriteSettingInt(const SettingKey& key, int value); // as "%i"
+
+// The keys a dialog stores together on OK: however many of their writes fail,
+// the user is told once.
+class SettingsWriteGroup {
+public:
+    SettingsWriteGroup();
+    ~SettingsWriteGroup();
+    SettingsWriteGroup(const SettingsWriteGroup&) = delete;
+    SettingsWriteGroup& operator=(const SettingsWriteGroup&) = delete;
+};

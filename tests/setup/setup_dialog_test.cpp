@@ -156,6 +156,22 @@ TEST_F(SetupDialog, TheListOffersTheFourPortsAndStoresTheChoice) {
     EXPECT_STREQ(App.ModemPort, "COM3");
 }
 
+// A full disk: every key's write fails, and the user is told once.
+TEST_F(SetupDialog, SettingsThatCannotBeWrittenAreToldOnce) {
+    WriteWholeFile(PathOf(Settings), "[Vantrel]\r\nTaxRate=6\r\n");
+    Run(
+        [](HWND dialog) {
+            SetDlgItemText(dialog, IDC_SETUPTAXRATE, "7.5");
+            FailFileCallOf("CreateUniqueFile", 1, 28 /* ENOSPC */, true);
+        },
+        IDC_SETUPOK);
+    ClearFileFaults();
+    EXPECT_EQ(ReadWholeFile(PathOf(Settings)), "[Vantrel]\r\nTaxRate=6\r\n");
+    ASSERT_EQ(RecordedMessageBoxes().size(), 1u);
+    EXPECT_EQ(RecordedMessageBoxes()[0].text, "Error, could not write\nthe settings file: " + PathOf(Settings));
+    EXPECT_EQ(RecordedMessageBoxes()[0].caption, "Vantrel");
+}
+
 TEST_F(SetupDialog, CancelWritesNothing) {
     Store("TaxRate", "5");
     Store("ModemPort", "COM1");
