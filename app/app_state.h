@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application state: the process-wide variables that the main window and
 // the dialogs share. One instance, set up by WinMain; every part reads and
 // changes it by name.

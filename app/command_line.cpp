@@ -1,9 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/command_line.h"
 
 #include "app/winmain.h"
 #include "reports/report_command.h"
 #include "resources/module.h"
-#include "search/find_command.h"
 
 #include <cstdio>
 #include <cstring>
@@ -18,11 +18,6 @@ const CommandEntry Commands[] = {
      "prints the order or payment report of the orders dated FROM to TO\n"
      "(M/D/YY) to standard output, or into the PDF file FILE",
      RunReportCommand},
-    {"find", FindCommandSynopsis,
-     "prints each order that holds TEXT in any of its texts or its company's\n"
-     "name, case ignored: company, description, order #, PO #, order date and\n"
-     "status, tab-separated; exit status 1 when none does",
-     RunFindCommand},
 };
 
 constexpr int ExitUsage = 2;
@@ -117,7 +112,11 @@ std::string UsageText() {
 }
 
 std::string VersionText() {
-    return "vantrel " VANTREL_VERSION "\n";
+    return "vantrel " VANTREL_VERSION "\n"
+           "Copyright (C) 2026 the Vantrel authors\n"
+           "License GPL-3.0-or-later: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+           "This is free software: you are free to change and redistribute it.\n"
+           "There is NO WARRANTY, to the extent permitted by law.\n";
 }
 
 int VantrelMain(int argc, char** argv) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The groups of controls that the editing steps enable and disable together.
 #pragma once
 

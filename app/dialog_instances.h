@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The procedure instances of the dialogs that the main window starts: made
 // when the main window is created, freed when it is destroyed.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editing steps of the main window: picking, creating, finishing and
 // deleting companies and orders, finding a company, the arrival date, the
 // total and the tax guess. Each step saves the current records as the save

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's procedure, built from the template "VANTREL" of class
 // "VANTRELC".
 #pragma once

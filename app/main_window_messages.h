@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The steps that WNDPROC takes for the main window's messages other than the
 // editing commands: creation and the first filling, colours, hints, the size
 // lock, the keys, the dialogs it starts, help, closing and destruction.

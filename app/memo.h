@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The memo to a company: its address block on the clipboard, then the user's
 // word processor started in its working folder, for the user to paste into.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text of a memo to a company: its address block, as pasted into a letter.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // F5: the next order that has not arrived, after the one found last, in the
 // order of the order file.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/order_arithmetic.h"
 
 #include "store/money_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sums of the order fields: the total shown beside the costs and the tax
 // guessed from the tax rate. Plain functions of the fields' texts, computed in
 // the precisions the program has always used, so that totals match to the cent.

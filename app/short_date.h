@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dates as the program fills them in: "MM/DD/YY".
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's procedure: one step for each message and command.
 #include "app/app_state.h"
 #include "app/editing_flow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the benchmarks' company and order files into a folder, for the
 // whole-process benchmarks (the report command, start-up):
 //

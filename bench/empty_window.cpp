@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of the start-up benchmark: the same Qt, started the same way,
 // showing one empty window of the main window's size and nothing else.
 #include <QApplication>

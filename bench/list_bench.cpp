@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ListCompanies at 10,000 and 100,000 companies, each beside one plain read
 // of the same company file measured in the same run. Targets: each at most
 // 1.5 times the read (x_plain), and the cost per row at 100,000 within 1.2

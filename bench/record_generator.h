@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Realistic company and order files for the benchmarks: names, addresses,
 // telephone numbers, dates and costs as a user would type them.
 #pragma once

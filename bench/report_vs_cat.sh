@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The report command as a whole process beside `cat` of the same two files:
 #
 #     bench/report_vs_cat.sh BUILD [ORDERS...]

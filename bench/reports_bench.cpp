@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Both reports over 10,000 companies and 200,000 orders, beside one plain
 // sequential read of both files. Target: each report within 3 times the read
 // (the counter times_plain_read).

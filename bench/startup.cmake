@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up under X: the timer, and the empty Qt window that is its floor. The
 # empty window is no part of the program: it links Qt itself, as any bare Qt
 # program would. bench/startup.sh runs them.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of the window beside an empty Qt window, under Xvfb:
 #
 #     bench/startup.sh BUILD [COMPANIES...]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times one start of a program on the X display: from just before exec to
 // its top-level window titled TITLE being mapped, and to that window
 // answering steadily.

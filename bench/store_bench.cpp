@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record store on files of realistic size: 10,000 companies and 200,000
 // orders. Beside each figure stands the time of one plain sequential read (or,
 // for deletions, one copy) of the same file, measured in the same run; the

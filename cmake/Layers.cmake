@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program's folders are written against platform/ the way the original was
 # written against Windows. These helpers make every program library link the
 # platform API only, and fail the configure step if one of them reaches Qt.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Dial Company" dialog: the number in up to four dialable forms, one
 // click to dial.
 #pragma once

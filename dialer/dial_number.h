@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One call through the modem: the Hayes dial command on the port named in the
 // settings, a box telling the user to pick up the phone, then the hang-up.
 #pragma once

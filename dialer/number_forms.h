@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Phone-number clean-up for the dial dialog: plain text in, text out.
 //
 // The phone fields are free text ("(312) 555-0147", "800.555.0199"). The dial

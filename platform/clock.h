@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Today's date and the time of day, as the program fills dates into orders and
 // report presets and names its backups. Tests fix them through platform/seams.h.
 #pragma once

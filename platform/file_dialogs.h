@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's file dialogs: choosing a file to open or a name to save under.
 //
 // Contract:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File access, as the record store and the data-file location use it.
 //
 // Contract:

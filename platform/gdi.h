@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing: device contexts, fonts, pens, brushes, bitmaps, and print jobs.
 //
 // Contract, as the program relies on it:

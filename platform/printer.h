@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printer drivers: built-in driver modules, their device-mode records and
 // their ExtDeviceMode entry point, and the system's printers in WIN.INI.
 //

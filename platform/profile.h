@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Private profile files (VANTREL.INI) and the system profile (WIN.INI).
 //
 // Contract:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The form of the program's resources: dialog templates, the string table,
 // accelerator tables, pictures and help topics.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Seams for tests: every place where the program touches the outside world
 // (a person answering a box, the clock, the disk failing, a printer's text
 // metrics) can be fixed or recorded here, so tests never sleep or wait.

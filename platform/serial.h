@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Serial ports COM1 to COM4, as the dialer drives a modem through them.
 //
 // Contract:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Other programs, the clipboard, global memory blocks and the help engine.
 //
 // Contract:

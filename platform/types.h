@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Basic types of the platform layer.
 //
 // The program is written against these names the way it was written against

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows, dialogs, controls and the message queue.
 //
 // Contract, as the program relies on it:

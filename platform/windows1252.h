@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text from outside the program (typed, pasted, read from a file) turned into
 // the Windows-1252 bytes the program stores. One rule serves every way in:
 // a character the code page has is kept; one it lacks becomes its closest

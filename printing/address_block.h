@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The size of an address block from the measured extents of its four lines.
 // Lengths are hundredths of an inch.
 #pragma once

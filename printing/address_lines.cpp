@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "printing/address_lines.h"
 
 std::string CityLine(const CompanyRecord& company) {

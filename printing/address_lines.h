@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four lines of the address block that a label or an envelope carries, and
 // which lines of the user's own return address are printed.
 #pragma once

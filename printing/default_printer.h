@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printer device context for the default printer: the one that the
 // `device` entry of WIN.INI's [windows] section names.
 #pragma once

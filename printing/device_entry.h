@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three fields of WIN.INI's [windows] `device` entry.
 #pragma once
 

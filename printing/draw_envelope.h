@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing one envelope on a page that the caller has started.
 #pragma once
 

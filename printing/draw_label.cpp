@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "printing/draw_label.h"
 
 #include "app/app_state.h"

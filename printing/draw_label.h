@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing one mailing label on a page that the caller has started.
 #pragma once
 

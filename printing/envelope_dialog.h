@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Print Envelope" dialog: one envelope addressed to the current company.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where an envelope's text goes: the return address in the top-left corner and
 // the address block in the centre of the page. Lengths are hundredths of an
 // inch from the top-left corner of the printable area, y downwards.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A device context for the default printer set up for one envelope: manual
 // envelope feed, a paper size of the user's, the chosen orientation.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Print Label" dialog: one mailing label addressed to the current company.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a label's text goes: the return address from the corner of the label,
 // the address block centred below it, and whether the block fits. Lengths are
 // hundredths of an inch from the top-left corner of the printable area, y

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The numbers of the label and envelope dialogs from their texts as typed.
 #pragma once
 

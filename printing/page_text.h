@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What label and envelope drawing share: the hourglass for the length of the
 // drawing, the page's font, and measuring and writing lines whose top lies a
 // distance below the corner of the printable area (MM_LOENGLISH, y upwards).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the label and envelope dialogs share as dialogs: OK stores and prints,
 // and closes the dialog unless the printer failed; Cancel closes it; Help shows
 // the dialog's topic; the gray colouring of every control but edits and lists.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the label and envelope dialogs share around one page: the device
 // context they own, and starting, finishing or abandoning the document.
 #pragma once

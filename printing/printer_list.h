@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printer list of the label and envelope dialogs, and the switch of the
 // system's default printer (WIN.INI [windows] `device`) for one print job:
 //

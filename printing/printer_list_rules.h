@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules by which the printer list is built from WIN.INI: the fields of the
 // [windows] `device` entry and of each [PrinterPorts] entry, which entry is the
 // default printer's, and which list entry is selected when the list opens.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "printing/whole_profile_text.h"
 
 #include "platform/profile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // WIN.INI values read whole: printer names, drivers and ports of today's
 // systems are longer than the fixed buffers the profile calls were once read
 // with, and a cut device string would name another printer.

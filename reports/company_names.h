@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The company name of each CompanyID, gathered in one pass over the company
 // file so that a report does not read the file again for every order. The
 // first record that carries an identifier wins, as a search from the start of

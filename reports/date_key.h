@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Date texts as the reports read them: "MM/DD/YY", split at "/" the way a
 // tokenizer with that one delimiter splits it, each part read as a 16-bit
 // signed decimal number, and compared as year * 10000 + month * 100 + day.

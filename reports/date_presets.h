@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Today's date as the reports show it, and the preset ranges of the report
 // date selection, each a pure function of today's date.
 #pragma once

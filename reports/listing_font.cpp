@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "reports/listing_font.h"
 
 #include "app/app_state.h"

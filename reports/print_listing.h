@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing the report listing: a header of the listing's first two lines on
 // every page, then 53 report lines a page from line 3 on; line 2, the rule
 // under the header, is never printed. Positions are device units of the

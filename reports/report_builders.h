@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report builders as the listing dialog calls them: build the report for
 // the range from the data files and set it as the text of the dialog's control.
 #pragma once

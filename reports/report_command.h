@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report command, for scripts and scheduled jobs:
 //
 //     vantrel report orders|payment FROM TO [--pdf FILE]

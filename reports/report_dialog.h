@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Report Listing" (template REPORT): the chosen report in a fixed-pitch,
 // read-only text, printed on Print.
 #pragma once

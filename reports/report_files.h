@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A report built from the data files: the order file read once from its
 // start, the company file read once, at the first listed order, for the
 // company names. A file that cannot be read gives the record store's message

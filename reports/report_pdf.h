@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The listing of a report text printed into a PDF file through the built-in
 // PDF printer, page for page as Print lays it out.
 #pragma once

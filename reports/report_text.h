@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text of the order report and of the payment report: pure functions of
 // the order records, the company names, the date range and today's date.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help topics that the Help buttons open, one for each keyword. Plain
 // text; paragraphs are separated by blank lines.
 #include "resources/tables.h"

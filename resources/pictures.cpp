@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's pictures, drawn for Vantrel as XPM text (see
 // pictures/draw_pictures.py): the class icon, the button faces and their gray
 // versions, the name picture, the authors' strip and the background tile.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Control and command IDs, message numbers and resource numbers of the
 // program, named. Every window procedure and template uses these names.
 #pragma once

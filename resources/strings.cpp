@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The string table: the hint of each control of the main window, numbered by
 // the control's ID. Controls without a string show an empty hint line.
 #include "resources/resource_ids.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tables that make up the program's resource module. Each lives in its
 // own file; module.cpp gathers them.
 #pragma once

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Vantrel with warnings as errors and with
 # AddressSanitizer and UndefinedBehaviorSanitizer, checks the formatting and
 # runs every test headless.
@@ -11,6 +12,17 @@ report=$(git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run 2>&1 | grep "
 if [[ -n "$report" ]]; then
     echo "$report" | head -20
     echo "clang-format: these files differ from .clang-format"
+    exit 1
+fi
+
+# Every source file carries the licence's SPDX line near its top.
+unlicensed=$(git ls-files '*.cpp' '*.h' '*.xpm' '*.cmake' '*CMakeLists.txt' '*.sh' '*.py' '*.ppd' .ci/run |
+    while read -r file; do
+        head -3 "$file" | grep -q "SPDX-License-Identifier: GPL-3.0-or-later" || echo "$file"
+    done)
+if [[ -n "$unlicensed" ]]; then
+    echo "$unlicensed" | head -20
+    echo "licence: these files lack the line SPDX-License-Identifier: GPL-3.0-or-later"
     exit 1
 fi
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The matching rule of the company search: part of the contact's name or of
 // the company's name, without regard to the case of the letters A to Z.
 #pragma once

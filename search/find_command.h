@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The find command, for scripts:
 //
 //     vantrel find TEXT

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding a company by part of its name or of its contact's name, in the order
 // of the company file, and the dialog that asks for the text.
 #pragma once

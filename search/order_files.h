@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Find Order over the data files: the company file read once from its start
 // for the names, then the order file once. A file that cannot be read gives
 // the record store's message to `failure`, and no order is found.

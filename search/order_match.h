@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rule of Find Order: the text is part of one of an order's text fields
 // or of its company's name, without regard to case. Pure: records and texts
 // in, positions and lines out, in the order the records were given.

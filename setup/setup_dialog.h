@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Vantrel Setup" dialog: the user's return address, word processor, tax
 // rate, dialling prefix and modem port.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fields of the setup dialog as data: which key of [Vantrel] each edit
 // holds, its default, and how many characters it shows when the dialog opens
 // and stores on OK. The two lengths differ on purpose for two keys: the tax

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The operations on the company file.
 #include "platform/profile.h"
 #include "store/record_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the company file and the order file live, decided once at start-up.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mapping between the main window's controls and the current company and
 // order records, and the change detection that decides when a record is
 // written: a record is written only when its checksum differs from the

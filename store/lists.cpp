@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's company list (100) and order list (101), filled from the
 // files. Both lists sort themselves; every item carries its record's position.
 #include "platform/windows.h"

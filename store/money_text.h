@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Money as the user sees and types it: text with two decimals, stored as
 // single-precision numbers. The conversions ignore the user's locale: the
 // files and the fields always use a decimal point.

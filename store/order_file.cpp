@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The operations on the order file.
 #include "store/record_file.h"
 #include "store/record_rewrite.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/record_checksum.h"
 
 std::uint32_t RecordChecksum(const void* bytes, std::size_t count) {

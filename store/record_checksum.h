@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The checksum that tells whether a record in memory has changed since it was
 // loaded or saved: the main window writes a record only when it differs.
 #pragma once

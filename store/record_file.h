@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the company file and the order file share: counting, reading and
 // writing one record by position, and reading the whole file in large blocks.
 // The deletion's rewrite is in record_rewrite.h.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/record_rewrite.h"
 
 #include "store/store_messages.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A deletion's rewrite of a data file: the records kept are written to a new
 // file of a unique name beside the data file (never one another process may be
 // writing), flushed, and renamed over the data file in one step. The two steps

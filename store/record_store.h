@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record store: the operations on the company file and the order file.
 //
 // Every operation opens its file, works and closes it; nothing stays open and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The company and order records, byte for byte as they lie in their files.
 //
 // Both files are nothing but these records one after another, little-endian,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file: every key of section "Vantrel" of VANTREL.INI with its
 // default and the longest value any reading site takes, in one table. Every
 // part reads and writes its keys through these constants, afresh each time it

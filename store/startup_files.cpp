@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/startup_files.h"
 
 #include "app/app_state.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whether the program can start on its files. The settings file must be
 // readable when it exists (one that cannot be read is not taken as empty: the
 // program would then make new data files and ignore the user's), and each

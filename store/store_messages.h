@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record store's messages: owned by the main window, caption "Vantrel", OK.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Walking a whole data file record by record, read in large blocks.
 #include "store/record_file.h"
 #include "store/record_store.h"

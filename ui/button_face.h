@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture buttons of the main window, painted by the program: a light-gray
 // face in a black frame, the face picture near the top, the caption near the
 // bottom, and a raised or sunken edge.

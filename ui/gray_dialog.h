@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The light-gray look that the program's dialogs give themselves by answering
 // WM_CTLCOLOR. Call with the message's wParam and lParam and return the result.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hint line: a sunken strip along the bottom of the main window that tells
 // what the control under the pointer is for, or the instruction of the mode
 // while a new company or order is entered.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The splash screen shown for two seconds at start, and the About box.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Splitting a command line into words the way a POSIX shell does, without
 // running a shell: no variables, no globbing, no redirection.
 #pragma once

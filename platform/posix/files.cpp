@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File access over POSIX descriptors, with the fault seam that lets a test make
 // any one call (or every call from one on) fail with a chosen error.
 #include "platform/files.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The INI model behind the profile calls: a file as its lines, with sections
 // and keys found without regard to case. Pure: text in, text out, no files.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The profile calls over IniFile. The file is read afresh on every call (the
 // program expects a change made by hand or by another call to show at once)
 // and replaced whole by a new file of a unique name in the same folder,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Serial ports over POSIX terminals. A port is open in one slot per COM name;
 // the handle is the slot's number, so a definition built from "COM2:..." names
 // the port that OpenComm("COM2") returned.

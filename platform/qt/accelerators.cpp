@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Accelerator tables of the module.
 #include "platform/qt/accelerators.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Accelerator tables and the keys that reach a window through them. Internal
 // to platform/.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bitmaps of the program's module: XPM text turned into pictures.
 #include "platform/gdi.h"
 #include "platform/qt/gdi_objects.h"

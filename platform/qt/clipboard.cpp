@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clipboard over QClipboard: CF_TEXT is Windows-1252, CR LF kept.
 #include "platform/qt/text_encoding.h"
 #include "platform/shell.h"

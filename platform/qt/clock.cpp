@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Today's date and the time: the system's local clock, or what a test fixed.
 #include "platform/clock.h"
 #include "platform/seams.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rule of platform/windows1252.h on Qt's text, for the controls and for
 // the UTF-8 entry point. Internal to platform/.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // RunConsoleMain: a command of the program that runs without a window, such as
 // a report for a script. It needs no display and does not count as a running
 // copy of the program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Console mode: while a command runs from a shell, message boxes are lines on
 // standard error, since no one could see or answer a box.
 #include "platform/qt/console_mode.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A command run from a shell (RunConsoleMain): message boxes go to standard
 // error. Internal to platform/.
 #pragma once

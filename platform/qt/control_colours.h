@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // WM_CTLCOLOR: what a window's procedure answers for the colours of its
 // controls and of its own background, shown through the widgets' palettes.
 // Internal to platform/.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The control classes of dialog templates: each makes its widget inside the
 // dialog's widget and answers its own messages. Internal to platform/.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Buttons: push and default push, check boxes, radio buttons (grouped as the
 // template groups them, WS_GROUP to WS_GROUP), group boxes, owner-drawn.
 #include "platform/qt/controls.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Combo boxes over QComboBox: drop-down (an edit with a list) and drop-down
 // list. Choosing from the list gives CBN_SELCHANGE and CBN_SELENDOK; closing
 // the list gives CBN_CLOSEUP.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Edit controls: QLineEdit for a single line, QPlainTextEdit for ES_MULTILINE.
 // Lines of a multi-line edit end in CR LF at the program's side; a text the
 // user has not edited comes back as the program set it, lone CR and LF and all.

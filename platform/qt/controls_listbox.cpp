@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // List boxes: the entries are the list box's own (list_entries.h), shown by a
 // QListView that learns of changes when it next needs to. A sorted list sorts
 // without regard to case; each entry keeps its item data; the selection is an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Static controls: texts (left, centred, right) and frames and rectangles.
 #include "platform/qt/controls.h"
 #include "platform/qt/text_encoding.h"

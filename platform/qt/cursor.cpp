@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cursors: the hourglass as an override cursor until the arrow is set again.
 #include "platform/qt/test_mode.h"
 #include "platform/windows.h"

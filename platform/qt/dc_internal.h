@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window side of platform/ needs from the drawing side: device
 // contexts over a painter it already holds (an owner-drawn button's paint),
 // each window's own drawing surface (GetDC, BeginPaint), the colours a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The default handling of messages a procedure passes on. Internal to platform/.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What stands behind an HDC: the drawing state the program sets (objects,
 // colours, modes, mapping, current position) over one of several targets: a
 // painter the window side holds, a memory bitmap, a window's surface, a

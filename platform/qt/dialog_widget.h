@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The widget of a window built from a template: it turns the system's events
 // on the window itself into the program's messages (WM_PAINT, the close box,
 // WM_GETMINMAXINFO, WM_KEYUP). Internal to platform/.

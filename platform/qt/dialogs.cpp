@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Modal dialogs: DialogBox runs a nested loop until EndDialog. Under a test
 // the queued action drives the dialog instead, and a dialog left open ends
 // with IDCANCEL.

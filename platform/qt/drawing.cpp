@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lines, rectangles, icons and bitmap copies, in the DC's logical units.
 #include "platform/qt/dc_internal.h"
 #include "platform/qt/device_context.h"

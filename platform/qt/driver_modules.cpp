@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Driver modules: looked up by file name, each with its ExtDeviceMode and the
 // settings it keeps for its devices while the program runs.
 #include "platform/qt/printer_drivers.h"

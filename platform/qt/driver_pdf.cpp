@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in PDF printer: letter paper at 300 dots an inch with margins of
 // a quarter inch, so the printable area is 2400 x 3150 dots in portrait.
 #include "platform/qt/printer_drivers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // RunWinMain: the application object, the program's arguments, the previous
 // instance, then the program's WinMain.
 #include "platform/printer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Application-wide watchers of the events of our windows. Each is installed
 // once, when the first window is built. Internal to platform/.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // WinExec: another program started without a shell.
 #include "platform/files.h"
 #include "platform/posix/command_words.h"

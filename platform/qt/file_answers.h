@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The answers a test queued for the next file dialogs (platform/seams.h).
 // Internal to platform/.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file dialogs over QFileDialog: the desktop's own dialog for a person; a
 // Qt dialog that takes the seam's answer under a test.
 #include "platform/file_dialogs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The metric-compatible stand-ins for the faces the program asks for, and the
 // dialog units of a dialog font. Internal to platform/; the drawing code uses
 // the same stand-ins.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/fonts.h"
 
 #include "platform/qt/dc_internal.h"

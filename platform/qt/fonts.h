@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fonts as the program asks for them (LOGFONT) and as Qt draws them. Internal
 // to platform/.
 #pragma once

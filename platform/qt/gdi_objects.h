@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What stands behind an HGDIOBJ: a pen, a brush, a font description or a
 // bitmap's picture. Objects are counted while a DC has them selected, so that
 // deleting a selected object only marks it and it goes when the last DC lets

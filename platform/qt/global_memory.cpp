@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Global memory blocks: plain heap memory with a lock count, as the memo and
 // the printer settings hand them around.
 #include "platform/shell.h"

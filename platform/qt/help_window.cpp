@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // WinHelp: the program's own help window, showing the topics of the resource
 // module by keyword. HELP_QUIT closes it. In test mode the calls are recorded
 // and no window opens.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What stands behind an HICON: its picture. LoadIcon makes one from the XPM
 // text of the module's icons; DrawIcon draws the picture at its own size.
 // Internal to platform/.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // LoadIcon and DestroyIcon over the module's XPM pictures.
 #include "platform/qt/icon_internal.h"
 #include "platform/qt/window_classes.h"

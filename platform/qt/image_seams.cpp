@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Images for tests: a DC over a QImage, and a window painted into a PNG file.
 #include "platform/qt/dc_internal.h"
 #include "platform/seams.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard of our windows, as the message loop's TranslateAccelerator and
 // IsDialogMessage give it: the keys of an accelerator table reach their window
 // wherever the focus is inside it (disabled controls included), Enter gives

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The model a list box's view shows: its own entries, with the view told of
 // changes in one reset when it next needs to know, so that a refill of many
 // entries costs one view update. Internal to platform/.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The entries of a list box, kept by the list box itself: each text as the
 // program's Windows-1252 bytes with its folded key, and its item data. The
 // order is held in short runs, so that putting an entry anywhere in a list of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/list_keys.h"
 
 #include "platform/qt/text_encoding.h"

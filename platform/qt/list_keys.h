@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keys of list entries for comparisons without regard to case. Each byte of a
 // Windows-1252 text becomes its rank among the case-folded characters, so that
 // comparing two keys byte by byte (shorter first on a tie) orders the texts as

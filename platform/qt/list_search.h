@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Looking an entry up in a list box or the list of a combo box, as LB_FIND...
 // and CB_FIND... do: without regard to case, from the entry after `start` to
 // the end and round again from the top. Internal to platform/.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system menu: the items the program appends to it.
 #include "platform/qt/menus.h"
 

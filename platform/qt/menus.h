@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window's system menu and the items the program added. Internal to platform/.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Message boxes: the same widget for a person and under a test. A person
 // presses its buttons; a test's seam chooses a button or a key and presses it
 // on the widget, so the ID returned is the one the widget gives.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message box a person sees, and the one a test presses: the same widget,
 // so the path from a button to the ID the program gets is the same for both.
 // Internal to platform/.

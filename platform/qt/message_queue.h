@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Our own queue of posted messages, and the bookkeeping around calls into the
 // program's procedures. Internal to platform/.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/owner_draw.h"
 
 #include "platform/qt/dc_internal.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the PDF printer writes a job that names no file: the user chooses in a
 // save dialog; under a test the seam answers.
 #include "platform/qt/file_answers.h"

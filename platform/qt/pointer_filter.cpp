@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pointer over our windows: WM_SETCURSOR to the top-level window with the
 // window under the pointer as it moves or a button goes down, and for the right button
 // WM_PARENTNOTIFY (an enabled control) or WM_RBUTTONDOWN (a disabled one, a

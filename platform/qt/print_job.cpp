@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printer DCs and the calls of a print job.
 #include "platform/qt/printer_dc.h"
 #include "platform/qt/printer_ports_soon.h"

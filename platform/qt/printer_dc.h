@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A printer DC: the settings of one device, a QPrinter made for them, and the
 // job under way. The pages of a job are kept as pictures until EndDoc plays
 // them onto the printer, so AbortDoc can drop a job that nothing has received.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in printer drivers behind LoadLibrary, ExtDeviceMode and CreateDC.
 // Internal to platform/.
 #pragma once

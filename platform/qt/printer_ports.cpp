@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // WIN.INI's list of printers, refreshed from the system's.
 #include "platform/printer.h"
 #include "platform/profile.h"

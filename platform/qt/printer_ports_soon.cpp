@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // WIN.INI's printers brought up to date without holding up the window: CUPS
 // is asked on a thread of its own (it may take long to answer, or never), and
 // the answer is written on the thread that asked, as the file calls expect.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A device-mode record turned into a QPrinter's page: paper, orientation and
 // margins. Internal to platform/.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tests' recording DC: draws nothing, keeps every text written, with the
 // face and height of the font as the program asked for it, and measures text
 // with the test's function. It stands for a 300-dpi printer page of 8 x 10.5

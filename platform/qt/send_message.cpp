@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SendMessage: a control answers its class's messages itself; a window built
 // from a template passes them to its class's window procedure, or to its
 // dialog procedure with the dialog manager's default behind it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/single_instance.h"
 
 #include "platform/qt/window_object.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One copy of the program per user: the first copy holds a lock file in the
 // user's runtime folder and listens on a local socket beside it; a later copy
 // finds the lock held, and its "previous instance" stands for the first copy,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // LoadString: the module's string table.
 #include "platform/qt/window_object.h"
 #include "platform/resource_format.h"

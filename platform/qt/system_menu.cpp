@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt stand-in for the items the program adds to a window's system menu:
 // a menu that opens on a right click on the window's background, or with
 // Alt+Space. Choosing an item sends WM_SYSCOMMAND with its ID.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building windows and dialogs from the templates of the instance's module.
 #include "platform/qt/templates.h"
 

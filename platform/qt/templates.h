@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows built from dialog templates. Internal to platform/.
 #pragma once
 

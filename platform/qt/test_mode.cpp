@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // EnterTestMode and ResetTestSeams, and the answers queued for modal dialogs.
 #include "platform/qt/test_mode.h"
 #include "platform/qt/classic_style.h"

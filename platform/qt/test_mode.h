@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test mode, as platform/seams.h switches it on. Internal to platform/; the
 // other parts of platform/ (files, drawing, printing) hook into it here.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Driver modules of the tests': a module per file name with the entry point the
 // test gives, so a test can have a driver fail at each step of its set-up.
 #include "platform/qt/test_printer_drivers.h"

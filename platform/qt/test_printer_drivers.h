@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Driver modules that tests add through platform/seams.h, looked up before the
 // built-in ones. Internal to platform/.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text output and text extents, measured with the metrics of the DC's device.
 #include "platform/qt/dc_internal.h"
 #include "platform/qt/device_context.h"

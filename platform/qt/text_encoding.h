@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows-1252 at the boundary between the program's bytes and Qt's Unicode
 // text. Every text that crosses from a control, a title, a message box or the
 // clipboard into the program is turned into Windows-1252 here, and back.

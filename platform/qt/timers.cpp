@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SetTimer and KillTimer: a QTimer per window and ID puts WM_TIMER into the
 // queue (once: a timer message still waiting is not doubled).
 #include "platform/qt/message_queue.h"

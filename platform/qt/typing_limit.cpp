@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/typing_limit.h"
 
 #include "platform/qt/closest_letters.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the user may type into an edit or the edit of a combo box: at most the
 // limit the program set (EM_LIMITTEXT, CB_LIMITTEXT), and only characters that
 // Windows-1252 can hold, a character it lacks turned into its closest letter

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user-action seams: a person's clicks, keys and choices, delivered to
 // the real widgets.
 #include "platform/qt/controls.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A person's keys as the seams deliver them: a virtual key of windows.h as Qt
 // knows it, sent to a widget as a press and a release. Internal to platform/.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Registered window classes. Internal to platform/.
 #pragma once
 

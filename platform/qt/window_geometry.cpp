@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rectangles and positions of windows, the desktop, and dialog base units.
 #include "platform/qt/font_faces.h"
 #include "platform/qt/window_object.h"

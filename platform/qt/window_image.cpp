@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window painted into a PNG file, for tests and the documentation's pictures.
 #include "platform/qt/window_object.h"
 #include "platform/seams.h"

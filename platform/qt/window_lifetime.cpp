@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // DestroyWindow: owned windows first, then WM_DESTROY to the window, then its
 // controls go with it.
 #include "platform/qt/dc_internal.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What stands behind an HWND: the Qt widget and what the program knows about
 // the window (its ID, parent or owner, class, procedures, children in template
 // order). Internal to platform/.

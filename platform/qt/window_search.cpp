@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FindWindow and BringWindowToTop: this process's windows, and a stand-in for
 // the main window of a copy of the program that runs already.
 #include "platform/qt/single_instance.h"

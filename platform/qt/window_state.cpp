@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Enabled, visible, focus and stacking of windows.
 #include "platform/qt/test_mode.h"
 #include "platform/qt/window_object.h"

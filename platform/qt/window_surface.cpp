@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each window's own drawing surface. GetDC and BeginPaint draw into a picture
 // of the window's client size that keeps what was drawn; the window's paint
 // shows it over its background.

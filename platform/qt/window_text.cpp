@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts of windows and dialog items, numbers in items, check marks.
 #include "platform/qt/text_encoding.h"
 #include "platform/qt/window_object.h"

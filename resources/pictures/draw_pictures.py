@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the program's pictures and writes them as XPM text beside this script.
 
 The pictures are pixel art in the 16 colours of a VGA display: the class icon,
@@ -398,7 +399,8 @@ def write_xpm(name, canvas):
         colour = PALETTE[ch] or "None"
         lines.append(f'"{ch} c {colour}"')
     lines += ['"' + "".join(row) + '"' for row in canvas.rows]
-    text = "/* XPM */\nstatic const char* const " + name + "_xpm[] = {\n"
+    text = "/* XPM */\n/* SPDX-License-Identifier: GPL-3.0-or-later */\n"
+    text += "static const char* const " + name + "_xpm[] = {\n"
     text += ",\n".join(lines) + "};\n"
     with open(os.path.join(HERE, name + ".xpm"), "w") as f:
         f.write(text)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "resources/resource_ids.h"
 #include "resources/tables.h"
 
@@ -11,7 +12,7 @@ const ControlTemplate Controls[] = {
     {IDC_ABOUTVERSION, ControlClass::Static, "Vantrel Version 1.00", Centred, 58, 3, 69, 8},
     {IDC_STATIC, ControlClass::Static, "Release 1.00, by the Vantrel authors", Centred, 22, 13, 141, 8},
     {IDC_STATIC, ControlClass::Static, "\xA9 2026 the Vantrel authors", Centred, 42, 58, 100, 8},
-    {IDC_STATIC, ControlClass::Static, "Keeps track of what you order", Centred, 11, 68, 162, 8},
+    {IDC_STATIC, ControlClass::Static, "Free software: GNU GPL 3 or later", Centred, 11, 68, 162, 8},
 };
 
 } // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: the company part above the line, the order part and the
 // payment part below it, the picture buttons down the right. Template order
 // is the Tab order.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture buttons drawn in their four states, checked at the pixels that
 // show the frame, the edge and where the picture sits.
 #include "app/app_state.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gray look: which controls the two shared colourings paint light gray,
 // and the main window's own answer for its labels and the arrival date.
 #include "platform/gdi.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editing steps of the main window, driven as the user drives them.
 #include "app/app_state.h"
 #include "app/winmain.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which controls can be used after each editing step, as one table walked in
 // order: every row is the state after its step, given the rows before it.
 #include "app/app_state.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Find and Find Next in file order, and F5 through the outstanding orders.
 #include "app/app_state.h"
 #include "platform/seams.h"

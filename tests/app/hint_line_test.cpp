@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the hint line says: the program line at start, a control's hint under
 // the pointer or on a right click (disabled controls too), the mode's
 // instruction while a new record is entered.

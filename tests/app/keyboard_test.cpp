@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole flow with the keyboard alone: Tab follows the template's order,
 // Space presses the button that has the focus, F3 finds, Enter confirms.
 #include "app/app_state.h"

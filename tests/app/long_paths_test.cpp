@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A windows folder with a long path: every path is used whole, from the
 // settings through the main window and the record store to the report command.
 #include "app/app_state.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The main window, started as WinMain starts it.
 if(EXISTS ${PROJECT_SOURCE_DIR}/app/winmain.cpp)
     vantrel_test(main_window_tests

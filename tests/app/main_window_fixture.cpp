@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/app/main_window_fixture.h"
 
 #include "app/app_state.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real main window, started as WinMain starts it, over data files that a
 // test lays down first. The helpers drive it as the program's own code and the
 // user do: commands, list picks, field texts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The memo command: the clipboard, the word processor and its working folder.
 #include "app/app_state.h"
 #include "app/memo.h"

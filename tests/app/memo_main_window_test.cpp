@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Memo button of the main window: the company as last loaded or saved
 // goes on the clipboard, not what has been typed into its fields since.
 #include "platform/seams.h"

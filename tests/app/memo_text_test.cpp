@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The memo's address block, byte for byte.
 #include "app/memo_text.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The checksum and the money arithmetic of the main window, without a window.
 #include "app/order_arithmetic.h"
 #include "store/form_mapping.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Another program changes a data file while a record of it is shown: a save
 // or a deletion at the record's old position would hit another record. It
 // writes and deletes nothing, says why, and the lists show the file as it is.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which events write which current record, read from the files' bytes.
 #include "app/app_state.h"
 #include "platform/seams.h"

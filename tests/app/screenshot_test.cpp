@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A picture of the main window with some companies and an order, as the
 // README shows it. Set VANTREL_SCREENSHOT to a file name to keep the picture.
 #include "app/app_state.h"

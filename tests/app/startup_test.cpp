@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: settings read into the application state, data files located and
 // created, the main window built and listing the companies, and one copy per
 // user.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's edge cases driven through the real widgets, as a person
 // drives them: picks from a combo box's list, typing, focus changes, keys,
 // the pointer and the right button.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Looking at a record never changes it: a company and an order whose every
 // byte is taken (the bytes Windows-1252 leaves undefined, control characters,
 // lone CR and LF in the notes, fields without a terminator, money that is no

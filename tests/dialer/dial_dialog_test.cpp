@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dial dialog and one call through a pseudo-terminal standing in for the
 // modem's serial line.
 #include "app/app_state.h"

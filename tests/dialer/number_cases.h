@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Phone texts and what the four buttons of the dial dialog read for each.
 #pragma once
 

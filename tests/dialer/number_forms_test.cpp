@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialable forms of a phone text, as the four buttons of the dial dialog
 // show them.
 #include "dialer/number_forms.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What Setup stores is what the next call uses, without a restart.
 #include "app/app_state.h"
 #include "dialer/dial_dialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Buttons and statics: clicks notify, check boxes and radio buttons keep
 // their marks within their group, labels show their text without '&'.
 #include "platform/seams.h"

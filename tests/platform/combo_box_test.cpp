@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Combo boxes as the form mapping and the printer and setup dialogs drive them.
 #include "platform/seams.h"
 #include "tests/platform/test_dialogs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Edit controls: texts in and out as Windows-1252, cut to the buffer, limits
 // on typing only, lines as CR LF, and the notifications the main window uses.
 #include "platform/seams.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file dialogs as export and import use them: the seam's answer typed
 // into a real dialog, the default extension, Cancel, a path too long for the
 // caller's buffer.

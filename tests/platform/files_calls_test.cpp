@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file calls as the record store uses them, and the fault seam.
 #include "platform/files.h"
 #include "platform/seams.h"

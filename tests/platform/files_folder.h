@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fresh windows folder for the file and profile tests, with no window and no
 // application object: these calls need neither.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file calls' safety: only regular files are opened and opening never
 // waits, new files are made under names nobody else has, a copy takes its
 // target's place whole, and a test can end a process at any file call.

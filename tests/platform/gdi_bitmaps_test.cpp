@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bitmaps of a module: XPM text loaded by name or number and copied to a DC.
 #include "tests/platform/gdi_canvas.h"
 

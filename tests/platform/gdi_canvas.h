@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A white picture to draw on through a memory DC, and what a test reads back
 // from it: pixel colours and the box of the dark pixels.
 #pragma once

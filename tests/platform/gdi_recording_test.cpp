@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recording DC of the tests: every TextOut kept with the font as asked,
 // extents from the test's function, the DC's state kept as on any other DC.
 #include "platform/gdi.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lines, rectangles, brushes, stock objects and the life of selected objects,
 // read back pixel by pixel.
 #include "tests/platform/gdi_canvas.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fonts and text: stand-in faces with the originals' widths, what negative and
 // positive heights ask for, extents and where TextOut puts the text cell.
 #include "tests/platform/gdi_canvas.h"

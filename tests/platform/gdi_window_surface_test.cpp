@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window's own surface: what GetDC and BeginPaint draw stays there for the
 // window's paint to show, and drawing during a paint asks for no new paint.
 #include "platform/gdi.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The INI model alone: text in, text out.
 #include "platform/posix/ini_file.h"
 

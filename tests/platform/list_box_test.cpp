@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // List boxes as the record store drives them: sorted without regard to case,
 // item data kept with the item, the selection index kept across a refill.
 #include "platform/seams.h"

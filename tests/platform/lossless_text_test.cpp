@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every byte a record can hold comes back from every kind of control exactly
 // as it went in: the five bytes Windows-1252 leaves undefined, the control
 // characters, and lone CR and LF in a multi-line edit the user has not edited.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's template builds every control at its place, with its ID,
 // class, text and state, and the class procedure hears WM_CREATE first.
 #include "platform/seams.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Message boxes under a test: the real widget, its buttons and keys pressed by
 // the seam, every box recorded.
 #include "platform/seams.h"

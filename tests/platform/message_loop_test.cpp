@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Posted messages wait in our queue in order; GetMessage hands them out and
 // ends with the quit message; SendMessage calls the procedure at once.
 #include "platform/seams.h"

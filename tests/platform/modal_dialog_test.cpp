@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // DialogBox under a test: the queued action drives the dialog inside its
 // loop; one left open ends with IDCANCEL and is counted.
 #include "platform/seams.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Printing: driver modules and their device-mode records, PDF print jobs read
 # back with pdftotext, the WIN.INI printer list.
 file(GLOB platform_printer_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/printer_*.cpp)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Jobs on a CUPS queue of a private scheduler (tests/platform/private_cupsd.sh):
 // the queue in WIN.INI, a job with the manual envelope feed, an abandoned job.
 // Without the scheduler (no cupsd, no rights to run it) the tests skip.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Driver modules and their ExtDeviceMode: the record's size, the current
 // settings, and the merge that leaves the stored settings alone.
 #include "platform/gdi.h"

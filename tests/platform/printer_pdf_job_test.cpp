@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Jobs on the built-in PDF printer, read back from the file they wrote.
 #include "platform/gdi.h"
 #include "platform/printer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A PDF file read back as a person would see it: its pages' sizes and the
 // words on them with their boxes, from `pdftotext -bbox` (poppler-utils).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // WIN.INI's printers after the refresh at start: every system printer and the
 // PDF printer in [PrinterPorts], and [windows] device when it was missing.
 #include "platform/printer.h"

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A private CUPS scheduler for the CUPS printing tests: one queue
 # "VantrelTest" with a small PPD offering a manual envelope feed, printing to
 # a file. `start DIR` leaves DIR/server ("127.0.0.1:PORT") when the scheduler

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The profile calls over real files in the windows folder.
 #include "platform/profile.h"
 #include "tests/platform/files_folder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Icons, cursors and base units from the platform's resource calls.
 #include "platform/seams.h"
 #include "platform/windows.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/platform/serial_line.h"
 
 #include <gtest/gtest.h>

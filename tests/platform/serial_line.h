@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A pseudo-terminal pair standing in for a modem's serial line: the program
 // opens the terminal end as its port; the test reads what reached the modem
 // from the other end.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The serial ports over a real terminal line.
 #include "platform/profile.h"
 #include "platform/serial.h"

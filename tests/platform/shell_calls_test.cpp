@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Other programs, the clipboard and the help engine, as the memo, the N key
 // and the Help buttons use them.
 #include "platform/seams.h"

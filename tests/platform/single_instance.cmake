@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 add_executable(single_instance_helper ${CMAKE_CURRENT_LIST_DIR}/single_instance_helper.cpp)
 target_link_libraries(single_instance_helper PRIVATE platform_api)
 

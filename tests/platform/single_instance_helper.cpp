@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A tiny program for the single-instance test, run as a separate process.
 //   first:  takes the place of the running copy, reports "ready", and ends
 //           with "raised" once a later copy has asked for its window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One copy per user: a second start sees the first, asks it to raise its
 // window, and a copy killed outright leaves no lock behind that counts.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small module of test templates and a dialog procedure that writes down
 // what it receives, for the window tests of the platform.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system's events on our windows as the program's messages: the dialog
 // keys, accelerators, the pointer, owner-drawn buttons, sizes, timers.
 #include "platform/seams.h"

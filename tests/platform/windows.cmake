@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 vantrel_test(platform_window_tests
     SOURCES
         ${CMAKE_CURRENT_LIST_DIR}/test_dialogs.cpp

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text from outside turned into the bytes the program stores: kept where the
 // code page has the character, its closest letter where it does not, refused
 // and counted where there is none.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lines of the address block and of the return address, and the numbers
 // of the dialogs' texts.
 #include "printing/address_lines.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // DrawLabel on a page whose text extents the test fixes.
 #include "app/app_state.h"
 #include "printing/draw_label.h"

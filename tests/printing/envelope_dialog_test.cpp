@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The envelope dialog: its settings, the driver set-up for envelopes with each
 // of its failures, and envelopes printed on the PDF printer.
 #include "app/app_state.h"

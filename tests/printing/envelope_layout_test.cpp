@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The envelope's arithmetic on measured extents, without any device context.
 #include "printing/envelope_layout.h"
 #include "printing/layout_numbers.h"

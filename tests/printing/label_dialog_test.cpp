@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The label dialog: its settings, the OK sequence with its printer errors, and
 // labels printed on the PDF printer.
 #include "app/app_state.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The label's arithmetic on measured extents, without any device context.
 #include "printing/address_block.h"
 #include "printing/label_layout.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A windows folder with a current company and a recording page whose text
 // extents the test fixes: every text (the empty one too) is `lineHeight` high;
 // the texts given widths have them, the rest are 4 units a character.

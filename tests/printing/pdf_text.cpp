@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/printing/pdf_text.h"
 
 #include "tests/printing/private_cups.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A printed PDF read back with `pdftotext -bbox`: each page's size and the
 // words on it with their boxes, in points from the page's top-left corner.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The label and envelope dialogs run as the main window runs them, over a
 // WIN.INI of the test's that lists the PDF printer (the default) and a printer
 // of a test driver, with a current company.

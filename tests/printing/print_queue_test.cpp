@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A label and an envelope printed through the real dialogs on a CUPS queue of
 // the test's own server, read back from the PDF file the queue writes.
 #include "app/app_state.h"

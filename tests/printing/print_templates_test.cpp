@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The PRINTLABEL and PRINTENVELOPE templates as the dialogs are described.
 #include "resources/resource_ids.h"
 #include "resources/tables.h"

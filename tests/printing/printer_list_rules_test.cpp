@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the printer list is built from WIN.INI: fields, matching, the initial entry.
 #include "printing/printer_list_rules.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printer list of the label dialog over a WIN.INI of the test's, and the
 // switch of the default printer for one job.
 #include "app/app_state.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A CUPS server of the test's own: `cupsd -f` with its configuration, spool,
 // state and socket in a temporary folder, CUPS_SERVER pointing at its socket,
 // and one queue that writes what it prints as a PDF file (the Generic PDF

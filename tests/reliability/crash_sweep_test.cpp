@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The crash sweep: each operation runs in a child process that is killed at
 // its Nth file call, for every N the operation makes. Each data file must
 // then be as it was just before or just after the operation, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A full disk for real: a small tmpfs as the windows folder, mounted in a
 // mount namespace of the test process's own (as root, or as a user where the
 // system lets one make a user namespace; elsewhere the tests are skipped with

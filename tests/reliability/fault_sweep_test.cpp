@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fault sweep: each operation with its Nth file call failing, for every N
 // it makes, with EIO, ENOSPC and EACCES, once and from then on. Each data file
 // must then be as it was just before or just after the operation; what the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The operations of the reliability suite, each as the program does it
 // through the record store and the settings, over a small fixture of data
 // files, and what a test needs to judge the files afterwards.

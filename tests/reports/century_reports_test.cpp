@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Both reports over orders of the 1990s and of the 2000s: the ranges that
 // cross the turn of the century, four-digit years, the empty date, and the
 // presets at their edges.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report command as a script runs it: under RunConsoleMain, without a
 // display, with message boxes as lines on standard error. No test fixture:
 // RunConsoleMain makes the application object itself.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The device context of the default printer: the printer that WIN.INI's
 // [windows] `device` names, or none.
 #include "platform/gdi.h"

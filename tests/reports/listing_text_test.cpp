@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "printing/device_entry.h"
 #include "reports/print_listing.h"
 #include "store/ansi_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The words of a PDF file with their boxes, as pdftotext -bbox reads them.
 #pragma once
 

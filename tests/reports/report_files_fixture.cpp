@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/reports/report_files_fixture.h"
 
 #include "app/app_state.h"

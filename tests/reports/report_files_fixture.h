@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A windows folder holding a company file and an order file for the reports.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Reports button of the main window: the date selection, then the listing
 // only when a report was chosen.
 #include "app/app_state.h"

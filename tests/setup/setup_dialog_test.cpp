@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The setup dialog, driven as a user would, checked in the settings file.
 #include "app/app_state.h"
 #include "platform/gdi.h"

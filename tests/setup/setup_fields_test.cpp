@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The setup dialog's fields as data, and the tax rate read from its text.
 #include "setup/setup_fields.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the data files live, resolved at start-up.
 #include "app/app_state.h"
 #include "platform/files.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record store's pure rules.
 #include "store/record_rules.h"
 #include "store/record_store.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two records byte for byte, from a fixture of known field values.
 #include "store/records.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fresh windows folder and application state for the settings and location
 // tests, which need neither a window nor a message box.
 #pragma once

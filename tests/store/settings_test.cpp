@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings table over a real VANTREL.INI in the windows folder.
 #include "store/settings.h"
 #include "tests/store/settings_folder.h"

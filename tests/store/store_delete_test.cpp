@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Deleting records: the file is rewritten without them, in one step, or left
 // exactly as it was.
 #include "platform/files.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the user is told when a data file cannot be opened, read or written.
 #include "platform/seams.h"
 #include "platform/windows.h"

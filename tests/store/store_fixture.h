@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record store's tests: a fresh windows folder with both data files in it,
 // and a small dialog holding the two lists, standing in for the main window.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The company list and the order list of the main window.
 #include "platform/windows.h"
 #include "resources/resource_ids.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Counting, reading, writing, starting and finding records by position.
 #include "platform/profile.h"
 #include "resources/resource_ids.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A command run inside the test's own process, its standard output and
 // standard error caught in temporary files.
 #pragma once

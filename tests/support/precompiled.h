@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Parsed once for every test executable: gtest and the standard headers the tests share.
 #include <gtest/gtest.h>
 

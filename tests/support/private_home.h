@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A private home for one test process: a fresh folder in the temporary folder
 // holding HOME, the XDG folders, the windows folder and the runtime folder,
 // set in the environment for the life of the object and removed with it.

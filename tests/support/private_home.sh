@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # private_home.sh COMMAND [ARG...]: runs a test command as the test
 # executables run (tests/support/private_home.h): in a private home made in
 # the temporary folder, with HOME, the XDG folders, the windows folder and the

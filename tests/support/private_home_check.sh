@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run through private_home.sh with the environment pointing at a user's
 # folders (VANTREL_TEST_USER_HOME): nothing of them may be left.
 set -u

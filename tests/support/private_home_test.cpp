@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests leave the user alone: CTest starts this executable with the
 // environment pointing at a user's folders (VANTREL_TEST_USER_HOME), and
 // neither the test nor a program it starts may see any of them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a program as a shell would, for tests of the command line: its
 // arguments, a few changes to the environment, standard input closed, and
 // what it wrote to standard output and standard error, with its exit code.

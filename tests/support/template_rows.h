@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks a dialog template against the rows of its description: the
 // controls that take part in the dialog (every ID but -1) in template order
 // with their kinds, texts, style bits and places, and the static texts and

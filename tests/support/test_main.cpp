@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main of every test executable: a private home of its own (HOME, the XDG
 // folders, the windows folder, the runtime folder), the headless platform,
 // then GoogleTest. Programs a test starts inherit the same environment.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fresh windows folder for each test: the settings file, WIN.INI and the
 // default data files of the test live there and nowhere else.
 #pragma once

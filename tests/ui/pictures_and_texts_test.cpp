@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The resources the presentation relies on: the pictures at their sizes and
 // in 16 colours, a hint for every control that has one, a help topic for every
 // keyword.

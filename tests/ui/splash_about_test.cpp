@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The splash screen and the About box.
 #include "app/app_state.h"
 #include "platform/gdi.h"
@@ -144,4 +145,12 @@ TEST_F(SplashAndAbout, EveryLineOfTheAboutBoxFitsItsStatic) {
     });
     EXPECT_EQ(DialogBox(App.AppInstance, "ABOUT", nullptr, ABOUTPROC), 1);
     EXPECT_EQ(UnansweredDialogs(), 0);
+}
+
+// The program may be passed on under its licence, and the box says which.
+TEST(AboutBox, NamesTheLicence) {
+    int naming = 0;
+    for (std::size_t i = 0; i < AboutTemplate.controlCount; ++i)
+        naming += std::strstr(AboutTemplate.controls[i].text, "GNU GPL 3 or later") != nullptr ? 1 : 0;
+    EXPECT_EQ(naming, 1);
 }
