@@ -1,0 +1,7 @@
+# The fuzz targets: a name, the source that holds its LLVMFuzzerTestOneInput,
+# and the program libraries it reaches. Seeds lie in corpus/NAME, crashers
+# kept as regression cases in regressions/NAME. See fuzz/README.md.
+vantrel_fuzz_target(settings SOURCES settings_fuzz.cpp LIBS store)
+vantrel_fuzz_target(records SOURCES records_fuzz.cpp LIBS store)
+vantrel_fuzz_target(date_keys SOURCES date_keys_fuzz.cpp LIBS reports)
+vantrel_fuzz_target(report_builders SOURCES report_builders_fuzz.cpp LIBS reports)
