@@ -14,8 +14,10 @@
 void PrepareFuzzProcess() {
     static const bool prepared = [] {
         // The test run's main made a home already; libFuzzer's main did not.
+        // (Asked first, so that the home outlives its record at exit.)
+        const bool madeByTheTestRun = !PrivateHomeRoot().empty();
         static std::unique_ptr<PrivateHome> home;
-        if (PrivateHomeRoot().empty()) {
+        if (!madeByTheTestRun) {
             home = std::make_unique<PrivateHome>();
             if (!home->Made()) {
                 std::fprintf(stderr, "fuzz: no private home could be made in the temporary folder\n");

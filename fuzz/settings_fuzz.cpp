@@ -31,22 +31,30 @@ void CheckCut(const std::vector<char>& buffer, int count) {
     FUZZ_CHECK(buffer[static_cast<std::size_t>(count)] == '\0');
 }
 
-void ReadEveryKey() {
+// Every key of the table once as the program reads it, and one of them (the
+// input chooses) with every buffer size that cuts.
+void ReadEveryKey(const SettingKey& cutKey) {
     for (const SettingKey* key : AllSettings) {
         if (key->longestValue == WholeValue) {
             const std::string value = ReadWholeSetting(key->name, key->defaultValue);
             ResolveDataFilePath(value, "/windows", "company.db");
-            continue;
-        }
-        if (key->longestValue == 0) {
+        } else if (key->longestValue == 0) {
             ReadSettingInt(*key);
-            continue;
+        } else {
+            std::vector<char> buffer = Buffer(key->longestValue + 1);
+            CheckCut(buffer, ReadSetting(*key, buffer.data(), key->longestValue + 1));
         }
-        for (const int size : BufferSizes) {
-            std::vector<char> buffer = Buffer(size);
-            const int count = ReadSetting(*key, buffer.data(), size);
-            CheckCut(buffer, count);
-            FUZZ_CHECK(count <= key->longestValue);
+    }
+    for (const int size : BufferSizes) {
+        std::vector<char> buffer = Buffer(size);
+        const int count = GetPrivateProfileString(SettingsSection, cutKey.name, cutKey.defaultValue, buffer.data(),
+                                                  size, App.SettingsFileName);
+        CheckCut(buffer, count);
+        if (cutKey.longestValue > 0) {
+            buffer = Buffer(size);
+            const int taken = ReadSetting(cutKey, buffer.data(), size);
+            CheckCut(buffer, taken);
+            FUZZ_CHECK(taken <= cutKey.longestValue && taken <= count);
         }
     }
 }
@@ -142,18 +150,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string path = FuzzFilePath(App.SettingsFileName);
     WriteFuzzFile(path, text);
-    ReadEveryKey();
+    const SettingKey& tableKey = *AllSettings[size % std::size(AllSettings)];
+    ReadEveryKey(tableKey);
     ListNames(model);
 
     // The value written is the input's last line, up to a zero byte; the keys
     // are one of the table's and the first of the section, as the file spells it.
     const auto lastLine = text.rfind('\n');
     const std::string value((lastLine == std::string::npos ? text : text.substr(lastLine + 1)).c_str());
-    const SettingKey& tableKey = *AllSettings[size % std::size(AllSettings)];
     WriteAndCheck(path, tableKey.name, value);
     const std::vector<std::string> keys = model.KeyNames(SettingsSection);
     if (!keys.empty() && keys.front().find('\0') == std::string::npos)
         WriteAndCheck(path, keys.front(), value);
-    ReadEveryKey();
+    ReadEveryKey(tableKey);
     return 0;
 }

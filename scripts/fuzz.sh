@@ -37,16 +37,20 @@ run_target() {
     local name=$1
     local work="$build/runs/$name"
     rm -rf "$work"
-    mkdir -p "$work/found" "$work/tmp" "$build/crashes/$name"
+    mkdir -p "$work/found" "$build/crashes/$name"
+    # The targets write their files in a private home in the temporary folder:
+    # in memory where there is room, since the settings writer flushes to disk.
+    local tmp
+    tmp=$(mktemp -d /dev/shm/vantrel-fuzz-XXXXXX 2>/dev/null || mktemp -d)
     local inputs=("$top/fuzz/corpus/$name")
     [[ -d "$top/fuzz/regressions/$name" ]] && inputs+=("$top/fuzz/regressions/$name")
     local status=0
-    TMPDIR="$work/tmp" "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 \
+    TMPDIR="$tmp" "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 \
         -print_final_stats=1 -artifact_prefix="$build/crashes/$name/" "$work/found" "${inputs[@]}" \
         >"$work/log" 2>&1 || status=$?
-    rm -rf "$work/tmp"
+    rm -rf "$tmp"
     local runs
-    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/log")
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/log" | head -1)
     if [[ $status -ne 0 ]]; then
         echo "fuzz $name: FAILED after ${runs:-?} runs (log: $work/log)"
         grep -E 'ERROR:|fuzz check failed|runtime error|Test unit written' "$work/log" | head -5
