@@ -12,6 +12,7 @@ packages=(
     poppler-utils
     cups cups-filters cups-client
     clang-format
+    clang libclang-rt-14-dev
 )
 if [[ "${VANTREL_BENCH:-0}" == 1 ]]; then
     packages+=(libbenchmark-dev hyperfine xvfb libxcb1-dev time python3)

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Vantrel with warnings as errors and with
-# AddressSanitizer and UndefinedBehaviorSanitizer, checks the formatting and
-# runs every test headless.
+# AddressSanitizer and UndefinedBehaviorSanitizer, checks the formatting, runs
+# every test headless, then runs each fuzz target for VANTREL_FUZZ_SECONDS.
 set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$top/scripts/install-deps.sh"
@@ -51,6 +51,13 @@ status=0
 HOME="$user" VANTREL_WINDIR="$user/windows" XDG_DATA_HOME="$user/.local/share" XDG_CONFIG_HOME="$user/.config" \
     XDG_CACHE_HOME="$user/.cache" XDG_STATE_HOME="$user/.local/state" XDG_RUNTIME_DIR="$user/run" \
     ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --timeout 300 || status=$?
+# Then every fuzz target for a bounded time (fuzz/README.md), in the same
+# environment, so the check below covers it too.
+if [[ $status -eq 0 ]]; then
+    HOME="$user" VANTREL_WINDIR="$user/windows" XDG_DATA_HOME="$user/.local/share" XDG_CONFIG_HOME="$user/.config" \
+        XDG_CACHE_HOME="$user/.cache" XDG_STATE_HOME="$user/.local/state" XDG_RUNTIME_DIR="$user/run" \
+        "$top/scripts/fuzz.sh" || status=$?
+fi
 if [[ "$(snapshot)" != "$before" ]]; then
     diff <(echo "$before") <(snapshot) | head -20
     echo "tests: the user's files changed during the test run"
