@@ -79,12 +79,35 @@ void CheckList(Items items, Items expected) {
     FUZZ_CHECK(items == expected);
 }
 
+// The list's own search, as Find uses it: each of a few texts is found, whole
+// and as a prefix, at an entry that matches it (compared where it is ASCII).
+void CheckSearch(HWND window, int list, const Items& items) {
+    const auto count = static_cast<LRESULT>(items.size());
+    const LRESULT all =
+        SendDlgItemMessage(window, list, LB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(""));
+    FUZZ_CHECK(all == (count == 0 ? LB_ERR : 0));
+    for (std::size_t i = 0; i < items.size() && i < 4; ++i) {
+        const std::string& text = items[i].first;
+        for (const UINT message : {LB_FINDSTRINGEXACT, LB_FINDSTRING}) {
+            const LRESULT found = SendDlgItemMessage(window, list, message, static_cast<WPARAM>(-1),
+                                                     reinterpret_cast<LPARAM>(text.c_str()));
+            FUZZ_CHECK(found >= 0 && found < count);
+            const std::string& match = items[static_cast<std::size_t>(found)].first;
+            if (IsAscii(text) && IsAscii(match))
+                FUZZ_CHECK(LowerAscii(message == LB_FINDSTRING ? match.substr(0, text.size()) : match) ==
+                           LowerAscii(text));
+        }
+    }
+}
+
 void CheckCompanies(HWND window, const std::vector<CompanyRecord>& companies) {
     ListCompanies(window);
     Items expected;
     for (std::size_t i = 0; i < companies.size(); ++i)
         expected.emplace_back(FieldText(companies[i].CompanyName), static_cast<long>(i));
-    CheckList(ListItems(window, IDC_COMPANYLIST), expected);
+    const Items items = ListItems(window, IDC_COMPANYLIST);
+    CheckSearch(window, IDC_COMPANYLIST, items);
+    CheckList(items, expected);
 
     const auto count = static_cast<std::int32_t>(companies.size());
     FUZZ_CHECK(CountCompanies() == count);

@@ -208,7 +208,9 @@ LRESULT CopyText(const ListBoxControl* list, WPARAM index, LPARAM buffer) {
     }
     const std::string_view text = list->entries_.Text(static_cast<int>(index));
     char* out = reinterpret_cast<char*>(buffer);
-    std::memcpy(out, text.data(), text.size());
+    if (!text.empty()) {
+        std::memcpy(out, text.data(), text.size());
+    }
     out[text.size()] = '\0';
     return static_cast<LRESULT>(text.size());
 }

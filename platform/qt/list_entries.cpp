@@ -16,7 +16,10 @@ constexpr std::size_t LongestRun = 256;
 std::uint32_t ListEntries::Store(const char* bytes, std::size_t length) {
     const auto offset = static_cast<std::uint32_t>(bytes_.size());
     bytes_.resize(bytes_.size() + 2 * length);
-    std::memcpy(bytes_.data() + offset, bytes, length);
+    // An empty text copies nothing: the store may not be allocated yet.
+    if (length != 0) {
+        std::memcpy(bytes_.data() + offset, bytes, length);
+    }
     FoldKey(bytes, length, bytes_.data() + offset + length);
     entries_.push_back(Entry{offset, static_cast<std::uint32_t>(length), 0});
     return static_cast<std::uint32_t>(entries_.size() - 1);
@@ -163,7 +166,7 @@ int ListEntries::Find(int start, const char* bytes, ListMatch match) const {
     for (int n = 0; n < count_; ++n) {
         const Entry& e = entries_[runs_[place.run][place.slot].entry];
         const bool fits = match == ListMatch::Whole ? e.length == length : e.length >= length;
-        if (fits && std::memcmp(KeyOf(e), key.data(), length) == 0) {
+        if (fits && (length == 0 || std::memcmp(KeyOf(e), key.data(), length) == 0)) {
             return (first + n) % count_;
         }
         if (++place.slot == runs_[place.run].size()) {
