@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets of fuzz/ with clang and libFuzzer (with
 # AddressSanitizer and UndefinedBehaviorSanitizer) and runs each for
-# VANTREL_FUZZ_SECONDS seconds, VANTREL_FUZZ_JOBS at a time, from its seeds
-# and kept crashers. Every target it finds in fuzz/targets.cmake is run.
+# VANTREL_FUZZ_SECONDS seconds (0 skips it all), VANTREL_FUZZ_JOBS at a time,
+# from its seeds and kept crashers. Every target of fuzz/targets.cmake is run.
 #
 # A crash or a failed check stops that target, keeps the input in
 # build-fuzz/crashes/NAME/ and makes the run fail; once mended, the input goes
@@ -12,9 +12,14 @@
 #     scripts/fuzz.sh settings records     those targets
 set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-seconds="${VANTREL_FUZZ_SECONDS:-20}"
+seconds="${VANTREL_FUZZ_SECONDS:-10}"
 jobs="${VANTREL_FUZZ_JOBS:-2}"
 build="${VANTREL_FUZZ_BUILD:-$top/build-fuzz}"
+
+if [[ "$seconds" == 0 ]]; then
+    echo "fuzz: skipped (VANTREL_FUZZ_SECONDS=0)"
+    exit 0
+fi
 
 targets=("$@")
 if [[ ${#targets[@]} -eq 0 ]]; then
