@@ -31,12 +31,24 @@ LRESULT ListsProcedure(HWND, UINT, WPARAM, LPARAM) {
     return FALSE;
 }
 
-// A dialog holding the two lists, standing in for the main window.
-HWND Lists() {
-    static const HWND window = CreateDialog(&ListsModule, "FUZZLISTS", nullptr, ListsProcedure);
-    FUZZ_CHECK(window != nullptr);
-    return window;
-}
+// A dialog holding the two lists, standing in for the main window; made anew
+// for every input, so that no list carries state from the input before.
+class Lists {
+public:
+    Lists() : window_(CreateDialog(&ListsModule, "FUZZLISTS", nullptr, ListsProcedure)) {
+        FUZZ_CHECK(window_ != nullptr);
+    }
+    ~Lists() {
+        DestroyWindow(window_);
+        PumpMessages();
+    }
+    Lists(const Lists&) = delete;
+    Lists& operator=(const Lists&) = delete;
+    HWND get() const { return window_; }
+
+private:
+    HWND window_;
+};
 
 using Items = std::vector<std::pair<std::string, long>>;
 
@@ -184,7 +196,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     App.OrderFilePath = FuzzFilePath("order.db");
     WriteFuzzFile(App.CompanyFilePath, files.companyFile);
     WriteFuzzFile(App.OrderFilePath, files.orderFile);
-    App.MainWindow = Lists();
+    const Lists lists;
+    App.MainWindow = lists.get();
     ClearRecordedMessageBoxes();
     CheckCompanies(App.MainWindow, CompaniesOf(files.companyFile));
     CheckOrders(App.MainWindow, OrdersOf(files.orderFile));
@@ -198,5 +211,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadOrder(-1, order);
     ReadOrder(CountOrders() + 1, order);
     ClearRecordedMessageBoxes();
+    App.MainWindow = nullptr;
     return 0;
 }
