@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Date texts as anyone may type them into the report fields or leave them in
 // an order's OrderDate: read into parts and keys, and the presets for any day.
 #include "fuzz/fuzz_support.h"

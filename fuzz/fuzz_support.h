@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the fuzz targets share. Each target is one LLVMFuzzerTestOneInput over
 // one reader of outside input. The same source runs under libFuzzer in the
 // fuzz build (fuzz/CMakeLists.txt, clang) and over the seeds and the kept

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Data files as anything may leave them (another program, a damaged disk, a
 // file named by hand in the settings): listed in the main window's two lists,
 // read record by record, searched and walked whole.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The order report and the payment report over any order file and company
 // file and any two date texts: built in memory and from the data files, as
 // the listing and the report command build them.

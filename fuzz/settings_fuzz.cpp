@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file as any editor, another program or a damaged disk may
 // leave it: read through the settings table and the profile calls with every
 // buffer size that cuts, keys written back, and read again.

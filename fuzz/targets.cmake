@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The fuzz targets: a name, the source that holds its LLVMFuzzerTestOneInput,
 # and the program libraries it reaches. Seeds lie in corpus/NAME, crashers
 # kept as regression cases in regressions/NAME. See fuzz/README.md.

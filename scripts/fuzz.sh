@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets of fuzz/ with clang and libFuzzer (with
 # AddressSanitizer and UndefinedBehaviorSanitizer) and runs each for
 # VANTREL_FUZZ_SECONDS seconds (0 skips it all), VANTREL_FUZZ_JOBS at a time,

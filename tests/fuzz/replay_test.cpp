@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fuzz target over its seeds and over every crasher kept from its runs, one
 // test per file, under the test build's sanitizers. A target without seeds
 // fails as a suite with no tests.
