@@ -8,6 +8,7 @@
 #include "app/short_date.h"
 #include "platform/clock.h"
 #include "resources/resource_ids.h"
+#include "store/backups.h"
 #include "store/form_mapping.h"
 #include "store/money_text.h"
 #include "store/record_store.h"
@@ -205,10 +206,11 @@ void FinishNewOrder(HWND window) {
 // of a company whose orders must stay.
 void DeleteCurrentCompany(HWND window) {
     // The company goes only with its orders: orders left without their company
-    // would pass to a later company that got its identifier. When nothing
-    // could be removed (the store has said why), the company stays, as after No.
+    // would pass to a later company that got its identifier. The files are
+    // backed up first. When nothing could be backed up or removed (the store
+    // has said why), the company stays, as after No.
     if (UserSaysYes(window, "Delete company and all its orders?") && App.CurrentCompany.Position != -1 &&
-        StillAsRead(window, ChangedFile::Company) &&
+        StillAsRead(window, ChangedFile::Company) && BackUpDataFiles() &&
         DeleteCompanyWithOrders(App.CurrentCompany.Position, App.CurrentCompany.record.CompanyID) !=
             CompanyDeletion::Nothing) {
         App.CurrentCompany.Position = -1;
@@ -227,7 +229,8 @@ void DeleteCurrentOrder(HWND window) {
     SaveCompanyIfChanged(window);
     if (!UserSaysYes(window, "Delete order?"))
         return;
-    if (App.CurrentOrder.Position != -1 && !StillAsRead(window, ChangedFile::Order))
+    // With no order shown there is nothing to remove and nothing to back up.
+    if (App.CurrentOrder.Position != -1 && (!StillAsRead(window, ChangedFile::Order) || !BackUpDataFiles()))
         return;
     DeleteOrder(App.CurrentOrder.Position);
     ClearOrderFields(window);

@@ -3,6 +3,7 @@
 
 #include "app/app_state.h"
 #include "resources/resource_ids.h"
+#include "store/backups.h"
 #include "store/money_text.h"
 #include "store/record_checksum.h"
 #include "store/record_store.h"
@@ -255,7 +256,8 @@ void SaveCompanyIfChanged(HWND window) {
         return;
     CollectCompany(window, App.CurrentCompany.record);
     const std::uint32_t checksum = CompanyChecksum(App.CurrentCompany);
-    if (checksum == App.CompanyReferenceChecksum)
+    // The day's first change is backed up first; no backup, no change.
+    if (checksum == App.CompanyReferenceChecksum || !BackUpBeforeFirstChangeOfDay())
         return;
     const CompanyRecord* asRead = App.CompanyAsRead ? &*App.CompanyAsRead : nullptr;
     switch (WriteCompanyIfUnchanged(App.CurrentCompany, asRead)) {
@@ -278,7 +280,7 @@ void SaveOrderIfChanged(HWND window) {
         return;
     CollectOrder(window, App.CurrentOrder.record);
     const std::uint32_t checksum = OrderChecksum(App.CurrentOrder);
-    if (checksum == App.OrderReferenceChecksum)
+    if (checksum == App.OrderReferenceChecksum || !BackUpBeforeFirstChangeOfDay())
         return;
     const OrderRecord* asRead = App.OrderAsRead ? &*App.OrderAsRead : nullptr;
     switch (WriteOrderIfUnchanged(App.CurrentOrder, asRead)) {

@@ -32,10 +32,12 @@ std::uint32_t OrderChecksum(const OrderInMemory& order);
 
 // Collect the fields into the current record and write it when it changed.
 // Nothing happens while there is no current company (and, for the order, no
-// current order). The reference checksum follows only a write that succeeded,
-// so a failed write is tried again at the next save. A record is written only
-// where it was read (record_store.h); when another program changed its file,
-// the record is forgotten as the current one (ForgetChangedRecord).
+// current order). The first change of a day is backed up first, and a failed
+// backup stops the write. The reference checksum follows only a write that
+// succeeded, so a failed write is tried again at the next save. A record is
+// written only where it was read (record_store.h); when another program
+// changed its file, the record is forgotten as the current one
+// (ForgetChangedRecord).
 void SaveCompanyIfChanged(HWND window);
 void SaveOrderIfChanged(HWND window);
 

@@ -65,6 +65,8 @@ inline constexpr SettingKey EnvelopeFontHeight{"EnvelopeFontHeight", "13", 19};
 inline constexpr SettingKey EnvelopePrintReturn{"EnvelopePrintReturn", "1", 0};
 inline constexpr SettingKey EnvelopeOrient{"EnvelopeOrient", "1", 0};
 inline constexpr SettingKey EnvelopePrinter{"EnvelopePrinter", "", 143};
+// How many backup sets of the data files are kept; 0 makes none.
+inline constexpr SettingKey BackupCount{"BackupCount", "20", 0};
 } // namespace Setting
 
 // The whole table, in the order above.
@@ -95,6 +97,7 @@ inline constexpr const SettingKey* AllSettings[] = {
     &Setting::EnvelopePrintReturn,
     &Setting::EnvelopeOrient,
     &Setting::EnvelopePrinter,
+    &Setting::BackupCount,
 };
 
 // Reads a text key of the settings file (App.SettingsFileName, section

@@ -2,6 +2,7 @@
 // The editing steps of the main window, driven as the user drives them.
 #include "app/app_state.h"
 #include "app/winmain.h"
+#include "platform/profile.h"
 #include "platform/seams.h"
 #include "platform/shell.h"
 #include "resources/resource_ids.h"
@@ -23,6 +24,8 @@ protected:
                      MakeOrder(1, "Saw blades", "Arrived")});
         Start();
     }
+
+    static void TurnBackupsOff() { WritePrivateProfileString("Vantrel", "BackupCount", "0", "VANTREL.INI"); }
 
     int OrderIndex(const char* text) const {
         for (int i = 0; i < Count(IDC_ORDERLIST); ++i)
@@ -111,6 +114,7 @@ TEST_F(EditingFlow, DeleteCompanyKeepsTheCompanyWhenItsOrdersCannotBeRemoved) {
     PickCompany("Acme Tools");
     const std::string companies = CompanyFile();
     const std::string orders = OrderFile();
+    TurnBackupsOff();                     // the renames counted are the deletion's own
     FailFileCallOf("RenameFile", 1, EIO); // the order file's rewrite cannot take its place
     SetNextMessageBoxAnswer(IDYES);
     Command(IDC_DELETECOMPANY);
@@ -127,6 +131,7 @@ TEST_F(EditingFlow, DeleteCompanyThatKeepsOnlyTheCompanySaysWhatWasRemoved) {
     StartWithTwoCompanies();
     PickCompany("Acme Tools");
     const std::string companies = CompanyFile();
+    TurnBackupsOff();
     FailFileCallOf("RenameFile", 2, EIO);
     SetNextMessageBoxAnswer(IDYES);
     Command(IDC_DELETECOMPANY);

@@ -79,7 +79,9 @@ TEST_F(LongWindowsFolder, BothDataFilesKeepTheirWholePathsFromStartToReport) {
     EXPECT_EQ(ReadWholeFile(InFolder("company.db")).size(), sizeof(CompanyRecord));
     EXPECT_EQ(Items(IDC_COMPANYLIST), std::vector<std::string>{"Far Away Supply"});
     for (const std::string& name : FolderEntries())
-        EXPECT_TRUE(name == "VANTREL.INI" || name == "WIN.INI" || name == "company.db" || name == "order.db") << name;
+        EXPECT_TRUE(name == "VANTREL.INI" || name == "WIN.INI" || name == "company.db" || name == "order.db" ||
+                    name == "backups")
+            << name;
     EXPECT_EQ(RecordedMessageBoxes().size(), 1u) << "only the question";
 
     const char* arguments[] = {"report", "orders", "03/01/95", "03/31/95"};

@@ -20,7 +20,7 @@ TEST_F(Settings, EveryKeyHasOneEntryInTheTable) {
     std::set<std::string> names;
     for (const SettingKey* key : AllSettings)
         EXPECT_TRUE(names.insert(key->name).second) << key->name;
-    EXPECT_EQ(names.size(), 26u);
+    EXPECT_EQ(names.size(), 27u);
 }
 
 TEST_F(Settings, MissingFileSectionOrKeyGivesTheDefaults) {
@@ -34,6 +34,7 @@ TEST_F(Settings, MissingFileSectionOrKeyGivesTheDefaults) {
         EXPECT_EQ(ReadSettingInt(Setting::NextCompanyID), 1);
         EXPECT_EQ(ReadSettingInt(Setting::EnvelopeOrient), 1);
         EXPECT_EQ(ReadSettingInt(Setting::PrintReturn), 0);
+        EXPECT_EQ(ReadSettingInt(Setting::BackupCount), 20);
         if (!contents) {
             EXPECT_FALSE(FileExists(SettingsPath())) << "reading creates nothing";
         }
