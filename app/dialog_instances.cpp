@@ -2,6 +2,7 @@
 #include "app/dialog_instances.h"
 
 #include "app/app_state.h"
+#include "backups/restore_dialog.h"
 #include "reports/date_dialog.h"
 #include "reports/report_dialog.h"
 #include "search/find_company.h"
@@ -15,6 +16,7 @@ void MakeDialogInstances() {
     Instances.About = MakeProcInstance(ABOUTPROC, App.AppInstance);
     Instances.Date = MakeProcInstance(DATEPROC, App.AppInstance);
     Instances.Report = MakeProcInstance(REPORTPROC, App.AppInstance);
+    Instances.RestoreBackup = MakeProcInstance(RESTOREBACKUPPROC, App.AppInstance);
 }
 
 void FreeDialogInstances() {
@@ -23,5 +25,6 @@ void FreeDialogInstances() {
     FreeProcInstance(Instances.About);
     FreeProcInstance(Instances.Date);
     FreeProcInstance(Instances.Report);
+    FreeProcInstance(Instances.RestoreBackup);
     Instances = DialogInstances{};
 }

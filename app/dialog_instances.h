@@ -11,6 +11,7 @@ struct DialogInstances {
     DLGPROC About = nullptr;
     DLGPROC Date = nullptr;
     DLGPROC Report = nullptr;
+    DLGPROC RestoreBackup = nullptr;
 };
 
 extern DialogInstances Instances;

@@ -109,6 +109,7 @@ struct SystemMenuItem {
 // The program's own items, after one separator below the system's; WNDPROC
 // dispatches their WM_SYSCOMMAND.
 constexpr SystemMenuItem SystemMenuItems[] = {
+    {IDM_RESTOREBACKUP, "&Restore Backup..."},
     {IDM_ABOUT, "&About..."},
 };
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's procedure: one step for each message and command.
 #include "app/app_state.h"
+#include "app/data_commands.h"
 #include "app/editing_flow.h"
 #include "app/main_window.h"
 #include "app/main_window_messages.h"
@@ -106,6 +107,9 @@ LRESULT Command(HWND window, WPARAM wParam, LPARAM lParam) {
 // The program's items on the system menu; FALSE for the system's own commands.
 BOOL SystemCommand(HWND window, WPARAM command) {
     switch (static_cast<int>(command)) {
+    case IDM_RESTOREBACKUP:
+        StartRestoreBackup(window);
+        return TRUE;
     case IDM_ABOUT:
         StartAbout(window);
         return TRUE;

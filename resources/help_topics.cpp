@@ -21,7 +21,7 @@ const HelpTopic ProgramHelpTopics[] = {
      "the cap beside Tax guesses the tax.\n\n"
      "Move the mouse pointer over any control, or click it with the right mouse button, and the line at the "
      "bottom of the window tells you what it is for.\n\n"
-     "See also the topics Companies, Orders, Labels, Envelopes, Setup and Reports."},
+     "See also the topics Companies, Orders, Labels, Envelopes, Setup, Reports and Backups."},
     {"Companies", "Companies",
      "To add a company: click New beside the Companies list. The company fields empty and the cursor is in the "
      "Company field. Type the name, contact and extension, address, the address for returned merchandise (RM "
@@ -104,5 +104,20 @@ const HelpTopic ProgramHelpTopics[] = {
      "arrived yet.\n\n"
      "The report opens in the Report Listing window, where you can read it and click Print to print it on your "
      "default printer. Cancel closes the window."},
+    {"Backups", "Backups",
+     "Vantrel keeps copies of your company and order files, so that a company deleted by mistake can be had back. "
+     "A backup is made before every deletion and before the first change of each day.\n\n"
+     "The backups are kept in the folder backups inside Vantrel's own folder: usually "
+     "~/.local/share/vantrel/backups, or the folder backups in the folder VANTREL_WINDIR names when it is set. "
+     "Each backup is a folder named by its date and time, holding a copy of each file. The newest 20 are kept; for "
+     "another number, set BackupCount in VANTREL.INI (press N on the main window to edit it). BackupCount=0 turns "
+     "backups off.\n\n"
+     "To go back to a backup: choose Restore Backup... on the window's system menu (click the window's background "
+     "with the right mouse button, or press Alt+Space), pick the backup by its date and time (each shows how many "
+     "companies and orders it holds), click Restore and answer Yes. Your companies and orders as they are at that "
+     "moment are backed up first, so a restore can itself be taken back. The lists then show the restored "
+     "companies; pick one to go on.\n\n"
+     "When a backup cannot be made (a full disk, a folder that cannot be written), Vantrel says so and does not make "
+     "the change the backup was to protect. Make room, or turn backups off with BackupCount=0."},
 };
 const std::size_t ProgramHelpTopicCount = sizeof ProgramHelpTopics / sizeof ProgramHelpTopics[0];

@@ -6,8 +6,9 @@
 namespace {
 
 const DialogTemplate* const Templates[] = {
-    &VantrelTemplate,      &SplashTemplate,     &AboutTemplate,         &DialTemplate, &SetupTemplate,
-    &FindCustomerTemplate, &PrintLabelTemplate, &PrintEnvelopeTemplate, &DateTemplate, &ReportTemplate,
+    &VantrelTemplate, &SplashTemplate,       &AboutTemplate,      &DialTemplate,
+    &SetupTemplate,   &FindCustomerTemplate, &PrintLabelTemplate, &PrintEnvelopeTemplate,
+    &DateTemplate,    &ReportTemplate,       &TransferTemplate,   &RestoreBackupTemplate,
 };
 
 } // namespace

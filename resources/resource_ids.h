@@ -117,7 +117,10 @@ constexpr int IDC_LABELMISC = 2204;
 constexpr int IDC_LABELTOTAL = 2205;
 
 // ---- commands ------------------------------------------------------------------------------
-constexpr int IDM_ABOUT = 100;            // system menu item
+constexpr int IDM_ABOUT = 100; // system menu items
+constexpr int IDM_EXPORT = 110;
+constexpr int IDM_IMPORT = 111;
+constexpr int IDM_RESTOREBACKUP = 112;
 constexpr int IDM_NEXTOUTSTANDING = 7000; // F5
 constexpr int IDM_FIND = 7001;            // F3
 
@@ -185,3 +188,15 @@ constexpr UINT SplashTimerID = 1;
 constexpr UINT SplashMilliseconds = 2000;
 constexpr int IDC_ABOUTOK = 100;
 constexpr int IDC_ABOUTVERSION = 0;
+// ---- export and import (TRANSFER) -----------------------------------------------------------------
+constexpr int IDC_TRANSFERTEXT = 100;      // what the dialog is for
+constexpr int IDC_TRANSFERCOMPANIES = 200; // "&Companies": chooses and goes on
+constexpr int IDC_TRANSFERORDERS = 201;    // "&Orders"
+constexpr int IDC_TRANSFERCANCEL = 202;
+constexpr int IDC_TRANSFERHELP = 950;
+// ---- restore backup (RESTOREBACKUP) ---------------------------------------------------------------
+constexpr int IDC_BACKUPLIST = 100;   // the sets, newest first
+constexpr int IDC_BACKUPFOLDER = 101; // where they are kept
+constexpr int IDC_RESTORE = 200;
+constexpr int IDC_RESTORECANCEL = 201;
+constexpr int IDC_RESTOREHELP = 950;

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/data_commands.h"
+
+#include "app/app_state.h"
+#include "app/control_groups.h"
+#include "app/dialog_instances.h"
+#include "app/editing_flow.h"
+#include "app/main_window_messages.h"
+#include "backups/restore_dialog.h"
+#include "resources/resource_ids.h"
+#include "store/form_mapping.h"
+#include "store/record_store.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr WPARAM NoSelection = static_cast<WPARAM>(-1);
+
+// The window as FillMainWindow leaves it, over the files as they are now.
+void ShowFilesAfresh(HWND window) {
+    std::memset(&App.CurrentCompany, 0, sizeof App.CurrentCompany);
+    App.CurrentCompany.Position = -1;
+    App.CurrentOrder = OrderInMemory();
+    App.CompanyAsRead.reset();
+    App.OrderAsRead.reset();
+    App.NextOutstandingPos = -1;
+    App.LastFoundPosition = -1;
+    App.EditMode = ModeNormal;
+    ShowCompany(window, App.CurrentCompany.record);
+    ListCompanies(window);
+    SendDlgItemMessage(window, IDC_COMPANYLIST, LB_SETCURSEL, NoSelection, 0);
+    EnableOrderControls(window, TRUE);
+    ClearOrderFields(window);
+    SendDlgItemMessage(window, IDC_ORDERLIST, LB_RESETCONTENT, 0, 0);
+    EnableOrderControls(window, FALSE);
+    for (const int done : {IDC_DONECOMPANY, IDC_DONEORDER}) {
+        EnableWindow(GetDlgItem(window, done), FALSE);
+        ShowWindow(GetDlgItem(window, done), SW_HIDE);
+    }
+    EnableCompanyControls(window, TRUE);
+    EnableControls(window, {IDC_COMPANYLIST, IDC_NEWCOMPANY, IDC_DELETECOMPANY, IDC_FINDCOMPANY}, TRUE);
+    EnableControls(window, {IDC_NEWORDER, IDC_ORDERLIST, IDC_ENVELOPE, IDC_LABEL, IDC_MEMO}, FALSE);
+}
+
+} // namespace
+
+void StartRestoreBackup(HWND window) {
+    SaveCurrentRecords(window);
+    if (DialogBox(App.AppInstance, "RESTOREBACKUP", window, Instances.RestoreBackup) == BackupRestored)
+        ShowFilesAfresh(window);
+}
