@@ -112,9 +112,11 @@ struct SystemPrinter {
 };
 
 // Writes WIN.INI [PrinterPorts] anew from the system's printers (through
-// CUPS) and the PDF printer, one entry "name=DRIVER,PORT:,15,45" each, and
-// sets [windows] device ("name,DRIVER,PORT:") to the system's default printer
-// when the entry is missing (the PDF printer when there is none).
+// CUPS) and the PDF printer, one entry "name=DRIVER,PORT,15,45" each, and
+// sets [windows] device ("name,DRIVER,PORT") to the system's default printer
+// when the entry is missing (the PDF printer when there is none). A queue's
+// port is its name in brackets ("[Laser]"), so that no port contains another;
+// a default written with an earlier version's port ("Laser:") is renamed.
 void RefreshPrinterPorts();
 // The same with the system's printers given, for tests.
 void RefreshPrinterPortsFrom(const std::vector<SystemPrinter>& printers);

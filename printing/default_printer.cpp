@@ -2,13 +2,13 @@
 #include "printing/default_printer.h"
 
 #include "platform/gdi.h"
-#include "platform/profile.h"
 #include "printing/device_entry.h"
+#include "printing/whole_profile_text.h"
 
 HDC CreateDefaultPrinterDC() {
-    char value[80];
-    GetProfileString("windows", "device", ",,,", value, sizeof value);
-    const DeviceEntry entry = SplitDeviceEntry(value);
+    // Read whole: a queue's name alone may be longer than the 79 characters
+    // the entry was once read with, and a cut entry names no printer.
+    const DeviceEntry entry = SplitDeviceEntry(WholeProfileString("windows", "device", ",,,").c_str());
     if (!entry.complete)
         return nullptr;
     return CreateDC(entry.driver.c_str(), entry.device.c_str(), entry.port.c_str(), nullptr);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // CUPS queues through Qt PrintSupport: each queue is a device of driver
-// "CUPS" on the port "<queue>:".
+// "CUPS" on the port "[<queue>]".
 #include "platform/qt/printer_drivers.h"
 #include "platform/qt/printer_settings.h"
 

@@ -19,6 +19,27 @@ std::string DeviceString(const std::string& name, const char* driver, const std:
     return name + "," + driver + "," + port;
 }
 
+// A queue's port: its name between brackets, which no listed name holds, so
+// no port is part of another ("[Laser]" is not within "[Upstairs_Laser]")
+// and the printer list's matching by contained ports finds the right one.
+std::string QueuePort(const std::string& name) {
+    return "[" + name + "]";
+}
+
+// A default printer written with the port of earlier versions ("Laser:") is
+// given its port as it is now named.
+void RenameOldQueuePort(const std::vector<SystemPrinter>& printers) {
+    char device[512] = {};
+    GetProfileString("windows", "device", "", device, sizeof device);
+    for (const SystemPrinter& printer : printers) {
+        if (Listable(printer.name) && device == DeviceString(printer.name, "CUPS", printer.name + ":")) {
+            WriteProfileString("windows", "device",
+                               DeviceString(printer.name, "CUPS", QueuePort(printer.name)).c_str());
+            return;
+        }
+    }
+}
+
 } // namespace
 
 void RefreshPrinterPortsFrom(const std::vector<SystemPrinter>& printers) {
@@ -28,7 +49,7 @@ void RefreshPrinterPortsFrom(const std::vector<SystemPrinter>& printers) {
         if (!Listable(printer.name)) {
             continue;
         }
-        const std::string port = printer.name + ":";
+        const std::string port = QueuePort(printer.name);
         WriteProfileString("PrinterPorts", printer.name.c_str(), ("CUPS," + port + ",15,45").c_str());
         if (printer.isDefault) {
             defaultDevice = DeviceString(printer.name, "CUPS", port);
@@ -39,6 +60,8 @@ void RefreshPrinterPortsFrom(const std::vector<SystemPrinter>& printers) {
     char device[2] = {};
     if (GetProfileString("windows", "device", "", device, sizeof device) == 0) {
         WriteProfileString("windows", "device", defaultDevice.c_str());
+    } else {
+        RenameOldQueuePort(printers);
     }
 }
 

@@ -74,7 +74,7 @@ TEST_F(CupsJobTest, TheQueueIsListedInWinIni) {
     RefreshPrinterPorts();
     char value[80] = {};
     GetProfileString("PrinterPorts", Queue, "", value, sizeof value);
-    EXPECT_STREQ(value, "CUPS,VantrelTest:,15,45");
+    EXPECT_STREQ(value, "CUPS,[VantrelTest],15,45");
     GetProfileString("PrinterPorts", PdfPrinterName, "", value, sizeof value);
     EXPECT_STREQ(value, "PDF,PDF:,15,45");
 }
@@ -83,21 +83,21 @@ TEST_F(CupsJobTest, AnEnvelopeJobTakesTheManualEnvelopeFeedTheQueueOffers) {
     HMODULE driver = LoadLibrary("CUPS.DRV");
     ASSERT_NE(driver, nullptr);
     auto extDeviceMode = reinterpret_cast<EXTDEVICEMODE>(GetProcAddress(driver, "ExtDeviceMode"));
-    const int size = extDeviceMode(nullptr, driver, nullptr, Queue, "VantrelTest:", nullptr, nullptr, 0);
+    const int size = extDeviceMode(nullptr, driver, nullptr, Queue, "[VantrelTest]", nullptr, nullptr, 0);
     ASSERT_GT(size, 0);
     std::vector<char> block(static_cast<std::size_t>(size));
     auto* settings = reinterpret_cast<DEVMODE*>(block.data());
-    ASSERT_EQ(extDeviceMode(nullptr, driver, settings, Queue, "VantrelTest:", nullptr, nullptr, DM_COPY), 1);
+    ASSERT_EQ(extDeviceMode(nullptr, driver, settings, Queue, "[VantrelTest]", nullptr, nullptr, DM_COPY), 1);
     std::vector<char> changed = block;
     auto* envelope = reinterpret_cast<DEVMODE*>(changed.data());
     envelope->dmFields = DM_ORIENTATION | DM_PAPERSIZE | DM_PAPERLENGTH | DM_PAPERWIDTH | DM_DEFAULTSOURCE;
     envelope->dmDefaultSource = DMBIN_ENVMANUAL;
     envelope->dmPaperSize = DMPAPER_USER;
     envelope->dmOrientation = DMORIENT_LANDSCAPE;
-    ASSERT_EQ(extDeviceMode(nullptr, driver, settings, Queue, "VantrelTest:", envelope, nullptr, DM_MODIFY | DM_COPY),
+    ASSERT_EQ(extDeviceMode(nullptr, driver, settings, Queue, "[VantrelTest]", envelope, nullptr, DM_MODIFY | DM_COPY),
               1);
 
-    HDC dc = CreateDC("CUPS", Queue, "VantrelTest:", settings);
+    HDC dc = CreateDC("CUPS", Queue, "[VantrelTest]", settings);
     ASSERT_NE(dc, nullptr);
     EXPECT_GT(GetDeviceCaps(dc, HORZRES), GetDeviceCaps(dc, VERTRES));
     const int before = NewestJob();
@@ -127,7 +127,7 @@ TEST_F(CupsJobTest, AnEnvelopeJobTakesTheManualEnvelopeFeedTheQueueOffers) {
 }
 
 TEST_F(CupsJobTest, AnAbandonedJobReachesNoQueue) {
-    HDC dc = CreateDC("CUPS", Queue, "VantrelTest:", nullptr);
+    HDC dc = CreateDC("CUPS", Queue, "[VantrelTest]", nullptr);
     ASSERT_NE(dc, nullptr);
     const int before = NewestJob();
     DOCINFO info{10, "Vantrel Label", nullptr};

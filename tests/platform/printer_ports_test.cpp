@@ -37,16 +37,25 @@ TEST_F(PrinterPortsTest, ListsTheSystemsPrintersAndThePdfPrinter) {
     WriteProfileString("PrinterPorts", "Old Printer", "HPPCL,LPT1:,15,45");
     RefreshPrinterPortsFrom({{"Office", false}, {"Laser", true}});
     EXPECT_EQ(PortNames(), (std::vector<std::string>{"Office", "Laser", "Vantrel PDF Printer"}));
-    EXPECT_EQ(Profile("PrinterPorts", "Office"), "CUPS,Office:,15,45");
-    EXPECT_EQ(Profile("PrinterPorts", "Laser"), "CUPS,Laser:,15,45");
+    EXPECT_EQ(Profile("PrinterPorts", "Office"), "CUPS,[Office],15,45");
+    EXPECT_EQ(Profile("PrinterPorts", "Laser"), "CUPS,[Laser],15,45");
     EXPECT_EQ(Profile("PrinterPorts", "Vantrel PDF Printer"), "PDF,PDF:,15,45");
-    EXPECT_EQ(Profile("windows", "device"), "Laser,CUPS,Laser:");
+    EXPECT_EQ(Profile("windows", "device"), "Laser,CUPS,[Laser]");
 }
 
 TEST_F(PrinterPortsTest, KeepsADeviceEntryThatIsThere) {
-    WriteProfileString("windows", "device", "Office,CUPS,Office:");
+    WriteProfileString("windows", "device", "Office,CUPS,[Office]");
     RefreshPrinterPortsFrom({{"Office", false}, {"Laser", true}});
-    EXPECT_EQ(Profile("windows", "device"), "Office,CUPS,Office:");
+    EXPECT_EQ(Profile("windows", "device"), "Office,CUPS,[Office]");
+    WriteProfileString("windows", "device", "Other,HPPCL,Laser:");
+    RefreshPrinterPortsFrom({{"Office", false}, {"Laser", true}});
+    EXPECT_EQ(Profile("windows", "device"), "Other,HPPCL,Laser:");
+}
+
+TEST_F(PrinterPortsTest, ADefaultWithTheOldPortOfItsQueueIsGivenTheNewOne) {
+    WriteProfileString("windows", "device", "Upstairs_Laser,CUPS,Upstairs_Laser:");
+    RefreshPrinterPortsFrom({{"Laser", true}, {"Upstairs_Laser", false}});
+    EXPECT_EQ(Profile("windows", "device"), "Upstairs_Laser,CUPS,[Upstairs_Laser]");
 }
 
 TEST_F(PrinterPortsTest, WithoutADefaultPrinterThePdfPrinterBecomesTheDevice) {
@@ -84,14 +93,14 @@ TEST_F(PrinterPortsTest, ARefreshUnderWayIsWrittenBeforeWinIniIsRead) {
     });
     EXPECT_EQ(ReadWholeFile(PathOf("WIN.INI")).find("Office"), std::string::npos); // nothing written yet
     answer.set_value();
-    EXPECT_EQ(Profile("PrinterPorts", "Office"), "CUPS,Office:,15,45");
-    EXPECT_EQ(Profile("windows", "device"), "Office,CUPS,Office:");
+    EXPECT_EQ(Profile("PrinterPorts", "Office"), "CUPS,[Office],15,45");
+    EXPECT_EQ(Profile("windows", "device"), "Office,CUPS,[Office]");
 }
 
 TEST_F(PrinterPortsTest, AWriteDuringARefreshComesAfterIt) {
     RefreshPrinterPortsSoon([] { return std::vector<SystemPrinter>{{"Office", true}, {"Laser", false}}; });
-    WriteProfileString("windows", "device", "Laser,CUPS,Laser:");
-    EXPECT_EQ(Profile("windows", "device"), "Laser,CUPS,Laser:");
+    WriteProfileString("windows", "device", "Laser,CUPS,[Laser]");
+    EXPECT_EQ(Profile("windows", "device"), "Laser,CUPS,[Laser]");
     EXPECT_EQ(PortNames(), (std::vector<std::string>{"Office", "Laser", "Vantrel PDF Printer"}));
 }
 
@@ -100,5 +109,5 @@ TEST_F(PrinterPortsTest, APrinterDcWaitsForTheRefresh) {
     HDC dc = CreateDC("PDF", "Vantrel PDF Printer", "PDF:", nullptr);
     EXPECT_NE(dc, nullptr);
     DeleteDC(dc);
-    EXPECT_NE(ReadWholeFile(PathOf("WIN.INI")).find("Laser=CUPS,Laser:,15,45"), std::string::npos);
+    EXPECT_NE(ReadWholeFile(PathOf("WIN.INI")).find("Laser=CUPS,[Laser],15,45"), std::string::npos);
 }

@@ -3,8 +3,11 @@
 // the test's own server, read back from the PDF file the queue writes.
 #include "app/app_state.h"
 #include "platform/printer.h"
+#include "platform/profile.h"
+#include "printing/default_printer.h"
 #include "printing/envelope_dialog.h"
 #include "printing/label_dialog.h"
+#include "reports/print_listing.h"
 #include "resources/resource_ids.h"
 #include "store/settings.h"
 #include "tests/printing/pdf_text.h"
@@ -14,12 +17,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
 
 namespace {
 
 constexpr const char* LabelQueue = "VantrelLabels";
 constexpr const char* EnvelopeQueue = "VantrelEnvelopes";
+// A name of 100 characters, as CUPS allows: the device entry is far longer
+// than the 79 characters it was once read with.
+const std::string LongQueue = "Vantrel_Queue_With_A_Name_As_Long_As_CUPS_Allows_" + std::string(50, 'Q');
 
 class PrintQueueTest : public PrintDialogTest {
 protected:
@@ -33,7 +40,8 @@ protected:
         Cups() = std::make_unique<PrivateCups>();
         std::string error;
         if (!Cups()->Start(cupsd, error) || !Cups()->AddPdfQueue(LabelQueue, OutputOf(LabelQueue), error) ||
-            !Cups()->AddPdfQueue(EnvelopeQueue, OutputOf(EnvelopeQueue), error))
+            !Cups()->AddPdfQueue(EnvelopeQueue, OutputOf(EnvelopeQueue), error) ||
+            !Cups()->AddPdfQueue(LongQueue, OutputOf(LongQueue.c_str()), error))
             Failure() = error;
     }
     static void TearDownTestSuite() { Cups().reset(); }
@@ -49,11 +57,20 @@ protected:
 
     static std::string OutputOf(const char* queue) { return Cups()->Folder() + "/out/" + queue + ".pdf"; }
 
+    // The pages the queue wrote, once its jobs are done.
+    static std::vector<PdfPage> PagesOf(const char* queue) {
+        std::string error;
+        EXPECT_TRUE(Cups()->WaitForJobs(120, error)) << error;
+        std::vector<PdfPage> pages = ReadPdfPages(OutputOf(queue), error);
+        EXPECT_TRUE(error.empty()) << error;
+        return pages;
+    }
+
     // Prints with the dialog and gives the pages the queue wrote.
     std::vector<PdfPage> Print(const char* templateName, DLGPROC procedure, const char* queue) {
         EXPECT_EQ(Run(templateName, procedure,
                       [&](HWND dialog) {
-                          const std::string choice = std::string(queue) + " on " + queue + ":";
+                          const std::string choice = std::string(queue) + " on [" + queue + "]";
                           EXPECT_GE(SendDlgItemMessage(dialog, IDC_PRINTERLIST, CB_SELECTSTRING,
                                                        static_cast<WPARAM>(-1),
                                                        reinterpret_cast<LPARAM>(choice.c_str())),
@@ -63,11 +80,7 @@ protected:
                   1);
         EXPECT_TRUE(RecordedMessageBoxes().empty());
         EXPECT_EQ(Device(), PdfDevice);
-        std::string error;
-        EXPECT_TRUE(Cups()->WaitForJobs(120, error)) << error;
-        std::vector<PdfPage> pages = ReadPdfPages(OutputOf(queue), error);
-        EXPECT_TRUE(error.empty()) << error;
-        return pages;
+        return PagesOf(queue);
     }
 
     static std::unique_ptr<PrivateCups>& Cups() {
@@ -125,7 +138,7 @@ TEST_F(PrintQueueTest, LabelLinesInOrderCentredOnTheLabel) {
             << lines[i].text;
     }
     EXPECT_NEAR(Down(lines[0].yMin), CentredTop(47, pitch), Tolerance);
-    EXPECT_EQ(Stored("LabelPrinter"), std::string(LabelQueue) + " on " + LabelQueue + ":");
+    EXPECT_EQ(Stored("LabelPrinter"), std::string(LabelQueue) + " on [" + LabelQueue + "]");
 }
 
 TEST_F(PrintQueueTest, EnvelopeTurnedToLandscapeWithTheReturnAddressInTheCorner) {
@@ -161,6 +174,28 @@ TEST_F(PrintQueueTest, EnvelopeTurnedToLandscapeWithTheReturnAddressInTheCorner)
             << lines[i].text;
     }
     EXPECT_NEAR(Down(lines[3].yMin), CentredTop(205, pitch), Tolerance);
+}
+
+TEST_F(PrintQueueTest, AQueueWithALongNamePrintsLabelsAndReports) {
+    const std::vector<PdfPage> label = Print("PRINTLABEL", LABELPROC, LongQueue.c_str());
+    ASSERT_EQ(label.size(), 1u);
+    ASSERT_FALSE(label[0].Lines().empty());
+    EXPECT_EQ(label[0].Lines()[0].text, "Acme Tools");
+
+    // A report prints on the default printer, here the long-named queue.
+    std::remove(OutputOf(LongQueue.c_str()).c_str());
+    WriteProfileString("windows", "device", (LongQueue + ",CUPS,[" + LongQueue + "]").c_str());
+    HDC printer = CreateDefaultPrinterDC();
+    ASSERT_NE(printer, nullptr);
+    EXPECT_TRUE(PrintListingOn(printer, "Order Report", nullptr,
+                               ListingLinesOfText("Order Report\r\nmarker\r\n----\r\nAcme Tools  12.50\r\n")));
+    DeleteDC(printer);
+    const std::vector<PdfPage> report = PagesOf(LongQueue.c_str());
+    ASSERT_EQ(report.size(), 1u);
+    const std::vector<PdfLine> lines = report[0].Lines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].text, "Order Report");
+    EXPECT_EQ(lines[2].text, "Acme Tools 12.50");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // The printer list of the label dialog over a WIN.INI of the test's, and the
 // switch of the default printer for one job.
 #include "app/app_state.h"
+#include "platform/printer.h"
 #include "platform/profile.h"
 #include "platform/seams.h"
 #include "printing/printer_list.h"
@@ -188,6 +189,22 @@ TEST_F(PrinterListTest, ManyPrintersWithLongNamesAreListedWhole) {
     // The saved default comes back whole, not cut to a buffer's size.
     RestoreDefaultPrinter(SavedDefault);
     EXPECT_EQ(Device(), std::string(150, 'D') + ",CUPS,q:");
+}
+
+// One queue's name inside another's: each, as the default, preselects itself,
+// since no queue's port lies within another's.
+TEST_F(PrinterListTest, AQueueWhoseNameIsInsideAnothersPreselectsItselfAsTheDefault) {
+    for (const char* chosen : {"Laser", "Upstairs_Laser"}) {
+        SCOPED_TRACE(chosen);
+        UseWinIni("");
+        const std::string name = chosen;
+        RefreshPrinterPortsFrom({{"Laser", name == "Laser"}, {"Upstairs_Laser", name == "Upstairs_Laser"}});
+        WithList([&](HWND dialog) { EXPECT_EQ(Selected(dialog), name + " on [" + name + "]"); });
+        // Listed the other way round as well.
+        UseWinIni("");
+        RefreshPrinterPortsFrom({{"Upstairs_Laser", name == "Upstairs_Laser"}, {"Laser", name == "Laser"}});
+        WithList([&](HWND dialog) { EXPECT_EQ(Selected(dialog), name + " on [" + name + "]"); });
+    }
 }
 
 } // namespace
