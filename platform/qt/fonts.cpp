@@ -4,6 +4,7 @@
 #include "platform/qt/dc_internal.h"
 #include "platform/qt/gdi_objects.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
 
@@ -92,6 +93,12 @@ QFont RealizeFont(const LOGFONT& font, double unitX, double unitY, QPaintDevice*
         if (natural > 0) {
             const double wanted = static_cast<double>(font.lfWidth) * unitX;
             qfont.setStretch(std::clamp(static_cast<int>(std::lround(100.0 * wanted / natural)), 1, 4000));
+            // The stretch is a whole percentage; the spacing makes up the rest,
+            // so that a fixed-pitch face advances by exactly the width asked for.
+            const QFontMetricsF stretched(qfont, device);
+            const double advance = QFontInfo(qfont).fixedPitch() ? stretched.horizontalAdvance(QLatin1Char('M'))
+                                                                 : stretched.averageCharWidth();
+            qfont.setLetterSpacing(QFont::AbsoluteSpacing, wanted - advance);
         }
     }
     // On the screen text is drawn crisp, as the program was; pages keep their outlines.

@@ -39,10 +39,13 @@ void AddWord(PdfPage& page, const PdfWord& word) {
             } else {
                 line.text += " " + word.text;
             }
+            const auto at = std::find_if(line.words.begin(), line.words.end(),
+                                         [&](const PdfWord& other) { return other.xMin > word.xMin; });
+            line.words.insert(at, word);
             return;
         }
     }
-    page.lines.push_back(PdfLine{word.xMin, word.yMin, word.text});
+    page.lines.push_back(PdfLine{word.xMin, word.yMin, word.text, {word}});
 }
 
 } // namespace

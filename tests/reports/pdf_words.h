@@ -15,7 +15,8 @@ struct PdfWord {
 struct PdfLine {
     double xMin;
     double yMin;
-    std::string text; // the words joined by single blanks
+    std::string text;           // the words joined by single blanks
+    std::vector<PdfWord> words; // left to right
 };
 
 struct PdfPage {

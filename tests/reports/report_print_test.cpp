@@ -152,6 +152,29 @@ TEST_F(ReportPrintTest, TheCommandPrintsTheSamePages) {
     }
 }
 
+// Every character of a line stands one character width (22 dots on this
+// page) right of the one before it, over the whole width of 94 characters.
+TEST_F(ReportPrintTest, EachCharacterStandsAtItsColumnOfTheWidthThePageGives) {
+    const std::string pdf = PathOf("columns.pdf");
+    const std::string line = "A" + std::string(9, ' ') + "B" + std::string(39, ' ') + "C" + std::string(42, ' ') + "D";
+    ASSERT_EQ(line.size(), 94u);
+    HDC printer = CreateDC(PdfDriverName, PdfPrinterName, PdfPortName, nullptr);
+    ASSERT_NE(printer, nullptr);
+    EXPECT_TRUE(PrintListingOn(printer, "Order Report", pdf.c_str(),
+                               ListingLinesOfText("Title\r\nMarker\r\n----\r\n" + line + "\r\n")));
+    DeleteDC(printer);
+    const std::vector<PdfPage> pages = ReadPdfPages(pdf);
+    ASSERT_EQ(pages.size(), 1u);
+    ASSERT_EQ(pages[0].lines.size(), 3u);
+    const std::vector<PdfWord>& words = pages[0].lines[2].words;
+    ASSERT_EQ(words.size(), 4u);
+    const int columns[] = {0, 10, 50, 94 - 1};
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        SCOPED_TRACE(words[i].text);
+        EXPECT_NEAR(words[i].xMin - words[0].xMin, columns[i] * 22 * PointsPerDot, 0.1);
+    }
+}
+
 TEST_F(ReportPrintTest, ALineLongerThan94CharactersPrintsItsFirst94) {
     // A ten-character date widens its column: the line is 96 characters long.
     WriteOrders({MakeOrder({"3/15/95   ", "N1", "Paper", 1, "Shipped", "ABCDEFGHIJ", 1.0f})});
