@@ -468,9 +468,10 @@ using WINMAIN = int (*)(HINSTANCE instance, HINSTANCE previous, const char* comm
 // single-instance check that decides `previous`), then calls winMain with the
 // module and returns its result. argv is kept for CommandLineArguments().
 int RunWinMain(int argc, char** argv, const ModuleObject* module, WINMAIN winMain);
-// For a command that runs without a window: sets up what drawing and printing
-// need (no display is required) without the single-instance check, then calls
-// consoleMain with the arguments after the program name and returns its result.
+// For a command that runs without a window: calls consoleMain with the
+// arguments after the program name and returns its result, without the
+// single-instance check. What drawing and printing need (no display is
+// required) is set up when they are first used.
 // While it runs, message boxes are written to standard error as one
 // "caption: text" line (UTF-8) and answered as nobody answers them (IDOK, or
 // IDNO for a question), so a scheduled job never waits on a box.

@@ -7,3 +7,6 @@ bool InConsoleMode();
 void SetConsoleMode(bool on);
 // Writes "caption: text" (Windows-1252 in, UTF-8 out) as one line to standard error.
 void TellStandardError(const char* text, const char* caption);
+// Makes Qt's application, on the offscreen platform, if there is none yet:
+// what draws or prints calls it first, since a command starts without one.
+void NeedApplication();

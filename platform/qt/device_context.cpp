@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/device_context.h"
+#include "platform/qt/console_mode.h"
 
 #include "platform/qt/dc_internal.h"
 #include "platform/qt/fonts.h"
@@ -157,6 +158,7 @@ BOOL DeleteDC(HDC dc) {
 }
 
 HDC CreateCompatibleDC(HDC dc) {
+    NeedApplication();
     auto* memory = new MemoryDC;
     if (const DeviceContextObject* like = LiveDC(dc)) {
         memory->dpiX = like->dpiX;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/fonts.h"
+#include "platform/qt/console_mode.h"
 
 #include "platform/qt/dc_internal.h"
 #include "platform/qt/gdi_objects.h"
@@ -110,6 +111,7 @@ QFont RealizeFont(const LOGFONT& font, double unitX, double unitY, QPaintDevice*
 }
 
 HFONT CreateFontIndirect(const LOGFONT* font) {
+    NeedApplication();
     if (font == nullptr) {
         return nullptr;
     }

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Printer DCs and the calls of a print job.
+#include "platform/qt/console_mode.h"
 #include "platform/qt/printer_dc.h"
 #include "platform/qt/printer_ports_soon.h"
 
 #include <QPrinter>
 
 HDC CreateDC(const char* driverName, const char* device, const char* /*port*/, const DEVMODE* initData) {
+    NeedApplication();
     FinishPrinterPortsRefresh(); // WIN.INI as refreshed, and CUPS asked by one thread at a time
     const PrinterDriver* driver = FindPrinterDriver(driverName);
     if (driver == nullptr || device == nullptr || !driver->knows(device)) {

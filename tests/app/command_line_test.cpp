@@ -121,6 +121,18 @@ TEST_F(CommandWithoutDisplay, NeedsNoDisplayWhateverTheEnvironmentSays) {
     }
 }
 
+// Only printing brings up what drawing needs, and then without a display too.
+TEST_F(CommandWithoutDisplay, APdfNeedsNoDisplayEither) {
+    WriteWholeFile(PathOf("company.db"), "");
+    WriteWholeFile(PathOf("order.db"), "");
+    const std::string pdf = PathOf("report.pdf");
+    const ProgramRun run = Vantrel({"report", "orders", "03/01/95", "03/31/95", "--pdf", pdf},
+                                   {{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", std::nullopt}});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(ReadWholeFile(pdf).starts_with("%PDF"));
+}
+
 TEST(CommandLine, TheWindowWithoutADisplaySaysSoInOneLineAndEndsWith1) {
     for (const auto& environment : {NoDisplay, std::vector<EnvironmentChange>{{"QT_QPA_PLATFORM", std::nullopt},
                                                                               {"DISPLAY", std::nullopt},
