@@ -70,7 +70,7 @@ std::map<std::int64_t, double>& RowMicroseconds() {
 void BM_ListCompanies(benchmark::State& state) {
     const std::int64_t companies = state.range(0);
     const std::string path = CompanyFileOf(companies);
-    std::snprintf(App.CompanyFilePath, sizeof App.CompanyFilePath, "%s", path.c_str());
+    App.CompanyFilePath = path;
     // The read and the listing in turn, so both see the same machine; the
     // median of each.
     std::vector<double> plain;
@@ -78,7 +78,7 @@ void BM_ListCompanies(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto start = std::chrono::steady_clock::now();
-        PlainRead(App.CompanyFilePath);
+        PlainRead(App.CompanyFilePath.c_str());
         plain.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
         state.ResumeTiming();
         start = std::chrono::steady_clock::now();

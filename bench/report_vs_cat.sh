@@ -7,23 +7,23 @@
 # BUILD is a build folder configured with -DVANTREL_BENCH=ON (Release). For
 # each count of orders (200,000 and 2,000,000 unless given) it writes 10,000
 # companies and that many orders with bench_files, once, into $BENCH_DATA
-# (default /tmp/vantrel-bench-data; the 2,000,000 orders take 3.2 GB), then
-# times with hyperfine, in turn and on the warm page cache, `cat` of both
-# files and both reports of all orders, output to /dev/null, and takes each
-# one's peak memory beside that of a report whose range lists nothing. Each
-# figure is printed beside its floor and the target. Wrap it in
-# `nice -n -5 taskset -c CORES` on a shared machine.
+# (default /tmp/vantrel-bench-data; the 2,000,000 orders take 3.2 GB). Then,
+# on the warm page cache and with output to /dev/null, it runs in rounds
+# ($BENCH_RUNS, default 15, after 2 to warm up): `cat` of both files, the
+# order report and the payment report of all orders, and each report over a
+# range that lists nothing. Each figure is the median over the rounds of the
+# command's time divided by cat's in the same round, so that a machine whose
+# load changes from round to round still compares like with like; beside it
+# the medians of the wall times and of the processor times (user + system),
+# and the peak memory of the report beside that of the one that lists
+# nothing. Wrap it in `nice -n -5 taskset -c CORES` on a shared machine.
 set -euo pipefail
 build="$(cd "${1:?usage: report_vs_cat.sh BUILD [ORDERS...]}" && pwd)"
 shift
 counts=("$@")
 [[ ${#counts[@]} -eq 0 ]] && counts=(200000 2000000)
-runs="${BENCH_RUNS:-15}"
 data="${BENCH_DATA:-/tmp/vantrel-bench-data}"
-vantrel="$build/app/vantrel"
-for tool in hyperfine /usr/bin/time python3; do
-    command -v "$tool" >/dev/null || { echo "report_vs_cat.sh: $tool is missing" >&2; exit 1; }
-done
+command -v python3 >/dev/null || { echo "report_vs_cat.sh: python3 is missing" >&2; exit 1; }
 
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
@@ -32,37 +32,53 @@ export XDG_DATA_HOME="$scratch/data" XDG_CACHE_HOME="$scratch/cache"
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-peak_kb() { # the peak resident memory of one run, in KB
-    /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -1
-}
-
-printf '%-34s %10s %10s %8s %8s\n' "work" "median" "floor" "ratio" "target"
 for orders in "${counts[@]}"; do
     folder="$data/10000-$orders"
     if [[ ! -s "$folder/order.db" ]]; then
         mkdir -p "$folder"
         "$build/bench/bench_files" "$folder" 10000 "$orders"
     fi
-    export VANTREL_WINDIR="$folder"
-    all=(00/00/00 99/99/99)
-    none=(01/01/80 01/01/80) # the generator's orders lie in 1990 to 1999
-    hyperfine -N --style none --warmup 3 --runs "$runs" --export-json "$scratch/times.json" \
-        -n cat "cat $folder/company.db $folder/order.db" \
-        -n orders "$vantrel report orders ${all[*]}" \
-        -n payment "$vantrel report payment ${all[*]}" >/dev/null
-    python3 - "$scratch/times.json" "$orders" <<'EOF'
-import json, sys
-results = {r["command"]: r for r in json.load(open(sys.argv[1]))["results"]}
-floor = results["cat"]["median"]
+    VANTREL_WINDIR="$folder" python3 - "$build/app/vantrel" "$folder" "$orders" "${BENCH_RUNS:-15}" <<'EOF'
+import os, statistics, subprocess, sys, time
+
+vantrel, folder, orders, runs = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4])
+everything, nothing = ["00/00/00", "99/99/99"], ["01/01/80", "01/01/80"]  # the generator's orders lie in 1990-1999
+commands = {
+    "cat": ["cat", f"{folder}/company.db", f"{folder}/order.db"],
+    "orders": [vantrel, "report", "orders", *everything],
+    "payment": [vantrel, "report", "payment", *everything],
+    "orders, none listed": [vantrel, "report", "orders", *nothing],
+    "payment, none listed": [vantrel, "report", "payment", *nothing],
+}
+
+def run(command):
+    """Wall seconds, processor seconds and peak memory (KB) of one run."""
+    with open(os.devnull, "wb") as null:
+        start = time.perf_counter()
+        child = subprocess.Popen(command, stdout=null)
+        _, status, usage = os.wait4(child.pid, 0)
+        wall = time.perf_counter() - start
+    if status != 0:
+        sys.exit(f"report_vs_cat.sh: {command} failed")
+    return wall, usage.ru_utime + usage.ru_stime, usage.ru_maxrss
+
+measured = {name: [] for name in commands}
+for round in range(runs + 2):
+    times = {name: run(command) for name, command in commands.items()}
+    if round >= 2:
+        for name in commands:
+            measured[name].append(times[name] + (times[name][0] / times["cat"][0], times[name][1] / times["cat"][1]))
+
+median = lambda name, i: statistics.median(m[i] for m in measured[name])
+print(f"{'work':36} {'x cat':>7} {'wall':>9} {'cat':>9} {'x cat cpu':>10} {'target':>7}")
 for kind in ("orders", "payment"):
-    median = results[kind]["median"]
-    label = f"report {kind}, {int(sys.argv[2]):,} orders"
-    print(f"{label:34} {median * 1000:8.1f}ms {floor * 1000:8.1f}ms {median / floor:8.2f} {'<= 1.5':>8}")
+    label = f"report {kind}, {orders:,} orders"
+    print(f"{label:36} {median(kind, 3):7.2f} {median(kind, 0) * 1000:7.0f}ms {median('cat', 0) * 1000:7.0f}ms "
+          f"{median(kind, 4):10.2f} {'<= 1.5':>7}")
+print(f"{'':36} {'ratio':>7} {'peak':>9} {'none':>9}")
+for kind in ("orders", "payment"):
+    label = f"peak memory {kind}, {orders:,} orders"
+    full, empty = median(kind, 2), median(f"{kind}, none listed", 2)
+    print(f"{label:36} {full / empty:7.2f} {full / 1024:7.1f}MB {empty / 1024:7.1f}MB {'':>10} {'<= 2':>7}")
 EOF
-    for kind in orders payment; do
-        full=$(peak_kb "$vantrel" report "$kind" "${all[@]}")
-        empty=$(peak_kb "$vantrel" report "$kind" "${none[@]}")
-        awk -v f="$full" -v e="$empty" -v label="peak memory $kind, $orders orders" \
-            'BEGIN { printf "%-34s %8.1fMB %8.1fMB %8.2f %8s\n", label, f / 1024, e / 1024, f / e, "<= 2" }'
-    done
 done

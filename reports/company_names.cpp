@@ -1,30 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reports/company_names.h"
 
-namespace {
-
-std::size_t SlotOf(std::int16_t companyID) {
-    return static_cast<std::uint16_t>(companyID);
-}
-
-constexpr std::size_t SlotCount = 65536;
-
-} // namespace
+#include <algorithm>
+#include <cstring>
+#include <iterator>
 
 void CompanyNames::Add(const CompanyRecord& company) {
-    if (slots_.empty())
-        slots_.resize(SlotCount);
-    Slot& slot = slots_[SlotOf(company.CompanyID)];
+    const std::size_t at = SlotOf(company.CompanyID);
+    if (at >= slots_.size())
+        slots_.resize(at + 1);
+    Slot& slot = slots_[at];
     if (slot.known)
         return;
-    const std::string name = FieldText(company.CompanyName); // at most 41 bytes
-    slot = Slot{static_cast<std::uint32_t>(text_.size()), static_cast<std::uint8_t>(name.size()), true};
-    text_ += name;
-}
-
-std::string_view CompanyNames::NameOf(std::int16_t companyID) const {
-    if (slots_.empty())
-        return {};
-    const Slot& slot = slots_[SlotOf(companyID)];
-    return std::string_view(text_).substr(slot.offset, slot.length);
+    const char* const end = std::find(std::begin(company.CompanyName), std::end(company.CompanyName), '\0');
+    const std::string_view name(company.CompanyName, static_cast<std::size_t>(end - company.CompanyName));
+    std::memcpy(slot.name, name.data(), name.size());
+    slot.length = static_cast<std::uint8_t>(name.size());
+    slot.known = true;
 }

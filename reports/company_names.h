@@ -8,7 +8,6 @@
 #include "store/records.h"
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,16 +15,30 @@ class CompanyNames {
 public:
     void Add(const CompanyRecord& company);
     // The name of the first company with that identifier, or an empty text.
-    std::string_view NameOf(std::int16_t companyID) const;
+    std::string_view NameOf(std::int16_t companyID) const {
+        const std::size_t slot = SlotOf(companyID);
+        if (slot >= slots_.size())
+            return {};
+        return std::string_view(slots_[slot].name, slots_[slot].length);
+    }
+    // Where the name is kept, for fetching it ahead of its use (the names of a
+    // long report are far apart in memory, and each is wanted seldom); null
+    // for an identifier that has none.
+    const void* PlaceOf(std::int16_t companyID) const {
+        const std::size_t slot = SlotOf(companyID);
+        return slot < slots_.size() ? &slots_[slot] : nullptr;
+    }
 
 private:
-    // Where each name lies in text_, indexed by the identifier's 16 bits: one
-    // small slot for every possible value, so the table stays in the cache.
-    struct Slot {
-        std::uint32_t offset = 0;
+    static std::size_t SlotOf(std::int16_t companyID) { return static_cast<std::uint16_t>(companyID); }
+
+    // One name with its length in one cache line, indexed by the identifier's
+    // 16 bits, up to the highest identifier seen.
+    struct alignas(64) Slot {
         std::uint8_t length = 0;
         bool known = false;
+        char name[sizeof(CompanyRecord::CompanyName)];
     };
+    static_assert(sizeof(Slot) == 64);
     std::vector<Slot> slots_;
-    std::string text_;
 };

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -76,6 +77,29 @@ void WriteText(std::FILE* stream, const std::string& text) {
     std::fflush(stream);
 }
 
+// The report in UTF-8 on standard output, a block at a time as it is made.
+// After a failure nothing more is written: the files' failures come before
+// the first block, so such a report writes nothing at all.
+class ReportOutput {
+public:
+    explicit ReportOutput(std::FILE* stream) : stream_(stream) {}
+    void Write(std::string_view block) {
+        if (failed_)
+            return;
+        utf8_.resize(block.size() * Utf8BytesPerAnsiByte);
+        std::fwrite(utf8_.data(), 1, AnsiToUtf8(block, utf8_.data()), stream_);
+    }
+    void Fail() { failed_ = true; }
+    ~ReportOutput() { std::fflush(stream_); }
+    ReportOutput(const ReportOutput&) = delete;
+    ReportOutput& operator=(const ReportOutput&) = delete;
+
+private:
+    std::FILE* stream_;
+    std::string utf8_;
+    bool failed_ = false;
+};
+
 } // namespace
 
 int RunReportCommand(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
@@ -91,15 +115,22 @@ int RunReportCommand(int argc, const char* const* argv, std::FILE* out, std::FIL
     // The data files the settings name, without creating one or writing the settings.
     App.CompanyFilePath = DataFilePathOf(Setting::CompanyFile.name, "company.db");
     App.OrderFilePath = DataFilePathOf(Setting::OrderFile.name, "order.db");
+    const auto tell = [err](const std::string& message) { WriteText(err, AnsiToUtf8(message) + "\n"); };
+    if (!request->pdfFile) {
+        ReportOutput output(out);
+        const bool read = StreamReportFromFiles(
+            request->choice, request->from.c_str(), request->to.c_str(), DateText(Today()),
+            [&](const std::string& message) {
+                output.Fail();
+                tell(message);
+            },
+            [&](std::string_view block) { output.Write(block); });
+        return read ? 0 : ReportCommandFileError;
+    }
     const ReportFromFiles report =
-        BuildReportFromFiles(request->choice, request->from.c_str(), request->to.c_str(), DateText(Today()),
-                             [err](const std::string& message) { WriteText(err, AnsiToUtf8(message) + "\n"); });
+        BuildReportFromFiles(request->choice, request->from.c_str(), request->to.c_str(), DateText(Today()), tell);
     if (!report.filesRead)
         return ReportCommandFileError;
-    if (!request->pdfFile) {
-        WriteText(out, AnsiToUtf8(report.text));
-        return 0;
-    }
     if (!PrintReportToPdf(ReportDocumentName(static_cast<int>(request->choice)), request->pdfFile->c_str(),
                           report.text)) {
         WriteText(err, "Printer error!\n");

@@ -20,6 +20,8 @@ public:
             Load();
         return names_->NameOf(id);
     }
+    // Once the names are there, where the one an order a few places on may want is.
+    const void* PlaceOf(std::int16_t id) const { return names_ ? names_->PlaceOf(id) : nullptr; }
 
 private:
     void Load() {
@@ -46,6 +48,12 @@ private:
     std::optional<CompanyNames> names_;
 };
 
+// How many orders ahead a company name is fetched: far enough to arrive in
+// time, near enough to be still there.
+constexpr std::size_t NamesAhead = 8;
+
+constexpr const char* LinesLostText = "Error, could not read back the report's temporary file.";
+
 template <typename Builder>
 ReportFromFiles Build(Builder& builder, const ReportFailure& failure) {
     ReportFromFiles result;
@@ -58,8 +66,12 @@ ReportFromFiles Build(Builder& builder, const ReportFailure& failure) {
         failure(OpenFailureText(FilePurpose::Sizing, file));
     } else {
         builder.Expect(static_cast<std::size_t>(scan.Length() / static_cast<std::int64_t>(sizeof(OrderRecord))));
-        while (const char* bytes = scan.Next())
+        while (const char* bytes = scan.Next()) {
+            const char* ahead = scan.Ahead(NamesAhead);
+            if (const void* name = ahead ? companies.PlaceOf(ScannedRecord<OrderRecord>(ahead).CompanyID) : nullptr)
+                __builtin_prefetch(name);
             builder.Add(ScannedRecord<OrderRecord>(bytes), lookup);
+        }
         if (scan.Failed()) {
             result.filesRead = false;
             failure(ReadFailureText(file));
@@ -67,6 +79,12 @@ ReportFromFiles Build(Builder& builder, const ReportFailure& failure) {
         scan.Close();
     }
     result.text = builder.Finish();
+    if constexpr (requires { builder.LinesLost(); }) {
+        if (builder.LinesLost()) {
+            result.filesRead = false;
+            failure(LinesLostText);
+        }
+    }
     return result;
 }
 
@@ -80,4 +98,18 @@ ReportFromFiles BuildReportFromFiles(ReportChoice choice, const char* fromText, 
     }
     OrderReportBuilder builder(fromText, toText, today);
     return Build(builder, failure);
+}
+
+bool StreamReportFromFiles(ReportChoice choice, const char* fromText, const char* toText, std::string_view today,
+                           const ReportFailure& failure, const ReportBlocks& blocks) {
+    ReportFromFiles tail;
+    if (choice == ReportChoice::Payment) {
+        PaymentReportBuilder builder(fromText, toText, today, blocks);
+        tail = Build(builder, failure);
+    } else {
+        OrderReportBuilder builder(fromText, toText, today, blocks);
+        tail = Build(builder, failure);
+    }
+    blocks(tail.text);
+    return tail.filesRead;
 }

@@ -6,6 +6,8 @@
 // store's count and search leave it.
 #pragma once
 
+#include "reports/report_text.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -21,3 +23,10 @@ struct ReportFromFiles {
 
 ReportFromFiles BuildReportFromFiles(ReportChoice choice, const char* fromText, const char* toText,
                                      std::string_view today, const ReportFailure& failure);
+
+// The same report handed to `blocks` as it is made, a block at a time, so
+// that no more than a few blocks are held; false when a failure was reported.
+// The failures of the files come before the first block, but one of reading
+// that comes part-way ends the report there.
+bool StreamReportFromFiles(ReportChoice choice, const char* fromText, const char* toText, std::string_view today,
+                           const ReportFailure& failure, const ReportBlocks& blocks);

@@ -141,7 +141,7 @@ public:
         length_ += value.size();
     }
     void Char(char c) { line_[length_++] = c; }
-    void AppendTo(std::string& text) const { text.append(line_, length_); }
+    std::string_view View() const { return std::string_view(line_, length_); }
 
 private:
     void Blanks(std::size_t count) {
@@ -186,8 +186,9 @@ float OrderAmount(const OrderRecord& order) {
     return amount;
 }
 
-void AppendOrderLine(std::string& text, const OrderRecord& order, std::string_view companyName, bool withPayBy) {
-    LineBuffer line;
+namespace {
+
+void FormatOrderLine(LineBuffer& line, const OrderRecord& order, std::string_view companyName, bool withPayBy) {
     line.Char(IsOutstanding(order) ? '*' : ' ');
     line.Right(Whole(order.OrderDate), 8);
     line.Char(' ');
@@ -205,48 +206,73 @@ void AppendOrderLine(std::string& text, const OrderRecord& order, std::string_vi
         line.Text(Whole(order.PayBy));
     }
     line.Text("\r\n");
-    line.AppendTo(text);
+}
+
+} // namespace
+
+void AppendOrderLine(std::string& text, const OrderRecord& order, std::string_view companyName, bool withPayBy) {
+    LineBuffer line;
+    FormatOrderLine(line, order, companyName, withPayBy);
+    text.append(line.View());
+}
+
+void ReportWriter::Put(std::string_view text) {
+    // A long run goes on as it is, without a copy into the block.
+    if (blocks_ && text.size() >= ReportBlockBytes) {
+        if (!text_.empty())
+            HandOn();
+        blocks_(text);
+        return;
+    }
+    text_.append(text);
+    BlockDone();
 }
 
 // ---- order report -------------------------------------------------------------------
 
-OrderReportBuilder::OrderReportBuilder(const char* fromText, const char* toText, std::string_view today)
-    : range_(MakeReportRange(fromText, toText)) {
-    AppendTitle(text_, "Order Report for", range_, 33, today);
-    text_.append(MarkerLine);
-    AppendRule(text_, '-', 93, true);
-    text_.append("\r\n");
-    text_.append(" Ord.Date  Order#       Order Description          Company       Status    Amount    Pay By\r\n");
-    text_.append(" -------- -------- ---------------------------- --------------- -------- ---------- --------\r\n");
+OrderReportBuilder::OrderReportBuilder(const char* fromText, const char* toText, std::string_view today,
+                                       ReportBlocks blocks)
+    : range_(MakeReportRange(fromText, toText)), out_(std::move(blocks)) {
+    std::string& text = out_.Text();
+    AppendTitle(text, "Order Report for", range_, 33, today);
+    text.append(MarkerLine);
+    AppendRule(text, '-', 93, true);
+    text.append("\r\n");
+    text.append(" Ord.Date  Order#       Order Description          Company       Status    Amount    Pay By\r\n");
+    text.append(" -------- -------- ---------------------------- --------------- -------- ---------- --------\r\n");
 }
 
 // Room that is reserved is only touched as lines fill it.
 constexpr std::size_t ExpectedLineLength = 96;
 
 void OrderReportBuilder::Expect(std::size_t orders) {
-    text_.reserve(text_.size() + orders * ExpectedLineLength + 400);
+    std::string& text = out_.Text();
+    text.reserve(text.size() + (out_.Streams() ? ReportBlockBytes : orders * ExpectedLineLength) + 400);
 }
 
 void OrderReportBuilder::Add(const OrderRecord& order, const CompanyNameLookup& companyName) {
     if (!range_.Holds(DateKey(Whole(order.OrderDate))))
         return;
     total_ += OrderAmount(order);
-    AppendOrderLine(text_, order, companyName(order.CompanyID), true);
+    AppendOrderLine(out_.Text(), order, companyName(order.CompanyID), true);
+    out_.BlockDone();
 }
 
 std::string OrderReportBuilder::Finish() {
-    AppendRule(text_, '=', 93, true);
-    AppendTotal(text_, total_);
-    return std::move(text_);
+    AppendRule(out_.Text(), '=', 93, true);
+    AppendTotal(out_.Text(), total_);
+    return out_.Finish();
 }
 
 // ---- payment report -------------------------------------------------------------------
 
-PaymentReportBuilder::PaymentReportBuilder(const char* fromText, const char* toText, std::string_view today)
-    : range_(MakeReportRange(fromText, toText)) {
-    AppendTitle(text_, "Payment Report for", range_, 24, today);
-    text_.append(MarkerLine);
-    AppendRule(text_, '-', 84, true);
+PaymentReportBuilder::PaymentReportBuilder(const char* fromText, const char* toText, std::string_view today,
+                                           ReportBlocks blocks, std::size_t linesHeld)
+    : range_(MakeReportRange(fromText, toText)), out_(std::move(blocks)), lines_(out_.Streams() ? linesHeld : 0) {
+    std::string& text = out_.Text();
+    AppendTitle(text, "Payment Report for", range_, 24, today);
+    text.append(MarkerLine);
+    AppendRule(text, '-', 84, true);
 }
 
 std::size_t PaymentReportBuilder::MethodKeyHash::operator()(const MethodKey& key) const {
@@ -274,7 +300,15 @@ PaymentReportBuilder::MethodKey PaymentReportBuilder::KeyOf(std::string_view nam
 }
 
 void PaymentReportBuilder::Expect(std::size_t orders) {
-    lines_.reserve(orders * ExpectedLineLength);
+    std::string& text = out_.Text();
+    text.reserve(text.size() + (out_.Streams() ? ReportBlockBytes : orders * ExpectedLineLength) + 400);
+}
+
+void PaymentReportBuilder::PutHeading(std::size_t method) {
+    std::string& text = out_.Text();
+    AppendFormat(text, "\r\n Orders paid by: %s\r\n", methods_[method].name.c_str());
+    text.append(" Ord.Date  Order#       Order Description          Company       Status    Amount\r\n");
+    text.append(" -------- -------- ---------------------------- --------------- -------- ----------\r\n");
 }
 
 // Few methods are searched in turn; many through the index.
@@ -290,47 +324,69 @@ std::size_t PaymentReportBuilder::MethodOf(std::string_view name) {
     }
     methodIndex_.emplace(key, methods_.size());
     keys_.push_back(key);
-    methods_.push_back(Method{std::string(name), {}});
+    methods_.push_back(Method{std::string(name)});
     return methods_.size() - 1;
 }
 
 void PaymentReportBuilder::Add(const OrderRecord& order, const CompanyNameLookup& companyName) {
     static_assert(sizeof order.PayBy <= 16);
     const std::size_t method = MethodOf(Whole(order.PayBy));
+    // The first order's method is the first group: its heading can go at once.
+    if (methods_.size() == 1 && !firstHeadingPut_) {
+        PutHeading(0);
+        firstHeadingPut_ = true;
+    }
     if (!range_.Holds(DateKey(Whole(order.OrderDate))))
         return;
-    const std::size_t begin = lines_.size();
-    AppendOrderLine(lines_, order, companyName(order.CompanyID), false);
-    methods_[method].lines.push_back(ListedLine{begin, lines_.size() - begin, OrderAmount(order)});
+    LineBuffer line;
+    FormatOrderLine(line, order, companyName(order.CompanyID), false);
+    const float amount = OrderAmount(order);
+    if (method == 0) {
+        // Its lines are listed in the order they come: no need to keep them.
+        firstSubtotal_ += amount;
+        out_.Put(line.View());
+    } else {
+        lines_.Add(method, line.View(), amount);
+    }
+}
+
+// The method's lines, which it adds up in their order.
+void PaymentReportBuilder::PutGroup(std::size_t method, float& subtotal, float& total) {
+    const bool whole = lines_.Visit(method, [&](std::string_view text, std::span<const float> amounts) {
+        for (const float amount : amounts) {
+            total += amount;
+            subtotal += amount;
+        }
+        out_.Put(text);
+    });
+    if (!whole)
+        linesLost_ = true;
 }
 
 std::string PaymentReportBuilder::Finish() {
-    text_.reserve(text_.size() + lines_.size() + methods_.size() * 400 + 400);
-    float total = 0.0f;
-    float subtotal = 0.0f;
-    for (std::size_t w = 0; w < methods_.size(); ++w) {
-        if (w > 0) {
-            AppendRule(text_, '-', 84, false);
-            AppendSubtotal(text_, methods_[w - 1].name, subtotal);
-        }
+    if (!out_.Streams()) {
+        std::string& text = out_.Text();
+        text.reserve(text.size() + lines_.TextBytes() + methods_.size() * 400 + 400);
+    }
+    // The first group's lines are out already, added up as they came.
+    float total = firstSubtotal_;
+    float subtotal = firstSubtotal_;
+    for (std::size_t w = 1; w < methods_.size(); ++w) {
+        std::string& text = out_.Text();
+        AppendRule(text, '-', 84, false);
+        AppendSubtotal(text, methods_[w - 1].name, subtotal);
         subtotal = 0.0f;
-        const Method& method = methods_[w];
-        AppendFormat(text_, "\r\n Orders paid by: %s\r\n", method.name.c_str());
-        text_.append(" Ord.Date  Order#       Order Description          Company       Status    Amount\r\n");
-        text_.append(" -------- -------- ---------------------------- --------------- -------- ----------\r\n");
-        for (const ListedLine& line : method.lines) {
-            total += line.amount;
-            subtotal += line.amount;
-            text_.append(lines_, line.begin, line.length);
-        }
+        PutHeading(w);
+        PutGroup(w, subtotal, total);
     }
     // The last group is closed even when there is none: its name is then empty.
-    AppendRule(text_, '-', 84, false);
-    AppendSubtotal(text_, methods_.empty() ? std::string_view() : std::string_view(methods_.back().name), subtotal);
-    text_.append("\r\n");
-    AppendRule(text_, '=', 84, true);
-    AppendTotal(text_, total);
-    return std::move(text_);
+    std::string& text = out_.Text();
+    AppendRule(text, '-', 84, false);
+    AppendSubtotal(text, methods_.empty() ? std::string_view() : std::string_view(methods_.back().name), subtotal);
+    text.append("\r\n");
+    AppendRule(text, '=', 84, true);
+    AppendTotal(text, total);
+    return out_.Finish();
 }
 
 // ---- whole reports from records in memory ----------------------------------------------------

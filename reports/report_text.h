@@ -5,11 +5,13 @@
 // Every line ends with CR LF. Amounts, subtotals and the total are 32-bit
 // floats added up in the order the lines are listed. The builders take one
 // order at a time in file order, so a report of any size is built in one pass
-// over the order file.
+// over the order file. They keep the whole text, or, given where to put it,
+// hand it on in blocks as it grows, holding no more than a few blocks.
 #pragma once
 
 #include "reports/company_names.h"
 #include "reports/date_key.h"
+#include "reports/grouped_lines.h"
 #include "store/records.h"
 
 #include <cstdint>
@@ -23,6 +25,11 @@
 // The name of the company with that identifier; asked only for listed orders.
 using CompanyNameLookup = std::function<std::string_view(std::int16_t companyID)>;
 
+// Takes the report's text a block at a time, in order.
+using ReportBlocks = std::function<void(std::string_view block)>;
+// About the size of a block.
+constexpr std::size_t ReportBlockBytes = 64 * 1024;
+
 // The amount of an order: the sum of its four costs.
 float OrderAmount(const OrderRecord& order);
 
@@ -33,38 +40,65 @@ std::size_t FormatAmount(float amount, char* digits);
 // status and amount in their columns, then the method of payment when asked.
 void AppendOrderLine(std::string& text, const OrderRecord& order, std::string_view companyName, bool withPayBy);
 
+// What the builders share: the text made so far, and where it goes.
+class ReportWriter {
+public:
+    explicit ReportWriter(ReportBlocks blocks) : blocks_(std::move(blocks)) {}
+    bool Streams() const { return static_cast<bool>(blocks_); }
+    std::string& Text() { return text_; }
+    // Hands the text made so far on once it fills a block.
+    void BlockDone() {
+        if (blocks_ && text_.size() >= ReportBlockBytes)
+            HandOn();
+    }
+    // Text to go after what was made so far, handed on as it stands when it is large.
+    void Put(std::string_view text);
+    // The text not handed on yet: without blocks, the whole report.
+    std::string Finish() { return std::move(text_); }
+
+private:
+    void HandOn() {
+        blocks_(text_);
+        text_.clear();
+    }
+    ReportBlocks blocks_;
+    std::string text_;
+};
+
 class OrderReportBuilder {
 public:
-    OrderReportBuilder(const char* fromText, const char* toText, std::string_view today);
+    // Without `blocks`, Finish gives the whole text.
+    OrderReportBuilder(const char* fromText, const char* toText, std::string_view today, ReportBlocks blocks = {});
     // Room for the lines of that many orders, as a hint.
     void Expect(std::size_t orders);
     void Add(const OrderRecord& order, const CompanyNameLookup& companyName);
+    // The text not handed to the blocks yet.
     std::string Finish();
 
 private:
     ReportRange range_;
-    std::string text_;
+    ReportWriter out_;
     float total_ = 0.0f;
 };
 
 class PaymentReportBuilder {
 public:
-    PaymentReportBuilder(const char* fromText, const char* toText, std::string_view today);
+    // Without `blocks`, Finish gives the whole text. With them, the listed
+    // lines beyond `linesHeld` bytes wait in a temporary file for their
+    // method's turn.
+    PaymentReportBuilder(const char* fromText, const char* toText, std::string_view today, ReportBlocks blocks = {},
+                         std::size_t linesHeld = 4 << 20);
     void Expect(std::size_t orders);
     void Add(const OrderRecord& order, const CompanyNameLookup& companyName);
+    // The text not handed to the blocks yet.
     std::string Finish();
+    // Lines were lost: their temporary file could not be read back.
+    bool LinesLost() const { return linesLost_; }
 
 private:
-    // A listed order line: where it lies in lines_, and its amount.
-    struct ListedLine {
-        std::size_t begin;
-        std::size_t length;
-        float amount;
-    };
-    // A method of payment in the form first met, with its listed lines.
+    // A method of payment in the form first met.
     struct Method {
         std::string name;
-        std::vector<ListedLine> lines;
     };
     // A method's name in lower case, zero-padded, as two words.
     struct MethodKey {
@@ -77,10 +111,16 @@ private:
     };
     static MethodKey KeyOf(std::string_view name);
 
-    ReportRange range_;
-    std::string text_;
-    std::string lines_; // every listed line, in file order
     std::size_t MethodOf(std::string_view name);
+    void PutHeading(std::size_t method);
+    void PutGroup(std::size_t method, float& subtotal, float& total);
+
+    ReportRange range_;
+    ReportWriter out_;
+    bool firstHeadingPut_ = false;
+    float firstSubtotal_ = 0.0f; // of the first method, whose lines go out as they come
+    GroupedLines lines_;         // the listed lines of the other methods
+    bool linesLost_ = false;
 
     std::vector<Method> methods_;
     std::vector<MethodKey> keys_; // of methods_, in the same order

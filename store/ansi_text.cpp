@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/ansi_text.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -13,18 +15,36 @@ constexpr char32_t HighControls[32] = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-void AppendUtf8(std::string& out, char32_t c) {
+// The UTF-8 of one byte: its bytes, padded to four, and how many there are.
+struct Utf8Of {
+    std::array<char, 4> bytes;
+    std::uint8_t length;
+};
+
+constexpr Utf8Of Encode(char32_t c) {
+    Utf8Of utf8{};
     if (c < 0x80) {
-        out += static_cast<char>(c);
+        utf8.bytes = {static_cast<char>(c), 0, 0, 0};
+        utf8.length = 1;
     } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
+        utf8.bytes = {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F)), 0, 0};
+        utf8.length = 2;
     } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
+        utf8.bytes = {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+                      static_cast<char>(0x80 | (c & 0x3F)), 0};
+        utf8.length = 3;
     }
+    return utf8;
 }
+
+constexpr std::array<Utf8Of, 256> MakeTable() {
+    std::array<Utf8Of, 256> table{};
+    for (char32_t b = 0; b < 256; ++b)
+        table[b] = Encode(b >= 0x80 && b < 0xA0 ? HighControls[b - 0x80] : b);
+    return table;
+}
+
+constexpr std::array<Utf8Of, 256> Table = MakeTable();
 
 // The next character of UTF-8 text at `at`, which moves past it; none for a
 // malformed, overlong or surrogate sequence.
@@ -89,12 +109,28 @@ std::optional<std::string> Utf8ToAnsi(std::string_view text) {
     return out;
 }
 
-std::string AnsiToUtf8(std::string_view text) {
-    std::string out;
-    out.reserve(text.size() + text.size() / 8);
-    for (const char byte : text) {
-        const auto b = static_cast<std::uint8_t>(byte);
-        AppendUtf8(out, b >= 0x80 && b < 0xA0 ? HighControls[b - 0x80] : static_cast<char32_t>(b));
+std::size_t AnsiToUtf8(std::string_view text, char* out) {
+    const char* in = text.data();
+    const char* const end = in + text.size();
+    char* at = out;
+    while (in != end) {
+        // Reports are mostly ASCII, which passes eight bytes at a time.
+        std::uint64_t eight;
+        if (end - in >= 8 && (std::memcpy(&eight, in, 8), (eight & 0x8080808080808080ull) == 0)) {
+            std::memcpy(at, in, 8);
+            in += 8;
+            at += 8;
+            continue;
+        }
+        const Utf8Of& utf8 = Table[static_cast<std::uint8_t>(*in++)];
+        std::memcpy(at, utf8.bytes.data(), utf8.length);
+        at += utf8.length;
     }
+    return static_cast<std::size_t>(at - out);
+}
+
+std::string AnsiToUtf8(std::string_view text) {
+    std::string out(text.size() * Utf8BytesPerAnsiByte, '\0');
+    out.resize(AnsiToUtf8(text, out.data()));
     return out;
 }

@@ -4,11 +4,19 @@
 // control characters of the same number, so nothing is lost.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
 std::string AnsiToUtf8(std::string_view text);
+
+// The most bytes one byte becomes.
+constexpr std::size_t Utf8BytesPerAnsiByte = 3;
+// The same into `out`, which has room for Utf8BytesPerAnsiByte bytes for each
+// byte of `text`; gives the count written.
+std::size_t AnsiToUtf8(std::string_view text, char* out);
+
 // UTF-8 text (a command's argument) in Windows-1252, each character to the
 // byte AnsiToUtf8 gives it from; none when the text is not UTF-8 or holds a
 // character that Windows-1252 has no byte for.

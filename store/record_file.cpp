@@ -13,8 +13,9 @@
 
 namespace {
 
-// Large blocks keep a scan of a big file close to one plain read of it.
-constexpr std::size_t BlockBytes = 1 << 20;
+// Blocks large enough that the reads cost little beside the copying, small
+// enough to stay in the processor's cache while their records are looked at.
+constexpr std::size_t BlockBytes = 128 << 10;
 
 } // namespace
 

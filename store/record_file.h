@@ -48,6 +48,11 @@ public:
     std::int64_t Length() const { return length_; }
     // The next record's bytes, or null at the end or after a failed read.
     const char* Next();
+    // The record `count` places after the one Next returned last, when the
+    // block in hand holds it; null otherwise. For looking ahead only.
+    const char* Ahead(std::size_t count) const {
+        return next_ - 1 + count < inBlock_ ? block_.data() + recordSize_ * (next_ - 1 + count) : nullptr;
+    }
     // The position of the record Next returned last.
     std::int32_t Position() const { return position_; }
     bool Failed() const { return failed_; }

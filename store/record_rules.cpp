@@ -4,6 +4,8 @@
 #include "store/record_store.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string_view>
 #include <vector>
 
 std::int16_t ChooseCompanyID(int next, std::span<const std::int16_t> storedIds) {
@@ -24,7 +26,9 @@ std::int16_t ChooseCompanyID(int next, std::span<const std::int16_t> storedIds) 
 }
 
 bool IsOutstanding(const OrderRecord& order) {
-    const std::string status = FieldText(order.Status);
+    // The field as text, up to its first zero byte, without a copy: reports ask for every order.
+    const char* const end = std::find(std::begin(order.Status), std::end(order.Status), '\0');
+    const std::string_view status(order.Status, static_cast<std::size_t>(end - order.Status));
     static constexpr char Arrived[] = "arrived";
     if (status.size() != sizeof Arrived - 1)
         return true;

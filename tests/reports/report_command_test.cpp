@@ -144,6 +144,32 @@ TEST_F(ReportCommandTest, ARangeAcrossTheCenturyListsBothSides) {
     EXPECT_TRUE(result.out.ends_with("Total: $ 3.00\r\n")) << result.out;
 }
 
+// A report of many blocks is written as it is made, each block in UTF-8.
+TEST_F(ReportCommandTest, ALongReportIsWrittenWholeInUtf8) {
+    std::vector<OrderRecord> orders;
+    for (int i = 0; i < 2500; ++i) {
+        const std::string number = std::to_string(100000 + i);
+        orders.push_back(MakeOrder({i % 4 == 3 ? "04/01/95" : "03/20/95", number,
+                                    "R\xE9sum\xE9 paper \x93"
+                                    "A4\x94",
+                                    static_cast<std::int16_t>(1 + i % 2), "Shipped", i % 3 == 0 ? "Visa" : "Check",
+                                    0.5f + static_cast<float>(i % 11)}));
+    }
+    WriteOrders(orders);
+    CompanyNames names;
+    std::vector<CompanyRecord> companies = MarchCompanies();
+    SetFieldText(companies[0].CompanyName, "Caf\xE9 Supply \x80");
+    for (const CompanyRecord& company : companies)
+        names.Add(company);
+    const CommandResult orderReport = RunCommand({"orders", "03/01/95", "03/31/95"});
+    EXPECT_EQ(orderReport.exitCode, 0);
+    EXPECT_GT(orderReport.out.size(), 2 * ReportBlockBytes);
+    EXPECT_EQ(orderReport.out, AnsiToUtf8(BuildOrderReportText(orders, names, "03/01/95", "03/31/95", "03/31/95")));
+    const CommandResult paymentReport = RunCommand({"payment", "03/01/95", "03/31/95"});
+    EXPECT_EQ(paymentReport.exitCode, 0);
+    EXPECT_EQ(paymentReport.out, AnsiToUtf8(BuildPaymentReportText(orders, names, "03/01/95", "03/31/95", "03/31/95")));
+}
+
 TEST_F(ReportCommandTest, AnOrderFileThatCannotBeOpenedGivesTheStoresMessageAndExitCode1) {
     std::remove(OrderPath().c_str());
     const CommandResult result = RunCommand({"orders", "03/01/95", "03/31/95"});

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The listed lines of the payment report, kept by method of payment until the
+// groups are written one after another: each group's lines in the order they
+// came, each with its amount. With a bound, the lines held in memory beyond it
+// go to a temporary file and come back from it group by group, so that a
+// report written as it goes holds no more than the bound however long it is.
+// Should the file fail to be made or written, the lines stay in memory.
+#pragma once
+
+#include "platform/files.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class GroupedLines {
+public:
+    // spillAbove: the bytes held in memory before they go to the temporary
+    // file; 0 keeps everything in memory.
+    explicit GroupedLines(std::size_t spillAbove);
+    ~GroupedLines();
+    GroupedLines(const GroupedLines&) = delete;
+    GroupedLines& operator=(const GroupedLines&) = delete;
+
+    // Adds a line (its text as it is to be written) at the end of the group;
+    // groups are numbered from 0 and made as needed.
+    void Add(std::size_t group, std::string_view line, float amount);
+
+    // The group's lines in their order, in runs of consecutive lines: their
+    // text, one after another, and their amounts. False when the temporary
+    // file could not be read back; the lines of the runs given are whole.
+    using Run = std::function<void(std::string_view text, std::span<const float> amounts)>;
+    bool Visit(std::size_t group, const Run& run) const;
+    // The bytes of text held in memory.
+    std::size_t TextBytes() const;
+
+private:
+    // Lines of a group in the temporary file: their amounts, then their text.
+    struct Spilled {
+        std::int64_t offset;
+        std::size_t lines;
+        std::size_t textBytes;
+    };
+    struct Group {
+        std::string text; // the lines in memory
+        std::vector<float> amounts;
+        std::vector<Spilled> spilled; // before the lines in memory
+    };
+    bool MakeFile();
+    void Spill();
+    bool Write(const Group& group, Spilled& where);
+
+    std::size_t spillAbove_;
+    std::size_t held_ = 0; // bytes in memory, over all groups
+    std::vector<Group> groups_;
+    HFILE file_ = HFILE_ERROR; // already removed from its folder: it goes with its handle
+    std::int64_t fileEnd_ = 0;
+};

@@ -1,0 +1,158 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Reports handed on in blocks as they are made, as the report command writes
+// them: the same text as the whole report, given before the report is done,
+// and the payment report's lines through their temporary file.
+#include "platform/seams.h"
+#include "reports/grouped_lines.h"
+#include "reports/report_text.h"
+#include "tests/reports/report_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace {
+
+const char* const Methods[] = {"Visa", "Check", "visa", "Amex"};
+
+// The `index`-th order of a long file: four methods in turn, one order in
+// five outside March 1995, descriptions long enough to fill the column.
+OrderRecord LongFileOrder(int index) {
+    char number[16];
+    std::snprintf(number, sizeof number, "N%07d", index);
+    const char* date = index % 5 == 4 ? "04/02/95" : "03/15/95";
+    return MakeOrder({date, number, "A description of twenty-eight", static_cast<std::int16_t>(1 + index % 3),
+                      index % 2 == 0 ? "Arrived" : "Shipped", Methods[index % 4],
+                      1.25f + static_cast<float>(index % 7)});
+}
+
+const CompanyNameLookup Names = [](std::int16_t id) {
+    return id == 1 ? std::string_view("Acme Supply") : std::string_view("Bits and Bytes");
+};
+
+struct Streamed {
+    std::string text;
+    std::size_t blocksBeforeFinish = 0;
+    bool linesLost = false;
+};
+
+// A streamed payment report holds this many bytes of lines here, the rest
+// in its temporary file.
+constexpr std::size_t LinesHeld = 100'000;
+
+template <typename Builder>
+Builder StreamingBuilder(const ReportBlocks& blocks) {
+    if constexpr (std::is_same_v<Builder, PaymentReportBuilder>)
+        return Builder("03/01/95", "03/31/95", "03/31/95", blocks, LinesHeld);
+    else
+        return Builder("03/01/95", "03/31/95", "03/31/95", blocks);
+}
+
+template <typename Builder>
+Streamed Stream(int orders) {
+    Streamed streamed;
+    Builder builder = StreamingBuilder<Builder>([&streamed](std::string_view block) { streamed.text.append(block); });
+    for (int i = 0; i < orders; ++i) {
+        builder.Add(LongFileOrder(i), Names);
+        streamed.blocksBeforeFinish = streamed.text.size();
+    }
+    streamed.text += builder.Finish();
+    if constexpr (requires { builder.LinesLost(); })
+        streamed.linesLost = builder.LinesLost();
+    return streamed;
+}
+
+template <typename Builder>
+std::string Whole(int orders) {
+    Builder builder("03/01/95", "03/31/95", "03/31/95");
+    for (int i = 0; i < orders; ++i)
+        builder.Add(LongFileOrder(i), Names);
+    return builder.Finish();
+}
+
+TEST(StreamedReport, TheOrderReportComesInBlocksAsItIsMade) {
+    constexpr int Orders = 3000; // about four blocks of lines
+    const Streamed streamed = Stream<OrderReportBuilder>(Orders);
+    EXPECT_EQ(streamed.text, Whole<OrderReportBuilder>(Orders));
+    EXPECT_GE(streamed.blocksBeforeFinish, 2 * ReportBlockBytes) << "blocks are handed on before the report ends";
+}
+
+// Beyond the lines it holds, the payment report keeps them in a temporary
+// file until their method's turn: the text is the same.
+TEST(StreamedReport, ThePaymentReportThroughItsTemporaryFileIsTheWholeReport) {
+    constexpr int Orders = 5000; // about 300 KB of lines waiting for their method
+    const Streamed streamed = Stream<PaymentReportBuilder>(Orders);
+    EXPECT_FALSE(streamed.linesLost);
+    const std::string whole = Whole<PaymentReportBuilder>(Orders);
+    EXPECT_EQ(streamed.text.size(), whole.size());
+    EXPECT_EQ(streamed.text, whole);
+}
+
+TEST(StreamedReport, APaymentReportWhoseTemporaryFileCannotBeReadBackSaysSo) {
+    constexpr int Orders = 5000;
+    PaymentReportBuilder builder(
+        "03/01/95", "03/31/95", "03/31/95", [](std::string_view) {}, LinesHeld);
+    for (int i = 0; i < Orders; ++i)
+        builder.Add(LongFileOrder(i), Names);
+    FailFileCallOf("_lread", 1, EIO);
+    builder.Finish();
+    ClearFileFaults();
+    EXPECT_TRUE(builder.LinesLost());
+}
+
+// Lines of three groups, interleaved: each group's lines come back in the
+// order they came, with their amounts, whether they went to the file or not.
+std::vector<std::pair<std::string, std::vector<float>>> Groups(const GroupedLines& lines) {
+    std::vector<std::pair<std::string, std::vector<float>>> groups(3);
+    for (std::size_t g = 0; g < groups.size(); ++g)
+        EXPECT_TRUE(lines.Visit(g, [&](std::string_view text, std::span<const float> amounts) {
+            groups[g].first.append(text);
+            groups[g].second.insert(groups[g].second.end(), amounts.begin(), amounts.end());
+        }));
+    return groups;
+}
+
+void AddInterleaved(GroupedLines& lines, int count) {
+    for (int i = 0; i < count; ++i)
+        lines.Add(static_cast<std::size_t>(i % 3), "line " + std::to_string(i) + "\r\n", static_cast<float>(i));
+}
+
+TEST(GroupedLines, LinesComeBackByGroupInTheirOrderWhereverTheyWereKept) {
+    GroupedLines inMemory(0);
+    GroupedLines spilled(100); // to the file every few lines
+    AddInterleaved(inMemory, 200);
+    AddInterleaved(spilled, 200);
+    const auto groups = Groups(inMemory);
+    EXPECT_EQ(Groups(spilled), groups);
+    EXPECT_TRUE(groups[1].first.starts_with("line 1\r\nline 4\r\nline 7\r\n"));
+    EXPECT_EQ(groups[2].second.back(), 197.0f);
+    EXPECT_EQ(groups[0].second.size(), 67u);
+}
+
+TEST(GroupedLines, LinesThatCannotGoToTheFileStayInMemory) {
+    GroupedLines spilled(100);
+    AddInterleaved(spilled, 40);
+    FailFileCallOf("_lwrite", 1, ENOSPC, true);
+    AddInterleaved(spilled, 160);
+    ClearFileFaults();
+    GroupedLines inMemory(0);
+    AddInterleaved(inMemory, 40);
+    AddInterleaved(inMemory, 160);
+    EXPECT_EQ(Groups(spilled), Groups(inMemory));
+}
+
+TEST(GroupedLines, NoTemporaryFileMeansMemory) {
+    FailFileCallOf("CreateUniqueFile", 1, EACCES, true);
+    GroupedLines spilled(100);
+    AddInterleaved(spilled, 200);
+    ClearFileFaults();
+    GroupedLines inMemory(0);
+    AddInterleaved(inMemory, 200);
+    EXPECT_EQ(Groups(spilled), Groups(inMemory));
+}
+
+} // namespace
