@@ -99,7 +99,7 @@ int RunWinMain(int argc, char** argv, const ModuleObject* module, WINMAIN winMai
     const HINSTANCE previous = instance.PreviousInstance();
     const std::string commandLine = CommandLineOf(Arguments());
     const int result = winMain(module, previous, commandLine.c_str(), SW_SHOWNORMAL);
-    FinishPrinterPortsRefresh();
+    EndPrinterPortsRefresh();
     DestroyLeftoverWindows();
     return result;
 }

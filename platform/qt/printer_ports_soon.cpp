@@ -5,6 +5,7 @@
 #include "platform/qt/printer_ports_soon.h"
 #include "platform/posix/system_profile_gate.h"
 #include "platform/printer.h"
+#include "platform/qt/window_object.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -22,6 +23,12 @@ using Answer = std::future<std::vector<SystemPrinter>>;
 Answer& Pending() {
     static Answer pending;
     return pending;
+}
+
+// Whether the program had a window up when the refresh began.
+bool& WindowAtStart() {
+    static bool window = false;
+    return window;
 }
 
 // The hourglass while the answer is awaited: someone wants to print.
@@ -42,11 +49,20 @@ private:
     bool shown_;
 };
 
+// A program that ends before its first window (its files cannot be used,
+// say) ends without WIN.INI written; the answer waits for a reader.
+bool AWindowIsUp() {
+    for (HWND window : LiveWindows())
+        if (window->kind == WindowKind::TopLevel)
+            return true;
+    return false;
+}
+
 // Writes the answer, waiting for it first. `awaited`: someone needs it now,
 // who sees the hourglass until it comes.
 void Finish(bool awaited) {
     Answer& pending = Pending();
-    if (!pending.valid())
+    if (!pending.valid() || (!awaited && !AWindowIsUp()))
         return;
     std::vector<SystemPrinter> printers;
     try {
@@ -62,6 +78,7 @@ void Finish(bool awaited) {
 
 void RefreshPrinterPortsSoon(std::function<std::vector<SystemPrinter>()> systemPrinters) {
     FinishPrinterPortsRefresh();
+    WindowAtStart() = AWindowIsUp();
     SetSystemProfileGate(FinishPrinterPortsRefresh);
     QCoreApplication* application = QCoreApplication::instance();
     Pending() = std::async(std::launch::async, [ask = std::move(systemPrinters), application] {
@@ -75,4 +92,9 @@ void RefreshPrinterPortsSoon(std::function<std::vector<SystemPrinter>()> systemP
 
 void FinishPrinterPortsRefresh() {
     Finish(true);
+}
+
+void EndPrinterPortsRefresh() {
+    if (WindowAtStart())
+        Finish(true);
 }

@@ -5,3 +5,7 @@
 #pragma once
 
 void FinishPrinterPortsRefresh();
+// At the program's end: the same, unless the refresh began before the program
+// had a window up and nobody has read WIN.INI since; a program that ends at
+// its start (its files cannot be used) leaves WIN.INI as it was.
+void EndPrinterPortsRefresh();

@@ -3,6 +3,9 @@
 // PDF printer in [PrinterPorts], and [windows] device when it was missing.
 #include "platform/printer.h"
 #include "platform/profile.h"
+#include "platform/qt/printer_ports_soon.h"
+#include "platform/seams.h"
+#include "platform/windows.h"
 #include "tests/support/windows_folder.h"
 
 #include <future>
@@ -109,5 +112,28 @@ TEST_F(PrinterPortsTest, APrinterDcWaitsForTheRefresh) {
     HDC dc = CreateDC("PDF", "Vantrel PDF Printer", "PDF:", nullptr);
     EXPECT_NE(dc, nullptr);
     DeleteDC(dc);
+    EXPECT_NE(ReadWholeFile(PathOf("WIN.INI")).find("Laser=CUPS,[Laser],15,45"), std::string::npos);
+}
+
+// A program that ends at its start, before any window of its own (its files
+// could not be used), leaves WIN.INI as it was; once a window was up, the
+// refresh is written at the end as ever.
+TEST_F(PrinterPortsTest, TheRefreshIsWrittenAtTheEndOnlyOnceAWindowWasUp) {
+    RefreshPrinterPortsSoon([] { return std::vector<SystemPrinter>{{"Office", true}}; });
+    PumpMessages();
+    EndPrinterPortsRefresh();
+    EXPECT_FALSE(FileExists(PathOf("WIN.INI")));
+    EXPECT_EQ(Profile("PrinterPorts", "Office"), "CUPS,[Office],15,45") << "a reader still gets the refresh";
+
+    static const DialogTemplate Template = {"SHOWN", WS_POPUP | WS_VISIBLE, 0, 0,       100, 50, "",
+                                            "",      "MS Sans Serif",       8, nullptr, 0};
+    static const DialogTemplate* const Templates[] = {&Template};
+    static const ModuleObject Module = {"Vantrel", Templates, 1,       nullptr, 0,       nullptr, 0,
+                                        nullptr,   0,         nullptr, 0,       nullptr, 0};
+    HWND window = CreateDialog(&Module, "SHOWN", nullptr, nullptr);
+    ASSERT_NE(window, nullptr);
+    RefreshPrinterPortsSoon([] { return std::vector<SystemPrinter>{{"Laser", true}}; });
+    DestroyWindow(window);
+    EndPrinterPortsRefresh();
     EXPECT_NE(ReadWholeFile(PathOf("WIN.INI")).find("Laser=CUPS,[Laser],15,45"), std::string::npos);
 }
