@@ -16,7 +16,7 @@ namespace {
 const CommandEntry Commands[] = {
     {"report", ReportCommandSynopsis,
      "prints the order or payment report of the orders dated FROM to TO\n"
-     "(M/D/YY) to standard output, or into the PDF file FILE",
+     "(M/D/YY or M/D/YYYY) to standard output, or into the PDF file FILE",
      RunReportCommand},
 };
 
