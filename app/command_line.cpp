@@ -7,13 +7,14 @@
 
 #include <cstdio>
 #include <cstring>
+#include <span>
 #include <vector>
 
 namespace {
 
 // One row for each command. Its description lines are printed under the
 // commands of --help, in the order given here.
-const CommandEntry Commands[] = {
+const CommandEntry CommandTable[] = {
     {"report", ReportCommandSynopsis,
      "prints the order or payment report of the orders dated FROM to TO\n"
      "(M/D/YY or M/D/YYYY) to standard output, or into the PDF file FILE",
@@ -24,7 +25,7 @@ constexpr int ExitUsage = 2;
 constexpr std::size_t DescriptionColumn = 14;
 
 const CommandEntry* FindCommand(const char* word) {
-    for (const CommandEntry& command : Commands) {
+    for (const CommandEntry& command : CommandTable) {
         if (std::strcmp(command.word, word) == 0)
             return &command;
     }
@@ -60,6 +61,10 @@ int UsageError(const std::string& problem) {
 
 } // namespace
 
+std::span<const CommandEntry> Commands() {
+    return CommandTable;
+}
+
 StartChoice ChooseStart(int argc, const char* const* argv) {
     StartChoice choice;
     if (argc < 2)
@@ -90,7 +95,7 @@ std::string CommandUsage(const CommandEntry& command) {
 
 std::string UsageText() {
     std::string text = "usage: vantrel\n";
-    for (const CommandEntry& command : Commands)
+    for (const CommandEntry& command : CommandTable)
         text += std::string("       vantrel ") + command.synopsis + "\n";
     text += "       vantrel --help | --version\n"
             "\n"
@@ -98,7 +103,7 @@ std::string UsageText() {
             "($VANTREL_WINDIR, else $XDG_DATA_HOME/vantrel).\n"
             "\n"
             "Commands (they need no display):\n";
-    for (const CommandEntry& command : Commands)
+    for (const CommandEntry& command : CommandTable)
         text += DescribedItem(command.word, command.description);
     text += "\n"
             "Options:\n";

@@ -11,7 +11,7 @@
 // the usage on standard error with exit code 2 and never opens the window.
 // Commands run under RunConsoleMain, so none needs a display.
 //
-// Every command is one row of the Commands table (command_line.cpp): its
+// Every command is one row of the command table (command_line.cpp): its
 // word, its usage after "vantrel ", the lines --help gives it and the function
 // that runs it. A command prints its own usage line, "usage: vantrel " and
 // its synopsis, when its arguments are wrong, and returns 2.
@@ -19,6 +19,7 @@
 
 #include "platform/windows.h"
 
+#include <span>
 #include <string>
 
 struct CommandEntry {
@@ -36,6 +37,9 @@ struct StartChoice {
     int commandAt = 0;                     // argv index of the command word
     std::string problem;                   // for UsageError: "unknown option '-x'"
 };
+
+// Every command, in the order --help lists them.
+std::span<const CommandEntry> Commands();
 
 // What a command line asks for; argv[0] is the program.
 StartChoice ChooseStart(int argc, const char* const* argv);

@@ -87,4 +87,7 @@ struct ModuleObject {
     std::size_t bitmapCount;
     const HelpTopic* helpTopics;
     std::size_t helpTopicCount;
+    // The name the desktop knows the program by, its desktop entry's name
+    // without ".desktop" ("org.vantrel.vantrel"); null for none.
+    const char* applicationId;
 };

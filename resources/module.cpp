@@ -27,4 +27,5 @@ const ModuleObject VantrelModule = {
     ProgramBitmapCount,
     ProgramHelpTopics,
     ProgramHelpTopicCount,
+    VANTREL_APPLICATION_ID,
 };

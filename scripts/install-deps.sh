@@ -1,19 +1,27 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what building, running and testing Vantrel needs on Debian 12,
-# skipping what is already there.
+# Installs what building and running Vantrel needs on Debian 12, skipping
+# what is already there; with --tests, what testing it needs as well (the
+# test libraries, the PDF and printing tools the tests read back with, the
+# formatter and the validators of the installed files).
 set -euo pipefail
 
 packages=(
-    build-essential cmake ninja-build pkg-config git
+    build-essential cmake ninja-build pkg-config
     qt6-base-dev libgl-dev
-    libgtest-dev libgmock-dev
     fonts-liberation
-    poppler-utils
-    cups cups-filters cups-client
-    clang-format
-    clang libclang-rt-14-dev
 )
+if [[ "${1:-}" == --tests ]]; then
+    packages+=(
+        git
+        libgtest-dev libgmock-dev
+        poppler-utils
+        cups cups-filters cups-client
+        clang-format
+        clang libclang-rt-14-dev
+        desktop-file-utils appstream groff-base
+    )
+fi
 if [[ "${VANTREL_BENCH:-0}" == 1 ]]; then
     packages+=(libbenchmark-dev hyperfine xvfb libxcb1-dev time python3)
 fi

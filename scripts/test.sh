@@ -5,7 +5,7 @@
 # every test headless, then runs each fuzz target for VANTREL_FUZZ_SECONDS.
 set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-"$top/scripts/install-deps.sh"
+"$top/scripts/install-deps.sh" --tests
 
 cd "$top"
 report=$(git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run 2>&1 | grep "warning:" || true)

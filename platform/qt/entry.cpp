@@ -91,6 +91,9 @@ int RunWinMain(int argc, char** argv, const ModuleObject* module, WINMAIN winMai
     QApplication::setQuitOnLastWindowClosed(false);
     UseClassicStyle();
     QApplication::setApplicationName(QString::fromLatin1(module != nullptr && module->name ? module->name : "Vantrel"));
+    // Ties the window to the program's menu entry and icon on the desktop.
+    if (module != nullptr && module->applicationId != nullptr)
+        QGuiApplication::setDesktopFileName(QString::fromLatin1(module->applicationId));
     SingleInstance instance;
     CloseWindowsAtSessionEnd();
     // WIN.INI lists the printers the system has now. CUPS is asked once the

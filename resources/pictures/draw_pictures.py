@@ -335,6 +335,29 @@ def class_icon():
     return c
 
 
+def class_icon_small():
+    """The class icon drawn again for 16 x 16 pixels, the size of menus and task bars."""
+    c = Canvas(16, 16)
+    c.art(0, 0, [
+        "           R    ",
+        "   kBkkkkkkRkk  ",
+        "   kBnnnnnnRnkkk",
+        "   kBnnnnnnnnkYk",
+        "   kBwwnnnnwwkYk",
+        "   kBwwnnnnwwkYk",
+        "   kBnwwnnwwnkYk",
+        "   kBnwwnnwwnkYk",
+        "   kBnnwwwwnnkYk",
+        "   kBnnnwwnnnkYk",
+        "   kBnnnnnnnnkYk",
+        "   kBnnnnnnnnkYk",
+        "   kBkkkkkkkkkYk",
+        "   kYYYYYYYYYYYk",
+        "    kkkkkkkkkkkk",
+    ])
+    return c
+
+
 # ---- bitmaps with text -------------------------------------------------------------
 
 def text_mask(width, height, text, font, points, x, y):
@@ -420,6 +443,7 @@ def main():
         write_xpm(f"face{k}_{name}", picture)
         write_xpm(f"grayface{k}_{name}", grayed(picture))
     write_xpm("vantrel_icon", class_icon())
+    write_xpm("vantrel_icon16", class_icon_small())
     write_xpm("vantrel_name", name_bitmap())
     write_xpm("authors", authors_bitmap())
     write_xpm("tile", tile_bitmap())

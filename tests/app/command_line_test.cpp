@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <string>
 #include <vector>
 
@@ -143,6 +145,33 @@ TEST(CommandLine, TheWindowWithoutADisplaySaysSoInOneLineAndEndsWith1) {
         EXPECT_NE(run.err.find("vantrel: no display to open the window on"), std::string::npos) << run.err;
         EXPECT_NE(run.err.find("xvfb-run -a vantrel"), std::string::npos) << run.err;
         EXPECT_EQ(run.err.find("platform plugin"), std::string::npos) << "Qt's own words are kept back: " << run.err;
+    }
+}
+
+// The manual page describes every command: a new row of the command table
+// needs its entry under COMMANDS.
+TEST(CommandLine, TheManualPageDescribesEveryCommand) {
+    std::ifstream page(VANTREL_MANUAL_PAGE);
+    ASSERT_TRUE(page.is_open()) << VANTREL_MANUAL_PAGE;
+    std::string line;
+    std::string section;
+    std::vector<std::string> described;
+    std::string synopsis;
+    while (std::getline(page, line)) {
+        if (line.rfind(".SH ", 0) == 0)
+            section = line.substr(4);
+        else if (section == "COMMANDS" && line.rfind(".B ", 0) == 0)
+            described.push_back(line.substr(3));
+        else if (section == "SYNOPSIS")
+            synopsis += line + "\n";
+    }
+    for (const CommandEntry& command : Commands()) {
+        const std::string word = command.word;
+        bool found = false;
+        for (const std::string& entry : described)
+            found = found || entry == word || entry.rfind(word + " ", 0) == 0;
+        EXPECT_TRUE(found) << "vantrel.1 has no entry for " << word << " under COMMANDS";
+        EXPECT_NE(synopsis.find(".B vantrel " + word), std::string::npos) << "vantrel.1's SYNOPSIS lacks " << word;
     }
 }
 
