@@ -13,9 +13,18 @@
 
 namespace {
 
-void AddItem(HWND window, int list, const std::string& text, std::int32_t position) {
-    const LRESULT index = SendDlgItemMessage(window, list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
-    SendDlgItemMessage(window, list, LB_SETITEMDATA, static_cast<WPARAM>(index), position);
+// The list is looked up once for a whole refill, not twice an entry.
+void AddItem(HWND list, const char* text, std::int32_t position) {
+    const LRESULT index = SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
+    SendMessage(list, LB_SETITEMDATA, static_cast<WPARAM>(index), position);
+}
+
+// The name as the text of a list entry, without making a string of it.
+template <std::size_t N>
+const char* EntryText(const char (&field)[N], char (&text)[N + 1]) {
+    std::memcpy(text, field, N);
+    text[N] = '\0';
+    return text;
 }
 
 } // namespace
@@ -28,10 +37,11 @@ void ListCompanies(HWND window) {
         ShowStoreMessage(OpenFailureText(FilePurpose::Listing, file));
         return;
     }
-    SendDlgItemMessage(window, IDC_COMPANYLIST, LB_RESETCONTENT, 0, 0);
+    HWND list = GetDlgItem(window, IDC_COMPANYLIST);
+    SendMessage(list, LB_RESETCONTENT, 0, 0);
+    char name[sizeof CompanyRecord::CompanyName + 1];
     while (const char* bytes = scan.Next())
-        AddItem(window, IDC_COMPANYLIST, FieldText(reinterpret_cast<const CompanyRecord*>(bytes)->CompanyName),
-                scan.Position());
+        AddItem(list, EntryText(ScannedRecord<CompanyRecord>(bytes).CompanyName, name), scan.Position());
     scan.Close();
     if (scan.Failed())
         ShowStoreMessage(ReadFailureText(file));
@@ -47,13 +57,14 @@ std::int32_t ListOrders(std::int16_t companyId, HWND window) {
         ShowStoreMessage(OpenFailureText(FilePurpose::Listing, file));
         return 0;
     }
-    SendDlgItemMessage(window, IDC_ORDERLIST, LB_RESETCONTENT, 0, 0);
+    HWND list = GetDlgItem(window, IDC_ORDERLIST);
+    SendMessage(list, LB_RESETCONTENT, 0, 0);
     std::int32_t listed = 0;
     while (const char* bytes = scan.Next()) {
         const auto* order = reinterpret_cast<const OrderRecord*>(bytes);
         if (order->CompanyID != companyId)
             continue;
-        AddItem(window, IDC_ORDERLIST, OrderListText(*order), scan.Position());
+        AddItem(list, OrderListText(*order).c_str(), scan.Position());
         ++listed;
     }
     scan.Close();

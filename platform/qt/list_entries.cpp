@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -25,53 +26,97 @@ std::uint32_t ListEntries::Store(const char* bytes, std::size_t length) {
     return static_cast<std::uint32_t>(entries_.size() - 1);
 }
 
-ListEntries::Head ListEntries::HeadOf(const char* key, std::size_t length) {
-    return Head{KeyHead(key, length), length > 8 ? KeyHead(key + 8, length - 8) : 0};
+ListEntries::Slot ListEntries::SlotOf(std::uint32_t entry) const {
+    const Entry& e = entries_[entry];
+    const char* key = KeyOf(e);
+    return Slot{Head{KeyHead(key, e.length), e.length > 8 ? KeyHead(key + 8, e.length - 8) : 0}, entry, e.length};
 }
 
-int ListEntries::Compare(const Slot& slot, const Head& head, const char* key, std::size_t length) const {
-    if (slot.head.first != head.first) {
-        return slot.head.first < head.first ? -1 : 1;
+int ListEntries::Compare(const Slot& slot, const Slot& key) const {
+    if (slot.head.first != key.head.first) {
+        return slot.head.first < key.head.first ? -1 : 1;
     }
-    if (slot.head.second != head.second) {
-        return slot.head.second < head.second ? -1 : 1;
+    if (slot.head.second != key.head.second) {
+        return slot.head.second < key.head.second ? -1 : 1;
     }
-    const Entry& e = entries_[slot.entry];
-    if (e.length <= 16 || length <= 16) {
+    if (slot.length <= 16 || key.length <= 16) {
         // Equal heads: the first sixteen bytes match, and a shorter key was padded.
-        return e.length < length ? -1 : (e.length > length ? 1 : 0);
+        return slot.length < key.length ? -1 : (slot.length > key.length ? 1 : 0);
     }
-    return CompareKeys(KeyOf(e) + 16, e.length - 16, key + 16, length - 16);
+    return CompareKeys(KeyOf(entries_[slot.entry]) + 16, slot.length - 16, KeyOf(entries_[key.entry]) + 16,
+                       key.length - 16);
+}
+
+int ListEntries::Before(std::size_t r) const {
+    int before = 0;
+    for (std::size_t i = r; i > 0; i -= i & (~i + 1)) {
+        before += sizes_[i];
+    }
+    return before;
+}
+
+void ListEntries::Grow(std::size_t r, int by) {
+    for (std::size_t i = r + 1; i < sizes_.size(); i += i & (~i + 1)) {
+        sizes_[i] += by;
+    }
+}
+
+void ListEntries::Reindex() {
+    sizes_.assign(runs_.size() + 1, 0);
+    for (std::size_t i = 1; i < sizes_.size(); ++i) {
+        sizes_[i] += static_cast<int>(runs_[i - 1].size());
+        const std::size_t up = i + (i & (~i + 1));
+        if (up < sizes_.size()) {
+            sizes_[up] += sizes_[i];
+        }
+    }
+}
+
+ListEntries::Place ListEntries::PlaceOf(int at) const {
+    if (at >= count_) {
+        return Place{runs_.size() - 1, runs_.back().size()};
+    }
+    // Down the tree: the last run whose entries before it are at most `at`.
+    std::size_t run = 0;
+    int left = at;
+    std::size_t step = 1;
+    while (step * 2 < sizes_.size()) {
+        step *= 2;
+    }
+    for (; step > 0; step /= 2) {
+        if (run + step < sizes_.size() && sizes_[run + step] <= left) {
+            run += step;
+            left -= sizes_[run];
+        }
+    }
+    return Place{run, static_cast<std::size_t>(left)};
 }
 
 ListEntries::Place ListEntries::Locate(int at) const {
     if (at == lastAt_) {
         return lastPlace_;
     }
-    std::size_t left = static_cast<std::size_t>(at);
-    for (std::size_t r = 0; r < runs_.size(); ++r) {
-        if (left < runs_[r].size() || r + 1 == runs_.size()) {
-            return Place{r, left};
-        }
-        left -= runs_[r].size();
-    }
-    return Place{0, 0};
+    return PlaceOf(at);
 }
 
-void ListEntries::InsertAt(int at, Slot slot) {
-    if (runs_.empty()) {
-        runs_.emplace_back().reserve(LongestRun);
-    }
+void ListEntries::InsertAt(int at, Place place, Slot slot) {
     lastAt_ = -1;
-    Place place = Locate(at);
     Run& run = runs_[place.run];
     run.insert(run.begin() + static_cast<std::ptrdiff_t>(place.slot), slot);
     ++count_;
-    if (run.size() >= LongestRun) {
+    if (place.slot + 1 == run.size()) {
+        lasts_[place.run] = slot;
+    }
+    if (run.size() < LongestRun) {
+        Grow(place.run, 1);
+    } else {
         Run second(run.begin() + static_cast<std::ptrdiff_t>(LongestRun / 2), run.end());
         second.reserve(LongestRun);
         run.resize(LongestRun / 2);
+        lasts_[place.run] = run.back();
+        lasts_.insert(lasts_.begin() + static_cast<std::ptrdiff_t>(place.run) + 1, second.back());
         runs_.insert(runs_.begin() + static_cast<std::ptrdiff_t>(place.run) + 1, std::move(second));
+        Reindex();
         if (place.slot >= LongestRun / 2) {
             place = Place{place.run + 1, place.slot - LongestRun / 2};
         }
@@ -85,40 +130,41 @@ const ListEntries::Entry& ListEntries::EntryAt(int at) const {
     return entries_[runs_[place.run][place.slot].entry];
 }
 
+void ListEntries::MakeFirstRun() {
+    if (runs_.empty()) {
+        runs_.emplace_back().reserve(LongestRun);
+        lasts_.emplace_back();
+        Reindex();
+    }
+}
+
 int ListEntries::AddSorted(const char* bytes) {
     const std::size_t length = std::strlen(bytes);
-    const std::uint32_t id = Store(bytes, length);
-    const char* key = KeyOf(entries_[id]);
-    const Head head = HeadOf(key, length);
+    const Slot key = SlotOf(Store(bytes, length));
+    MakeFirstRun();
     // The first run whose last entry is greater, then the first greater entry in it.
-    const auto greater = [&](const Slot& s) { return Compare(s, head, key, length) > 0; };
-    std::size_t low = 0;
-    std::size_t high = runs_.size();
-    while (low < high) {
-        const std::size_t middle = (low + high) / 2;
-        if (greater(runs_[middle].back())) {
-            high = middle;
-        } else {
-            low = middle + 1;
+    const auto greater = [&](const Slot& s) { return Compare(s, key) > 0; };
+    Place place{runs_.size() - 1, runs_.back().size()};
+    int at = count_;
+    if (count_ > 0) {
+        const std::size_t r = static_cast<std::size_t>(
+            std::partition_point(lasts_.begin(), lasts_.end(), std::not_fn(greater)) - lasts_.begin());
+        if (r < runs_.size()) {
+            const Run& run = runs_[r];
+            const auto slot = static_cast<std::size_t>(
+                std::partition_point(run.begin(), run.end(), std::not_fn(greater)) - run.begin());
+            place = Place{r, slot};
+            at = Before(r) + static_cast<int>(slot);
         }
     }
-    int at = 0;
-    for (std::size_t r = 0; r < low; ++r) {
-        at += static_cast<int>(runs_[r].size());
-    }
-    if (low < runs_.size()) {
-        const Run& run = runs_[low];
-        at += static_cast<int>(
-            std::partition_point(run.begin(), run.end(), [&](const Slot& s) { return !greater(s); }) - run.begin());
-    }
-    InsertAt(at, Slot{head, id});
+    InsertAt(at, place, key);
     return at;
 }
 
 void ListEntries::Insert(int at, const char* bytes) {
-    const std::size_t length = std::strlen(bytes);
-    const std::uint32_t id = Store(bytes, length);
-    InsertAt(at, Slot{HeadOf(KeyOf(entries_[id]), length), id});
+    const Slot slot = SlotOf(Store(bytes, std::strlen(bytes)));
+    MakeFirstRun();
+    InsertAt(at, PlaceOf(at), slot);
 }
 
 void ListEntries::Erase(int at) {
@@ -126,16 +172,25 @@ void ListEntries::Erase(int at) {
     lastAt_ = -1;
     Run& run = runs_[place.run];
     run.erase(run.begin() + static_cast<std::ptrdiff_t>(place.slot));
+    --count_;
     if (run.empty() && runs_.size() > 1) {
         runs_.erase(runs_.begin() + static_cast<std::ptrdiff_t>(place.run));
+        lasts_.erase(lasts_.begin() + static_cast<std::ptrdiff_t>(place.run));
+        Reindex();
+        return;
     }
-    --count_;
+    Grow(place.run, -1);
+    if (!run.empty()) {
+        lasts_[place.run] = run.back();
+    }
 }
 
 void ListEntries::Clear() {
     bytes_.clear();
     entries_.clear();
     runs_.clear();
+    lasts_.clear();
+    sizes_.clear();
     count_ = 0;
     lastAt_ = -1;
 }

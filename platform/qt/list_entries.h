@@ -2,8 +2,11 @@
 // The entries of a list box, kept by the list box itself: each text as the
 // program's Windows-1252 bytes with its folded key, and its item data. The
 // order is held in short runs, so that putting an entry anywhere in a list of
-// many thousands moves a few hundred slots, not the whole list. Internal to
-// platform/.
+// many thousands moves a few hundred slots, not the whole list; the last
+// entry of every run, side by side, finds the run for a text, and a running
+// index of the runs' sizes (a Fenwick tree) gives an entry's index and the
+// place of an index in O(log n). Filling a list of n entries costs O(n log n).
+// Internal to platform/.
 #pragma once
 
 #include "platform/qt/list_search.h"
@@ -47,6 +50,7 @@ private:
     struct Slot {
         Head head;
         std::uint32_t entry;
+        std::uint32_t length; // of the key, so that equal heads of short keys need no look at the entry
     };
     using Run = std::vector<Slot>;
     struct Place {
@@ -57,15 +61,25 @@ private:
     std::uint32_t Store(const char* bytes, std::size_t length);
     const char* KeyOf(const Entry& e) const { return bytes_.data() + e.offset + e.length; }
     // Negative, zero or positive as the slot's entry sorts before, with or after the key.
-    int Compare(const Slot& slot, const Head& head, const char* key, std::size_t length) const;
-    static Head HeadOf(const char* key, std::size_t length);
+    int Compare(const Slot& slot, const Slot& key) const;
+    Slot SlotOf(std::uint32_t entry) const;
     Place Locate(int at) const;
-    void InsertAt(int at, Slot slot);
+    void MakeFirstRun();
+    void InsertAt(int at, Place place, Slot slot);
     const Entry& EntryAt(int at) const;
+
+    // The running index: the entries in the runs before run r, in O(log runs).
+    int Before(std::size_t r) const;
+    void Grow(std::size_t r, int by);
+    void Reindex(); // after runs came or went
+    // The run that holds index `at` (0 to Count(); Count() goes in the last run).
+    Place PlaceOf(int at) const;
 
     std::vector<char> bytes_;    // texts and keys; emptied with the list
     std::vector<Entry> entries_; // in the order they came
     std::vector<Run> runs_;      // the list's order
+    std::vector<Slot> lasts_;    // the last slot of each run
+    std::vector<int> sizes_;     // the Fenwick tree over the runs' sizes, from 1
     int count_ = 0;
     // Where the entry last put in stands: item data is set there next.
     int lastAt_ = -1;

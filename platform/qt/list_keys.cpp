@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 
 namespace {
@@ -48,10 +49,15 @@ void FoldKey(const char* bytes, std::size_t length, char* key) {
 }
 
 std::uint64_t KeyHead(const char* key, std::size_t length) {
+    unsigned char bytes[8] = {};
+    if (length != 0) {
+        std::memcpy(bytes, key, std::min<std::size_t>(length, 8));
+    }
     std::uint64_t head = 0;
-    const std::size_t n = std::min<std::size_t>(length, 8);
-    for (std::size_t i = 0; i < 8; ++i) {
-        head = (head << 8) | (i < n ? static_cast<unsigned char>(key[i]) : 0u);
+    std::memcpy(&head, bytes, 8);
+    // The first byte the most significant, as a comparison of the bytes goes.
+    if constexpr (std::endian::native == std::endian::little) {
+        head = __builtin_bswap64(head);
     }
     return head;
 }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -265,6 +266,56 @@ TEST_F(ListBoxTest, AThousandEntriesInScrambledOrderSortAndKeepTheirItemData) {
     EXPECT_EQ(TextAt(699), expected[700].first);
     EXPECT_EQ(Send(LB_GETITEMDATA, 699, 0), expected[700].second);
     EXPECT_EQ(ShownText(Item(PickList)), expected[700].first);
+}
+
+// Runs of entries split as they fill and go when emptied: after every one of
+// many adds, inserts and deletions in a sorted list, each index holds what a
+// plain list given the same steps holds.
+TEST_F(ListBoxTest, ManyAddsInsertsAndDeletesLeaveEveryEntryWhereAPlainListWould) {
+    std::mt19937 random(2026);
+    std::vector<std::pair<std::string, LPARAM>> expected;
+    const auto lower = [](std::string s) {
+        std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+        return s;
+    };
+    int step = 0;
+    const auto add = [&] {
+        const std::string name = "Name " + std::to_string(random() % 700);
+        const std::string key = lower(name);
+        const auto at = std::upper_bound(expected.begin(), expected.end(), key,
+                                         [&](const std::string& k, auto& e) { return k < lower(e.first); });
+        const auto index = at - expected.begin();
+        expected.insert(at, {name, ++step});
+        EXPECT_EQ(Add(name.c_str(), step), index) << step;
+    };
+    // At an index, a text that keeps the list in order: a copy of the one before it.
+    const auto insert = [&] {
+        const int at = static_cast<int>(random() % (expected.size() + 1));
+        expected.insert(expected.begin() + at, {at > 0 ? expected[at - 1].first : std::string(), ++step});
+        EXPECT_EQ(Send(LB_INSERTSTRING, static_cast<WPARAM>(at), reinterpret_cast<LPARAM>(expected[at].first.c_str())),
+                  at);
+        Send(LB_SETITEMDATA, static_cast<WPARAM>(at), step);
+    };
+    // Many neighbours at once, so that whole runs empty.
+    const auto deleteBurst = [&](int many) {
+        const int at = static_cast<int>(random() % expected.size());
+        for (int k = 0; k < many && at < static_cast<int>(expected.size()); ++k) {
+            expected.erase(expected.begin() + at);
+            EXPECT_EQ(Send(LB_DELETESTRING, static_cast<WPARAM>(at), 0), static_cast<LRESULT>(expected.size()));
+        }
+    };
+    for (int i = 0; i < 1200; ++i)
+        i % 10 == 0 ? insert() : add();
+    for (int i = 0; i < 5; ++i) {
+        deleteBurst(250);
+        for (int k = 0; k < 100; ++k)
+            k % 10 == 0 ? insert() : add();
+    }
+    ASSERT_EQ(Send(LB_GETCOUNT, 0, 0), static_cast<LRESULT>(expected.size()));
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        ASSERT_EQ(TextAt(static_cast<int>(i)), expected[i].first) << i;
+        ASSERT_EQ(Send(LB_GETITEMDATA, i, 0), expected[i].second) << i;
+    }
 }
 
 TEST_F(ListBoxTest, TheArrowKeyRightAfterARefillMovesFromTheKeptIndex) {
