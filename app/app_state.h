@@ -48,7 +48,11 @@ struct ApplicationState {
     std::intptr_t LastHint = 0;
     std::int32_t LastFoundPosition = -1;
     char FindSearchText[30] = ""; // the find dialog's text, kept between openings
-    char HintText[144] = "";      // what the hint line shows at present
+    char FindOrderText[81] = "";  // Find Order's text, kept between openings
+    // The company and the order Find Order's Show chose; -1 after Cancel.
+    std::int32_t FoundOrderCompanyPosition = -1;
+    std::int32_t FoundOrderPosition = -1;
+    char HintText[144] = ""; // what the hint line shows at present
     std::int32_t NextOutstandingPos = -1;
     HWND SplashWindow = nullptr;
     char NumberToDial[60] = "";

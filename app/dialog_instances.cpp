@@ -6,6 +6,7 @@
 #include "reports/date_dialog.h"
 #include "reports/report_dialog.h"
 #include "search/find_company.h"
+#include "search/find_order.h"
 #include "ui/splash.h"
 
 DialogInstances Instances;
@@ -13,6 +14,7 @@ DialogInstances Instances;
 void MakeDialogInstances() {
     Instances.Splash = MakeProcInstance(SPLASHPROC, App.AppInstance);
     Instances.Find = MakeProcInstance(FINDCOMPANYPROC, App.AppInstance);
+    Instances.FindOrder = MakeProcInstance(FINDORDERPROC, App.AppInstance);
     Instances.About = MakeProcInstance(ABOUTPROC, App.AppInstance);
     Instances.Date = MakeProcInstance(DATEPROC, App.AppInstance);
     Instances.Report = MakeProcInstance(REPORTPROC, App.AppInstance);
@@ -22,6 +24,7 @@ void MakeDialogInstances() {
 void FreeDialogInstances() {
     FreeProcInstance(Instances.Splash);
     FreeProcInstance(Instances.Find);
+    FreeProcInstance(Instances.FindOrder);
     FreeProcInstance(Instances.About);
     FreeProcInstance(Instances.Date);
     FreeProcInstance(Instances.Report);

@@ -8,6 +8,7 @@
 struct DialogInstances {
     DLGPROC Splash = nullptr;
     DLGPROC Find = nullptr;
+    DLGPROC FindOrder = nullptr;
     DLGPROC About = nullptr;
     DLGPROC Date = nullptr;
     DLGPROC Report = nullptr;

@@ -52,17 +52,43 @@ void ListCurrentOrders(HWND window) {
 
 // A refilled list keeps its selected index, which after a save that renamed a
 // record may be another record's item: the record shown is highlighted again.
-void HighlightShownRecord(HWND window, int listId, std::int32_t position) {
-    if (position == -1)
-        return;
+// The index of the list's item that holds the record's position, or -1.
+int ListIndexOfPosition(HWND window, int listId, std::int32_t position) {
     const int count = static_cast<int>(SendDlgItemMessage(window, listId, LB_GETCOUNT, 0, 0));
     for (int i = 0; i < count; ++i) {
         if (static_cast<std::int32_t>(SendDlgItemMessage(window, listId, LB_GETITEMDATA, static_cast<WPARAM>(i), 0)) ==
-            position) {
-            SendDlgItemMessage(window, listId, LB_SETCURSEL, static_cast<WPARAM>(i), 0);
-            return;
-        }
+            position)
+            return i;
     }
+    return -1;
+}
+
+void HighlightShownRecord(HWND window, int listId, std::int32_t position) {
+    if (position == -1)
+        return;
+    const int index = ListIndexOfPosition(window, listId, position);
+    if (index != -1)
+        SendDlgItemMessage(window, listId, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+}
+
+// Picks the record's item in the list as a click picks it: selected, then the
+// list's notification. False when no item holds the position.
+bool PickListedRecord(HWND window, int listId, std::int32_t position, void (*pick)(HWND)) {
+    const int index = ListIndexOfPosition(window, listId, position);
+    if (index == -1)
+        return false;
+    SendDlgItemMessage(window, listId, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    pick(window);
+    return true;
+}
+
+// A new company or order being entered is finished as its Done button
+// finishes it, so that the lists can be picked from again.
+void FinishNewRecord(HWND window) {
+    if (App.EditMode == ModeNewCompany)
+        FinishNewCompany(window);
+    else if (App.EditMode == ModeNewOrder)
+        FinishNewOrder(window);
 }
 
 // Before a deletion: the current record is still the one read at its
@@ -245,16 +271,23 @@ void FindAndShowCompany(HWND window) {
     DialogBox(App.AppInstance, "FINDCUSTOMER", window, Instances.Find);
     if (App.LastFoundPosition == -1)
         return;
-    const int count = static_cast<int>(SendDlgItemMessage(window, IDC_COMPANYLIST, LB_GETCOUNT, 0, 0));
-    for (int i = 0; i < count; ++i) {
-        const auto position = static_cast<std::int32_t>(
-            SendDlgItemMessage(window, IDC_COMPANYLIST, LB_GETITEMDATA, static_cast<WPARAM>(i), 0));
-        if (position == App.LastFoundPosition) {
-            SendDlgItemMessage(window, IDC_COMPANYLIST, LB_SETCURSEL, static_cast<WPARAM>(i), 0);
-            ShowListedCompany(window, i);
-            return;
-        }
-    }
+    const int index = ListIndexOfPosition(window, IDC_COMPANYLIST, App.LastFoundPosition);
+    if (index == -1)
+        return;
+    SendDlgItemMessage(window, IDC_COMPANYLIST, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    ShowListedCompany(window, index);
+}
+
+// The records are saved before the search, so that it finds what was typed.
+void FindAndShowOrder(HWND window) {
+    SaveCompanyIfChanged(window);
+    SaveOrderIfChanged(window);
+    DialogBox(App.AppInstance, "FINDORDER", window, Instances.FindOrder);
+    if (App.FoundOrderPosition == -1)
+        return;
+    FinishNewRecord(window);
+    if (PickListedRecord(window, IDC_COMPANYLIST, App.FoundOrderCompanyPosition, SelectCompany))
+        PickListedRecord(window, IDC_ORDERLIST, App.FoundOrderPosition, SelectOrder);
 }
 
 void CheckArrivalDate(HWND window) {

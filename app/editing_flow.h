@@ -23,6 +23,9 @@ void FinishNewOrder(HWND window);
 void DeleteCurrentCompany(HWND window);
 void DeleteCurrentOrder(HWND window);
 void FindAndShowCompany(HWND window);
+// Find Order (Shift+F3, the system menu): the company and the order chosen
+// are picked in the two lists as a click picks them.
+void FindAndShowOrder(HWND window);
 
 // Arrived On follows Status: today's date for "Arrived" (any case), else empty.
 void CheckArrivalDate(HWND window);

@@ -110,6 +110,7 @@ struct SystemMenuItem {
 // dispatches their WM_SYSCOMMAND.
 constexpr SystemMenuItem SystemMenuItems[] = {
     {IDM_RESTOREBACKUP, "&Restore Backup..."},
+    {IDM_FINDORDER, "Find &Order..."},
     {IDM_ABOUT, "&About..."},
 };
 

@@ -99,6 +99,9 @@ LRESULT Command(HWND window, WPARAM wParam, LPARAM lParam) {
         // As if the Find button had been pressed, also while it is disabled.
         PostMessage(window, WM_COMMAND, IDC_FINDCOMPANY, 0);
         return 1;
+    case IDM_FINDORDER:
+        FindAndShowOrder(window);
+        return 1;
     default:
         return DefWindowProc(window, WM_COMMAND, wParam, lParam);
     }
@@ -112,6 +115,9 @@ BOOL SystemCommand(HWND window, WPARAM command) {
         return TRUE;
     case IDM_ABOUT:
         StartAbout(window);
+        return TRUE;
+    case IDM_FINDORDER:
+        FindAndShowOrder(window);
         return TRUE;
     default:
         return FALSE;

@@ -96,6 +96,8 @@ void UserRightClick(HWND window, POINT clientPoint);
 // under the point takes the click as it would from a person (labels and
 // frames let it through).
 void UserLeftClick(HWND window, POINT clientPoint);
+// Double-clicks the left button there, as a person does.
+void UserDoubleClick(HWND window, POINT clientPoint);
 // Opens the top-level window's system menu as Alt+Space does and chooses the
 // item whose text (UTF-8, '&' marks included) is given, which sends its
 // WM_SYSCOMMAND; false when the menu has no such item.

@@ -4,10 +4,11 @@
 
 namespace {
 
-// F3 finds a company and F5 walks the outstanding orders, from anywhere in the
-// main window.
+// F3 finds a company, Shift+F3 any order, and F5 walks the outstanding orders,
+// from anywhere in the main window.
 const AcceleratorEntry Keys[] = {
     {VK_F3, IDM_FIND},
+    {VK_F3, IDM_FINDORDER, FSHIFT},
     {VK_F5, IDM_NEXTOUTSTANDING},
 };
 

@@ -21,7 +21,9 @@ const HelpTopic ProgramHelpTopics[] = {
      "the cap beside Tax guesses the tax.\n\n"
      "Move the mouse pointer over any control, or click it with the right mouse button, and the line at the "
      "bottom of the window tells you what it is for.\n\n"
-     "See also the topics Companies, Orders, Labels, Envelopes, Setup, Reports and Backups."},
+     "To find any order, whatever its company, by part of its description, one of its numbers, its notes or "
+     "its company's name, press Shift+F3 (see the topic Find Order).\n\n"
+     "See also the topics Companies, Orders, Find Order, Labels, Envelopes, Setup, Reports and Backups."},
     {"Companies", "Companies",
      "To add a company: click New beside the Companies list. The company fields empty and the cursor is in the "
      "Company field. Type the name, contact and extension, address, the address for returned merchandise (RM "
@@ -55,6 +57,23 @@ const HelpTopic ProgramHelpTopics[] = {
      "is worked out when you leave a cost field. To have the tax guessed, click the cap button beside Tax: the "
      "tax rate of Setup is charged on the order cost and the shipping cost together.\n\n"
      "To delete an order: pick it and click Del beside the Orders list, then answer Yes to \"Delete order?\"."},
+    {"Find Order", "Find Order",
+     "Find Order looks through every order of every company. Press Shift+F3 in the main window, or choose Find "
+     "Order... from the window's system menu (click the window's background with the right mouse button, or "
+     "press Alt+Space).\n\n"
+     "Type part of anything an order holds (its description, its order, invoice, PO, RMA or ship number, its "
+     "ship via, status or method of payment, one of its dates, its notes) or part of its company's name, and "
+     "click Find. Upper and lower case do not matter, for accented letters either. Every order that holds the "
+     "text is listed with its company, description, order date and status, in the order in which the orders "
+     "were entered.\n\n"
+     "Pick an order in the list and click Show, press Enter, or double-click it: the window closes and the main "
+     "window shows that company and that order, as if you had picked them in its lists. Changes you typed into "
+     "the company and order shown before are saved when Find Order opens, so the search finds them too. A new "
+     "company or order you were entering is finished as Done finishes it.\n\n"
+     "When no order holds the text, Vantrel says \"No matching order found.\" Cancel closes the window and "
+     "leaves the main window as it was. Vantrel remembers the text for the next time.\n\n"
+     "From a script, the command vantrel find TEXT makes the same search and prints the orders it finds, one "
+     "line each; see vantrel --help."},
     {"Labels", "Printing a Label",
      "Pick the company in the main window, then click Label. The Print Label window prints one mailing label "
      "addressed to that company.\n\n"

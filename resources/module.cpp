@@ -6,9 +6,9 @@
 namespace {
 
 const DialogTemplate* const Templates[] = {
-    &VantrelTemplate, &SplashTemplate,       &AboutTemplate,      &DialTemplate,
-    &SetupTemplate,   &FindCustomerTemplate, &PrintLabelTemplate, &PrintEnvelopeTemplate,
-    &DateTemplate,    &ReportTemplate,       &TransferTemplate,   &RestoreBackupTemplate,
+    &VantrelTemplate,      &SplashTemplate,    &AboutTemplate,         &DialTemplate,          &SetupTemplate,
+    &FindCustomerTemplate, &FindOrderTemplate, &PrintLabelTemplate,    &PrintEnvelopeTemplate, &DateTemplate,
+    &ReportTemplate,       &TransferTemplate,  &RestoreBackupTemplate,
 };
 
 } // namespace

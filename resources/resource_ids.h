@@ -123,6 +123,7 @@ constexpr int IDM_IMPORT = 111;
 constexpr int IDM_RESTOREBACKUP = 112;
 constexpr int IDM_NEXTOUTSTANDING = 7000; // F5
 constexpr int IDM_FIND = 7001;            // F3
+constexpr int IDM_FINDORDER = 7002;       // Shift+F3, and the system menu's "Find &Order..."
 
 // ---- private messages of the main window ----------------------------------------------------
 constexpr UINT StatusCheckMessage = WM_USER + 68;  // 1092
@@ -137,6 +138,13 @@ constexpr int IDC_FINDFIRST = 100; // "&Find": search from the first record
 constexpr int IDC_FINDNEXT = 101;  // "Find &Next": search after the last one found
 constexpr int IDC_FINDCANCEL = 102;
 constexpr int IDC_FINDTEXT = 200;
+// ---- find order dialog (FINDORDER) -------------------------------------------------------------
+constexpr int IDC_FINDORDERS = 100; // "&Find"
+constexpr int IDC_SHOWORDER = 101;  // "&Show": the order picked in the list, in the main window
+constexpr int IDC_FINDORDERCANCEL = 102;
+constexpr int IDC_FINDORDERHELP = 103;
+constexpr int IDC_ORDERSEARCHTEXT = 200;
+constexpr int IDC_FOUNDORDERS = 201; // the matching orders, in file order
 // ---- dial dialog (DIAL) ---------------------------------------------------------------------------
 constexpr int IDC_DIALFIRSTFORM = 200; // 200 to 203: the number's dialable forms
 constexpr int IDC_DIALCANCEL = 208;

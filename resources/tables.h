@@ -13,6 +13,7 @@ extern const DialogTemplate AboutTemplate;         // templates/about.cpp
 extern const DialogTemplate DialTemplate;          // templates/dial.cpp
 extern const DialogTemplate SetupTemplate;         // templates/setup.cpp
 extern const DialogTemplate FindCustomerTemplate;  // templates/findcustomer.cpp
+extern const DialogTemplate FindOrderTemplate;     // templates/findorder.cpp
 extern const DialogTemplate PrintLabelTemplate;    // templates/printlabel.cpp
 extern const DialogTemplate PrintEnvelopeTemplate; // templates/printenvelope.cpp
 extern const DialogTemplate DateTemplate;          // templates/date.cpp

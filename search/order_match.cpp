@@ -112,5 +112,13 @@ void OrderSearch::AddOrder(const OrderRecord& order, std::int32_t position) {
 }
 
 std::string FoundOrderLine(const FoundOrder& order) {
-    return order.companyName + " - " + order.description + " - " + order.orderDate + " - " + order.status;
+    std::string line;
+    for (const std::string* part : {&order.companyName, &order.description, &order.orderDate, &order.status}) {
+        if (part->empty())
+            continue;
+        if (!line.empty())
+            line += " - ";
+        line += *part;
+    }
+    return line;
 }

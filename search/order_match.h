@@ -71,5 +71,6 @@ private:
     std::vector<FoundOrder> found_;
 };
 
-// The line of the results list: company, description, order date and status.
+// The line of the results list: company, description, order date and status,
+// those that are not empty, separated by " - ".
 std::string FoundOrderLine(const FoundOrder& order);

@@ -199,6 +199,17 @@ void UserLeftClick(HWND window, POINT clientPoint) {
     }
 }
 
+void UserDoubleClick(HWND window, POINT clientPoint) {
+    // The events a person's double click gives: the second press comes as a double click.
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                              QEvent::MouseButtonRelease}) {
+        if (!IsWindow(window)) {
+            return;
+        }
+        SendPointer(window, clientPoint, type, Qt::LeftButton);
+    }
+}
+
 void UserRightClick(HWND window, POINT clientPoint) {
     SendPointer(window, clientPoint, QEvent::MouseButtonPress, Qt::RightButton);
     if (IsWindow(window)) {

@@ -38,7 +38,8 @@ protected:
 
 TEST_F(DataCommands, TheSystemMenuOffersRestoreBackup) {
     StartWithTwoCompanies();
-    EXPECT_EQ(SystemMenuTexts(Main()), (std::vector<std::string>{"", "&Restore Backup...", "&About..."}));
+    EXPECT_EQ(SystemMenuTexts(Main()),
+              (std::vector<std::string>{"", "&Restore Backup...", "Find &Order...", "&About..."}));
 }
 
 TEST_F(DataCommands, RestoreListsTheSetsAndTheListsThenShowTheRestoredData) {

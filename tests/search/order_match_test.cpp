@@ -123,6 +123,7 @@ TEST(OrderSearch, TheFirstCompanyWithAnIdentifierGivesTheNameAndThePosition) {
     EXPECT_EQ(found.orderDate, "03/14/95");
     EXPECT_EQ(found.status, "Shipped");
     EXPECT_EQ(FoundOrderLine(found), "Acme Tools - Nails - 03/14/95 - Shipped");
+    EXPECT_EQ(FoundOrderLine({0, -1, "Acme Tools", "", "A-1", "", "03/14/95", ""}), "Acme Tools - 03/14/95");
     EXPECT_EQ(search.Found()[1].companyName, "");
     EXPECT_EQ(search.Found()[1].companyPosition, -1);
     OrderSearch byName("later");
