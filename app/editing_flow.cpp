@@ -12,7 +12,9 @@
 #include "store/form_mapping.h"
 #include "store/money_text.h"
 #include "store/record_store.h"
+#include "ui/hint_line.h"
 
+#include <cstdio>
 #include <cstring>
 
 const char* const NewCompanyHint = "New Company: Enter company information then click Done when finished.";
@@ -308,6 +310,17 @@ void ShowOrderTotal(HWND window) {
         GetDlgItemText(window, ids[i], costs[i], sizeof costs[i]);
     const double total = OrderTotalOfTexts(costs[0], costs[1], costs[2], costs[3]);
     SetDlgItemText(window, IDC_TOTAL, MoneyText(total).c_str());
+}
+
+void LeaveCostField(HWND window, int id) {
+    const std::string counted = ShowCountedAmount(window, id);
+    if (!counted.empty()) {
+        char notice[sizeof App.HintText];
+        std::snprintf(notice, sizeof notice, "Counted as %s: an amount is written with digits and a decimal point",
+                      counted.c_str());
+        ShowHintNotice(window, notice);
+    }
+    ShowOrderTotal(window);
 }
 
 void GuessOrderTax(HWND window) {

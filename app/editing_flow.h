@@ -31,5 +31,8 @@ void FindAndShowOrder(HWND window);
 void CheckArrivalDate(HWND window);
 // The total of the four costs, after one of them lost the focus.
 void ShowOrderTotal(HWND window);
+// Leaving a cost field: a text that is more than its amount shows the amount
+// counted, the hint line says so, and the total is shown.
+void LeaveCostField(HWND window, int id);
 // The tax at the tax rate on merchandise and shipping, and the total.
 void GuessOrderTax(HWND window);

@@ -27,7 +27,7 @@ BOOL Notification(HWND window, int id, UINT code) {
     } else if (code == CBN_SELENDOK || (code == CBN_CLOSEUP && id == IDC_STATUS)) {
         PostMessage(window, StatusCheckMessage, 0, 0);
     } else if (code == EN_KILLFOCUS && id >= IDC_ORDERCOST && id <= IDC_MISC) {
-        ShowOrderTotal(window);
+        LeaveCostField(window, id);
     } else if (code == EN_CHARREFUSED || code == CBN_CHARREFUSED) {
         ShowHintNotice(window, CannotStoreLine);
     } else {

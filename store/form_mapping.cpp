@@ -176,6 +176,17 @@ void CollectMoney(HWND window, OrderRecord& order, const MoneyControl& money) {
 
 } // namespace
 
+std::string ShowCountedAmount(HWND window, int id) {
+    const std::string whole = ControlText(window, id);
+    if (whole.empty() || (whole.size() < MoneyReadWidth && IsWholeAmount(whole.c_str())))
+        return std::string();
+    char text[MoneyReadWidth] = "";
+    GetDlgItemText(window, id, text, MoneyReadWidth);
+    const std::string counted = MoneyText(static_cast<float>(TextToDouble(text)));
+    SetDlgItemText(window, id, counted.c_str());
+    return counted;
+}
+
 void FillChoiceLists(HWND window) {
     AddChoices(window, IDC_SHIPVIA, ShipViaChoices);
     AddChoices(window, IDC_STATUS, StatusChoices);

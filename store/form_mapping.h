@@ -9,6 +9,7 @@
 #include "store/records.h"
 
 #include <cstdint>
+#include <string>
 
 // Fills the three combo boxes with their fixed choices; once, at start.
 void FillChoiceLists(HWND window);
@@ -21,6 +22,11 @@ void CollectCompany(HWND window, CompanyRecord& company);
 void ShowOrder(HWND window, const OrderRecord& order);
 // Reads the order fields back; the total is never read.
 void CollectOrder(HWND window, OrderRecord& order);
+// A cost field whose text is more than the amount it counts for ("1,50",
+// "12 kg", "nan", more characters than are read) is given that amount's
+// text ("%.2f"), which is returned; an empty text when it shows just its
+// amount already, or nothing.
+std::string ShowCountedAmount(HWND window, int id);
 // Empties the order fields; the current order's Position becomes -1, the rest
 // of the record in memory stays.
 void ClearOrderFields(HWND window);

@@ -6,9 +6,18 @@
 #include <cstring>
 #include <limits>
 
-double TextToDouble(const char* text) {
+namespace {
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+// The number at the start of the text and where it ends; no number (and the
+// end at the start) when there is none.
+double ReadNumber(const char* text, const char*& end) {
+    end = text;
     const char* p = text;
-    while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\f' || *p == '\v')
+    while (IsBlank(*p))
         ++p;
     // from_chars takes a minus sign but not a plus sign.
     bool negative = false;
@@ -21,12 +30,29 @@ double TextToDouble(const char* text) {
     if (!((*p >= '0' && *p <= '9') || *p == '.'))
         return 0.0;
     double value = 0.0;
-    const auto [end, error] = std::from_chars(p, p + std::strlen(p), value, std::chars_format::general);
-    (void)end;
+    const auto [last, error] = std::from_chars(p, p + std::strlen(p), value, std::chars_format::general);
     // Amounts are stored in single precision: one beyond its range is no amount either.
     if (error != std::errc{} || !(std::fabs(value) <= std::numeric_limits<float>::max()))
         return 0.0;
+    end = last;
     return negative ? -value : value;
+}
+
+} // namespace
+
+double TextToDouble(const char* text) {
+    const char* end = nullptr;
+    return ReadNumber(text, end);
+}
+
+bool IsWholeAmount(const char* text) {
+    const char* end = nullptr;
+    ReadNumber(text, end);
+    if (end == text)
+        return false;
+    while (IsBlank(*end))
+        ++end;
+    return *end == '\0';
 }
 
 std::string MoneyText(double value) {

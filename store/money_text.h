@@ -11,6 +11,10 @@
 // As for the tax rate, a number must begin with a digit or a point ("nan",
 // "inf" and "infinity" give 0) and fit a single-precision float (else 0).
 double TextToDouble(const char* text);
+// Whether the text, blanks around it aside, is one number as TextToDouble
+// reads it and nothing more: "1.50", " 2 ", "-.5", "1e3" are; "1,50", "12 kg",
+// "nan" and an empty text are not.
+bool IsWholeAmount(const char* text);
 
 // "%.2f" of the value.
 std::string MoneyText(double value);

@@ -282,6 +282,44 @@ TEST_F(EditingFlow, TheTaxGuessAndTheTotal) {
     EXPECT_EQ(Text(IDC_TOTAL), "3.25");
 }
 
+// Leaving a cost field shows what was counted for it, where its text is more
+// than a number, and the hint line says so; a number as typed stays.
+TEST_F(EditingFlow, ACostFieldLeftShowsTheAmountThatWasCounted) {
+    StartWithTwoCompanies();
+    PickCompany("Acme Tools");
+    PickOrder(OrderIndex("Drill bits"));
+    const struct {
+        const char* typed;
+        const char* shown;
+        const char* total;
+    } cases[] = {
+        {"1,50", "1.00", "1.00"},
+        {"12 kg", "12.00", "12.00"},
+        {"nan", "0.00", "0.00"},
+        {"x", "0.00", "0.00"},
+        {"2.5", "2.5", "2.50"},
+        {" 3 ", " 3 ", "3.00"},
+        // The first 14 characters are what is read, and kept in single precision.
+        {"123456789012345678", "12345679020032.00", "12345679020032.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        SetText(IDC_ORDERCOST, "0");
+        SetText(IDC_SHIPCOST, "0");
+        SetText(IDC_TAX, "0");
+        SetText(IDC_MISC, "");
+        App.HintText[0] = '\0';
+        UserTypeText(Item(IDC_MISC), c.typed);
+        UserSetFocus(Item(IDC_DESCRIPTION));
+        EXPECT_EQ(Text(IDC_MISC), c.shown);
+        const bool changed = std::string(c.typed) != c.shown;
+        EXPECT_EQ(std::string(App.HintText), changed ? std::string("Counted as ") + c.shown +
+                                                           ": an amount is written with digits and a decimal point"
+                                                     : std::string());
+        EXPECT_EQ(Text(IDC_TOTAL), c.total);
+    }
+}
+
 TEST_F(EditingFlow, MoneyIsShownWithTwoDecimalsAndStoredAsTyped) {
     StartWithTwoCompanies();
     PickCompany("Acme Tools");

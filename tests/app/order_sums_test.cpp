@@ -69,6 +69,13 @@ TEST(MoneyText, NotANumberAndInfinityAreNoAmount) {
     EXPECT_DOUBLE_EQ(TextToDouble("-.25e1x"), -2.5);
 }
 
+TEST(MoneyText, AWholeAmountIsANumberAndNothingMore) {
+    for (const char* text : {"1.50", " 2 ", "-.5", "+3", "1e3", "0", "12345678901234"})
+        EXPECT_TRUE(IsWholeAmount(text)) << '"' << text << '"';
+    for (const char* text : {"1,50", "12 kg", "$5", "nan", "inf", "1e39", "-", ".", "", "  ", "0x10", "1.5.2"})
+        EXPECT_FALSE(IsWholeAmount(text)) << '"' << text << '"';
+}
+
 TEST(MoneyText, ShowsTwoDecimals) {
     EXPECT_EQ(MoneyText(0.0), "0.00");
     EXPECT_EQ(MoneyText(static_cast<float>(12.345)), "12.35");
