@@ -87,10 +87,14 @@ void UserSelectListItem(HWND control, int index);
 // Presses and releases a key (a virtual key of windows.h) where the focus is,
 // in the window's top-level window.
 void UserPressKey(HWND window, UINT virtualKey, bool shift = false);
+// The same with Alt held down (Alt+Space, Alt and a letter).
+void UserPressKeyWithAlt(HWND window, UINT virtualKey);
 // Moves the pointer to a point of the window's client area (WM_SETCURSOR for
 // the window under it), or clicks the right button there (WM_PARENTNOTIFY or
 // WM_RBUTTONDOWN, as the control under it takes pointer messages or not).
 void UserMovePointer(HWND window, POINT clientPoint);
+// The right press is followed by the request for a context menu, as the
+// window system sends it.
 void UserRightClick(HWND window, POINT clientPoint);
 // Clicks the left button at a point of the window's client area: the widget
 // under the point takes the click as it would from a person (labels and
@@ -108,6 +112,9 @@ std::vector<std::string> SystemMenuTexts(HWND window);
 // label without its '&' marks, a button's caption, a list box's selected row,
 // a window's title.
 std::string ShownText(HWND window);
+// The windows on the screen that are none of the program's: a menu or popup
+// the toolkit opened of its own accord.
+int ForeignWindowsShown();
 
 // ---- clock ---------------------------------------------------------------------------
 // Fixes today's date; the time of day stays the system's (or the one SetNow fixed).

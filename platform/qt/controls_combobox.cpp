@@ -232,5 +232,10 @@ HWND CreateComboBoxControl(HWND dialog, const ControlTemplate& c, const QRect& p
         combo->setCurrentIndex(-1);
         combo->setEditText(QString());
     }
+    // No edit menu, as in an edit (the box would open its edit's otherwise).
+    combo->setContextMenuPolicy(Qt::PreventContextMenu);
+    if (combo->lineEdit() != nullptr) {
+        combo->lineEdit()->setContextMenuPolicy(Qt::PreventContextMenu);
+    }
     return window;
 }

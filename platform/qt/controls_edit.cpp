@@ -313,6 +313,8 @@ HWND CreateEditControl(HWND dialog, const ControlTemplate& c, const QRect& pixel
         widget = edit;
         handler = LineEditMessage;
     }
+    // The program has no edit menu: a right click asks for the control's hint.
+    widget->setContextMenuPolicy(Qt::PreventContextMenu);
     widget->setGeometry(pixels);
     widget->setFocusPolicy((c.style & WS_TABSTOP) != 0 ? Qt::StrongFocus : Qt::ClickFocus);
     HWND window = RegisterWindow(widget, WindowKind::Edit);

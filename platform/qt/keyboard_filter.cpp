@@ -3,7 +3,8 @@
 // IsDialogMessage give it: the keys of an accelerator table reach their window
 // wherever the focus is inside it (disabled controls included), Enter gives
 // the default button's command (IDOK when there is none) and Esc IDCANCEL;
-// the arrow keys move between the radio buttons and check boxes of a group.
+// the arrow keys move between the radio buttons and check boxes of a group;
+// Alt+Space opens the system menu.
 // Tab and Shift+Tab follow the template's order through the widgets' own
 // focus chain. The keys act as they arrive, so IsDialogMessage has nothing
 // left to take.
@@ -11,6 +12,7 @@
 #include "platform/qt/controls.h"
 #include "platform/qt/dialog_widget.h"
 #include "platform/qt/event_filters.h"
+#include "platform/qt/menus.h"
 #include "platform/qt/window_object.h"
 
 #include <QAbstractButton>
@@ -156,6 +158,12 @@ public:
             return false;
         }
         auto* key = static_cast<QKeyEvent*>(event);
+        // Alt+Space is the system menu's, wherever the focus is: it never
+        // presses the focused button as the space bar alone does.
+        if (key->key() == Qt::Key_Space && (key->modifiers() & Qt::AltModifier) != 0) {
+            OpenSystemMenuByKeyboard(top);
+            return true;
+        }
         const UINT virtualKey = VirtualKeyOf(key->key());
         if (virtualKey != 0 && Accelerate(top, virtualKey, key->modifiers())) {
             return true;

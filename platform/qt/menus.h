@@ -20,3 +20,6 @@ struct MenuObject {
 
 // Shows the items where the user finds them (system_menu.cpp).
 void SystemMenuChanged(HMENU menu);
+// Alt+Space: the top-level window's system menu, at its top left corner;
+// nothing when the program added no items.
+void OpenSystemMenuByKeyboard(HWND window);

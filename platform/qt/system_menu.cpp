@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt stand-in for the items the program adds to a window's system menu:
 // a menu that opens on a right click on the window's background, or with
-// Alt+Space. Choosing an item sends WM_SYSCOMMAND with its ID.
+// Alt+Space (the keyboard filter's). Choosing an item sends WM_SYSCOMMAND with its ID.
 #include "platform/qt/menus.h"
+#include "platform/qt/test_mode.h"
 #include "platform/qt/text_encoding.h"
 #include "platform/qt/window_object.h"
 #include "platform/seams.h"
 
 #include <QMenu>
-#include <QShortcut>
 #include <QWidget>
 
 namespace {
@@ -30,6 +30,14 @@ void FillSystemMenu(QMenu& popup, HMENU menu) {
 void OpenSystemMenu(HMENU menu, const QPoint& global) {
     WindowObject* w = LiveWindow(menu->window);
     if (w == nullptr || w->widget == nullptr || menu->items.empty()) {
+        return;
+    }
+    if (InTestMode()) {
+        // Shown and left up, so a test can see it without a loop to wait in.
+        auto* popup = new QMenu(w->widget);
+        popup->setAttribute(Qt::WA_DeleteOnClose);
+        FillSystemMenu(*popup, menu);
+        popup->popup(global);
         return;
     }
     QMenu popup(w->widget);
@@ -54,11 +62,13 @@ void SystemMenuChanged(HMENU menu) {
             OpenSystemMenu(GetSystemMenu(window, FALSE), widget->mapToGlobal(at));
         }
     });
-    auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), widget);
-    shortcut->setContext(Qt::WindowShortcut);
-    QObject::connect(shortcut, &QShortcut::activated, widget, [window, widget] {
-        OpenSystemMenu(GetSystemMenu(window, FALSE), widget->mapToGlobal(QPoint(0, 0)));
-    });
+}
+
+void OpenSystemMenuByKeyboard(HWND window) {
+    WindowObject* w = LiveWindow(window);
+    if (w != nullptr && w->widget != nullptr && w->kind == WindowKind::TopLevel) {
+        OpenSystemMenu(GetSystemMenu(window, FALSE), w->widget->mapToGlobal(QPoint(0, 0)));
+    }
 }
 
 bool UserChooseSystemMenuItem(HWND window, const char* utf8Text) {

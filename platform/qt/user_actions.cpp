@@ -10,12 +10,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 
 namespace {
 
@@ -168,6 +170,16 @@ void UserPressKey(HWND window, UINT virtualKey, bool shift) {
     SendKey(target, QtKeyOf(virtualKey), TextOfKey(virtualKey, shift), shift ? Qt::ShiftModifier : Qt::NoModifier);
 }
 
+void UserPressKeyWithAlt(HWND window, UINT virtualKey) {
+    HWND top = TopLevelOf(window);
+    if (top != nullptr && top->widget != nullptr && QApplication::activeWindow() != top->widget) {
+        QApplication::setActiveWindow(top->widget);
+    }
+    if (QWidget* target = KeyTarget(window)) {
+        SendKey(target, QtKeyOf(virtualKey), TextOfKey(virtualKey, false), Qt::AltModifier);
+    }
+}
+
 namespace {
 
 void SendPointer(HWND window, POINT clientPoint, QEvent::Type type, Qt::MouseButton button) {
@@ -181,9 +193,15 @@ void SendPointer(HWND window, POINT clientPoint, QEvent::Type type, Qt::MouseBut
     QWidget* receiver = deepest != nullptr ? deepest : top;
     const QPointF global = top->mapToGlobal(QPointF(at));
     const QPointF local = receiver->mapFromGlobal(global);
+    QPointer<QWidget> alive(receiver);
     QMouseEvent event(type, local, global, button, button == Qt::NoButton ? Qt::NoButton : Qt::MouseButtons(button),
                       Qt::NoModifier);
     QApplication::sendEvent(receiver, &event);
+    // The window system follows a right press with the request for a context menu.
+    if (type == QEvent::MouseButtonPress && button == Qt::RightButton && alive != nullptr) {
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, local.toPoint(), global.toPoint(), Qt::NoModifier);
+        QApplication::sendEvent(alive, &menu);
+    }
 }
 
 } // namespace
@@ -242,4 +260,14 @@ std::string ShownText(HWND window) {
         text = widget->windowTitle();
     }
     return text.toStdString();
+}
+
+int ForeignWindowsShown() {
+    int shown = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && OwnWindow(widget) == nullptr) {
+            ++shown;
+        }
+    }
+    return shown;
 }

@@ -75,3 +75,29 @@ TEST_F(KeyboardAlone, EntersACompanyAndAnOrder) {
     EXPECT_EQ(+StoredOrder(0).CompanyID, 2);
     EXPECT_EQ(UnansweredDialogs(), 0);
 }
+
+// Alt+Space opens the system menu wherever the focus is, and never presses
+// the picture button that has it, as it did once Help had been used.
+TEST_F(KeyboardAlone, AltSpaceOpensTheSystemMenuAndPressesNoButton) {
+    WriteCompanies({MakeCompany("Acme Tools", 1)});
+    Start();
+    bool setupOpened = false;
+    SetNextDialogAction("SETUP", [&](HWND) { setupOpened = true; });
+    UserClick(Item(IDC_HELP));
+    ASSERT_EQ(RecordedHelpCalls().size(), 1u);
+    ASSERT_EQ(GetFocus(), Item(IDC_HELP));
+    UserPressKeyWithAlt(Main(), VK_SPACE);
+    PumpMessages();
+    EXPECT_EQ(RecordedHelpCalls().size(), 1u);
+    EXPECT_EQ(ForeignWindowsShown(), 1) << "the system menu";
+
+    UserPressKey(Main(), VK_ESCAPE);
+    SetFocus(Item(IDC_SETUP));
+    UserPressKeyWithAlt(Main(), VK_SPACE);
+    PumpMessages();
+    EXPECT_FALSE(setupOpened);
+    // The space bar alone still presses the button.
+    UserPressKey(Main(), VK_SPACE);
+    PumpMessages();
+    EXPECT_TRUE(setupOpened);
+}

@@ -189,3 +189,23 @@ TEST_F(UserActions, MovingWithinOneComboBoxDrawsTheLineOnce) {
     EXPECT_EQ(App.LastHint, reinterpret_cast<std::intptr_t>(Item(IDC_SHIPVIA)));
     EXPECT_EQ(std::string(App.HintText), "");
 }
+
+// The program has no edit menu: a right click on an enabled edit, a notes
+// field or a combo box's edit shows the hint and opens no window.
+TEST_F(UserActions, ARightClickOnAnEditShowsItsHintAndNoMenu) {
+    const struct {
+        int id;
+        const char* hint;
+    } cases[] = {
+        {IDC_CITY, "Enter company's city"},
+        {IDC_COMPANYNOTES, "Keep notes on this company"},
+        {IDC_SHIPVIA, "Select or enter a shipping method"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hint);
+        ASSERT_TRUE(Enabled(c.id));
+        UserRightClick(Main(), PointOn(Item(c.id)));
+        EXPECT_EQ(std::string(App.HintText), c.hint);
+        EXPECT_EQ(ForeignWindowsShown(), 0);
+    }
+}
