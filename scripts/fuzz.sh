@@ -31,7 +31,7 @@ fi
 # crash still names its lines.
 CC=clang CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=None \
     -DCMAKE_C_FLAGS="-O1 -gline-tables-only" -DCMAKE_CXX_FLAGS="-O1 -gline-tables-only" \
-    -DVANTREL_TESTS=OFF -DVANTREL_FUZZ=ON >/dev/null
+    -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DVANTREL_TESTS=OFF -DVANTREL_FUZZ=ON >/dev/null
 cmake --build "$build" --target "${targets[@]/#/fuzz_}"
 
 # Qt and fontconfig keep caches for the life of the process: no leak checks.

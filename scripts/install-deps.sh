@@ -18,7 +18,7 @@ if [[ "${1:-}" == --tests ]]; then
         poppler-utils
         cups cups-filters cups-client
         clang-format
-        clang libclang-rt-14-dev
+        clang libclang-rt-14-dev lld
         desktop-file-utils appstream groff-base
     )
 fi

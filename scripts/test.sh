@@ -26,8 +26,11 @@ if [[ -n "$unlicensed" ]]; then
     exit 1
 fi
 
+# clang with lld builds this sanitizer build in half the time g++ takes, which
+# keeps a two-core machine's whole run short; the fuzz build uses clang too.
 build="$top/build-test"
-cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVANTREL_WERROR=ON -DVANTREL_SANITIZE=ON >/dev/null
+cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVANTREL_WERROR=ON -DVANTREL_SANITIZE=ON \
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld >/dev/null
 cmake --build "$build"
 export QT_QPA_PLATFORM=offscreen
 # Qt and fontconfig keep caches for the life of the process; leaks are not checked.

@@ -21,7 +21,7 @@ HDC CreateDC(const char* driverName, const char* device, const char* /*port*/, c
     if (printer == nullptr) {
         return nullptr;
     }
-    return AdoptDC(new PrinterDC(*driver, device, settings, std::move(printer)));
+    return AdoptDC(new PrinterDC(*driver, device, std::move(printer)));
 }
 
 int StartDoc(HDC dc, const DOCINFO* info) {

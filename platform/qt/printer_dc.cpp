@@ -16,9 +16,8 @@ constexpr int SP_ERROR = -1;
 
 } // namespace
 
-PrinterDC::PrinterDC(const PrinterDriver& driver, std::string device, const FullDevMode& settings,
-                     std::unique_ptr<QPrinter> printer)
-    : driver_(driver), device_(std::move(device)), settings_(settings), printer_(std::move(printer)) {
+PrinterDC::PrinterDC(const PrinterDriver& driver, std::string device, std::unique_ptr<QPrinter> printer)
+    : driver_(driver), device_(std::move(device)), printer_(std::move(printer)) {
     dpiX = printer_->resolution();
     dpiY = printer_->resolution();
 }

@@ -18,8 +18,7 @@
 
 class PrinterDC final : public DeviceContextObject {
 public:
-    PrinterDC(const PrinterDriver& driver, std::string device, const FullDevMode& settings,
-              std::unique_ptr<QPrinter> printer);
+    PrinterDC(const PrinterDriver& driver, std::string device, std::unique_ptr<QPrinter> printer);
     ~PrinterDC() override;
 
     QPainter* Painter() override;
@@ -38,7 +37,6 @@ private:
 
     const PrinterDriver& driver_;
     std::string device_;
-    FullDevMode settings_;
     std::unique_ptr<QPrinter> printer_;
     bool inDoc_ = false;
     bool inPage_ = false;
