@@ -87,11 +87,15 @@ void ForgetCurrentRecords() {
     App.CurrentOrder = OrderInMemory{{}, -1};
 }
 
+// Both keys go into the settings file in one rewrite, and none when they are
+// as stored.
 void LocateDataFiles() {
+    BeginProfileBatch();
     App.CompanyFilePath = "company.db";
     LocateDataFile(App.CompanyFilePath, "CompanyFile");
     App.OrderFilePath = "order.db";
     LocateDataFile(App.OrderFilePath, "OrderFile");
+    EndProfileBatch();
 }
 
 void LoadFaceIcons(HINSTANCE instance) {

@@ -15,7 +15,8 @@
 //   default when the key is missing or empty, 0 when it holds no number.
 // - WritePrivateProfileString creates the file, section or key as needed and
 //   replaces the value; key == nullptr removes the section, value == nullptr
-//   removes the key. Returns FALSE when the file could not be written.
+//   removes the key. Returns FALSE when the file could not be written. A
+//   write that changes nothing leaves the file as it is, unwritten.
 // - The Profile calls are the same over WIN.INI in the windows folder.
 // - The files are read and written through the calls of files.h: a FIFO or
 //   a folder in a profile file's place never blocks and is not read, and the
@@ -41,3 +42,11 @@ std::string PrivateProfilePath(const char* fileName);
 
 int GetProfileString(const char* section, const char* key, const char* defaultValue, char* buffer, int size);
 BOOL WriteProfileString(const char* section, const char* key, const char* value);
+
+// Writes made between BeginProfileBatch and EndProfileBatch are held in
+// memory, and the profile calls read them back; EndProfileBatch rewrites each
+// file that changed once, so a start or a printer refresh that sets several
+// keys writes each file at most once. Batches nest: the outermost end writes.
+// EndProfileBatch is FALSE when a file could not be written.
+void BeginProfileBatch();
+BOOL EndProfileBatch();

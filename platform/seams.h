@@ -142,6 +142,8 @@ void KillAtFileCall(int nth);
 void ClearFileFaults();
 // The calls counted since the last ClearFileFaults.
 int FileCallCount();
+// The calls of one kind (as FailFileCallOf names them) counted since then.
+int FileCallCountOf(const char* kind);
 
 // ---- drawing ---------------------------------------------------------------------------
 struct RecordedText {

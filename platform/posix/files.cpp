@@ -207,6 +207,11 @@ void ClearFileFaults() {
     Seam() = FaultSeam{};
 }
 
+int FileCallCountOf(const char* kind) {
+    const auto counted = Seam().callsOf.find(kind);
+    return counted != Seam().callsOf.end() ? static_cast<int>(counted->second) : 0;
+}
+
 int FileCallCount() {
     return static_cast<int>(Seam().calls);
 }

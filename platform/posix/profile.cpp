@@ -14,6 +14,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -159,8 +160,40 @@ int CopyNames(const std::vector<std::string>& names, char* buffer, int size) {
     return static_cast<int>(at);
 }
 
+// The texts of the files written during a batch, by path: read once, changed
+// in memory, and written at its end, each file once and only when it changed.
+struct HeldFile {
+    std::string read;
+    std::string text;
+};
+struct ProfileBatch {
+    int depth = 0;
+    std::map<std::string, HeldFile> files;
+};
+ProfileBatch batch;
+
+// The file's text as a profile call sees it: the held text in a batch, else
+// the file's (none when it exists but cannot be read).
+std::optional<std::string> CurrentText(const std::string& path) {
+    const auto held = batch.files.find(path);
+    if (held != batch.files.end())
+        return held->second.text;
+    return ReadText(path);
+}
+
 IniFile Load(const std::string& path) {
-    return IniFile::Parse(ReadText(path).value_or(""));
+    return IniFile::Parse(CurrentText(path).value_or(""));
+}
+
+// Puts the new text in place: held until the batch ends, else written now,
+// and not at all when nothing changed.
+bool Store(const std::string& path, const std::string& read, const std::string& text) {
+    if (batch.depth > 0) {
+        auto held = batch.files.try_emplace(path, HeldFile{read, text}).first;
+        held->second.text = text;
+        return true;
+    }
+    return text == read || ReplaceText(path, text);
 }
 
 } // namespace
@@ -202,7 +235,7 @@ BOOL WritePrivateProfileString(const char* section, const char* key, const char*
     if (section == nullptr || fileName == nullptr)
         return FALSE;
     const std::string path = PrivateProfilePath(fileName);
-    const auto text = ReadText(path);
+    const auto text = CurrentText(path);
     if (!text)
         return FALSE;
     IniFile file = IniFile::Parse(*text);
@@ -215,7 +248,22 @@ BOOL WritePrivateProfileString(const char* section, const char* key, const char*
     } else {
         file.SetValue(section, key, value);
     }
-    return ReplaceText(path, file.Text()) ? TRUE : FALSE;
+    const auto held = batch.files.find(path);
+    return Store(path, held != batch.files.end() ? held->second.read : *text, file.Text()) ? TRUE : FALSE;
+}
+
+void BeginProfileBatch() {
+    ++batch.depth;
+}
+
+BOOL EndProfileBatch() {
+    if (batch.depth == 0 || --batch.depth > 0)
+        return TRUE;
+    bool written = true;
+    for (const auto& [path, held] : batch.files)
+        written = (held.text == held.read || ReplaceText(path, held.text)) && written;
+    batch.files.clear();
+    return written ? TRUE : FALSE;
 }
 
 void SetSystemProfileGate(SystemProfileGate gate) {

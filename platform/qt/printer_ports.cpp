@@ -6,6 +6,8 @@
 #include <QPrinterInfo>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -40,29 +42,54 @@ void RenameOldQueuePort(const std::vector<SystemPrinter>& printers) {
     }
 }
 
+using PortEntries = std::vector<std::pair<std::string, std::string>>;
+
+// [PrinterPorts] as it stands, key by key in file order.
+PortEntries ListedPorts() {
+    std::vector<char> names(65536);
+    const int count = GetProfileString("PrinterPorts", nullptr, "", names.data(), static_cast<int>(names.size()));
+    PortEntries entries;
+    for (int at = 0; at < count && names[static_cast<std::size_t>(at)] != '\0';) {
+        const std::string name = names.data() + at;
+        char value[512] = {};
+        GetProfileString("PrinterPorts", name.c_str(), "", value, sizeof value);
+        entries.emplace_back(name, value);
+        at += static_cast<int>(name.size()) + 1;
+    }
+    return entries;
+}
+
 } // namespace
 
+// The whole refresh is one rewrite of WIN.INI, and none when the printers
+// are as listed.
 void RefreshPrinterPortsFrom(const std::vector<SystemPrinter>& printers) {
-    WriteProfileString("PrinterPorts", nullptr, nullptr);
+    BeginProfileBatch();
+    PortEntries ports;
     std::string defaultDevice = DeviceString(PdfPrinterName, PdfDriverName, PdfPortName);
     for (const SystemPrinter& printer : printers) {
         if (!Listable(printer.name)) {
             continue;
         }
         const std::string port = QueuePort(printer.name);
-        WriteProfileString("PrinterPorts", printer.name.c_str(), ("CUPS," + port + ",15,45").c_str());
+        ports.emplace_back(printer.name, "CUPS," + port + ",15,45");
         if (printer.isDefault) {
             defaultDevice = DeviceString(printer.name, "CUPS", port);
         }
     }
-    WriteProfileString("PrinterPorts", PdfPrinterName,
-                       (std::string(PdfDriverName) + "," + PdfPortName + ",15,45").c_str());
+    ports.emplace_back(PdfPrinterName, std::string(PdfDriverName) + "," + PdfPortName + ",15,45");
+    if (ListedPorts() != ports) {
+        WriteProfileString("PrinterPorts", nullptr, nullptr);
+        for (const auto& [name, value] : ports)
+            WriteProfileString("PrinterPorts", name.c_str(), value.c_str());
+    }
     char device[2] = {};
     if (GetProfileString("windows", "device", "", device, sizeof device) == 0) {
         WriteProfileString("windows", "device", defaultDevice.c_str());
     } else {
         RenameOldQueuePort(printers);
     }
+    EndProfileBatch();
 }
 
 std::vector<SystemPrinter> SystemPrinters() {

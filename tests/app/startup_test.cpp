@@ -261,6 +261,25 @@ TEST_F(StartupTest, F3AndF5ReachTheMainWindowWhileItsControlsAreDisabled) {
     EXPECT_EQ(UnansweredDialogs(), 0);
 }
 
+// A start writes the settings file only when its contents change, and then
+// once: the first start both keys in one rewrite, a later start nothing.
+TEST_F(StartupTest, AStartRewritesTheSettingsOnlyWhenTheyChangeAndThenOnce) {
+    ClearFileFaults();
+    Start();
+    EXPECT_EQ(FileCallCountOf("RenameFile"), 1) << "the first start writes both keys at once";
+    EXPECT_EQ(FileCallCountOf("FlushFolder"), 1);
+    const std::string settings = ReadWholeFile(PathOf("VANTREL.INI"));
+    DestroyWindow(App.MainWindow);
+    PumpMessages();
+    ResetApplicationState();
+
+    ClearFileFaults();
+    Start();
+    EXPECT_EQ(FileCallCountOf("RenameFile"), 0) << "nothing changed, nothing written";
+    EXPECT_EQ(FileCallCountOf("FlushFolder"), 0);
+    EXPECT_EQ(ReadWholeFile(PathOf("VANTREL.INI")), settings);
+}
+
 TEST_F(StartupTest, ClosingTheMainWindowEndsTheLoopWithZero) {
     Start();
     PostMessage(App.MainWindow, WM_CLOSE, 0, 0);

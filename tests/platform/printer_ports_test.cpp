@@ -137,3 +137,16 @@ TEST_F(PrinterPortsTest, TheRefreshIsWrittenAtTheEndOnlyOnceAWindowWasUp) {
     EndPrinterPortsRefresh();
     EXPECT_NE(ReadWholeFile(PathOf("WIN.INI")).find("Laser=CUPS,[Laser],15,45"), std::string::npos);
 }
+
+// The refresh at every start writes WIN.INI once when the printers changed,
+// and not at all when they are as listed.
+TEST_F(PrinterPortsTest, ARefreshRewritesWinIniOnceAndOnlyWhenThePrintersChanged) {
+    ClearFileFaults();
+    RefreshPrinterPortsFrom({{"Office", false}, {"Laser", true}});
+    EXPECT_EQ(FileCallCountOf("RenameFile"), 1);
+    ClearFileFaults();
+    RefreshPrinterPortsFrom({{"Office", false}, {"Laser", true}});
+    EXPECT_EQ(FileCallCountOf("RenameFile"), 0);
+    RefreshPrinterPortsFrom({{"Office", false}});
+    EXPECT_EQ(FileCallCountOf("RenameFile"), 1);
+}
