@@ -10,8 +10,10 @@
 // M/D/YYYY. A kind other than the two, a missing date, a date of another form
 // or a stray argument: the usage line on standard error,
 // exit code 2. A settings file that cannot be read, a data file that is a
-// folder, FIFO, device or socket, or one that cannot be read: the message on
-// standard error, exit code 1, and no report. Otherwise 0.
+// folder, FIFO, device or socket, or one that cannot be opened: the message
+// on standard error, exit code 1, and no report. The report is written in
+// blocks as it is made, so a data file whose reading fails part-way ends it
+// there, with its message and exit code 1. Otherwise 0.
 #pragma once
 
 #include <cstdio>
