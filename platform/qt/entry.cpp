@@ -102,6 +102,15 @@ int RunWinMain(int argc, char** argv, const ModuleObject* module, WINMAIN winMai
     const HINSTANCE previous = instance.PreviousInstance();
     const std::string commandLine = CommandLineOf(Arguments());
     const int result = winMain(module, previous, commandLine.c_str(), SW_SHOWNORMAL);
+    if (PrinterPortsStillAsked()) {
+        // A print server that never answers keeps nobody waiting at the end
+        // either: the windows go, the next copy may start, and the program ends
+        // at once, with the thread that still asks it.
+        DestroyLeftoverWindows();
+        instance.Leave();
+        std::fflush(nullptr);
+        std::_Exit(result);
+    }
     EndPrinterPortsRefresh();
     DestroyLeftoverWindows();
     return result;

@@ -94,6 +94,11 @@ void FinishPrinterPortsRefresh() {
     Finish(true);
 }
 
+bool PrinterPortsStillAsked() {
+    const Answer& pending = Pending();
+    return pending.valid() && pending.wait_for(std::chrono::seconds(1)) != std::future_status::ready;
+}
+
 void EndPrinterPortsRefresh() {
     if (WindowAtStart())
         Finish(true);

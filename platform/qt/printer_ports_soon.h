@@ -9,3 +9,6 @@ void FinishPrinterPortsRefresh();
 // had a window up and nobody has read WIN.INI since; a program that ends at
 // its start (its files cannot be used) leaves WIN.INI as it was.
 void EndPrinterPortsRefresh();
+// At the program's end: CUPS is still being asked, and has not answered within
+// a second. The program then ends without waiting for it.
+bool PrinterPortsStillAsked();

@@ -82,9 +82,14 @@ SingleInstance::SingleInstance() : state_(std::make_unique<State>()) {
 }
 
 SingleInstance::~SingleInstance() {
+    Leave();
+}
+
+void SingleInstance::Leave() {
     if (state_->first) {
         state_->server.close();
         state_->lock.unlock();
+        state_->first = false;
     }
     anotherCopy = false;
 }

@@ -18,6 +18,9 @@ public:
     SingleInstance& operator=(const SingleInstance&) = delete;
     // Null for the first copy; a handle that stands for the running copy otherwise.
     HINSTANCE PreviousInstance() const;
+    // The first copy lets go of its lock and socket now, as at its end, so
+    // that the next copy can start.
+    void Leave();
 
 private:
     struct State;
