@@ -43,6 +43,11 @@ struct ApplicationState {
     std::uint32_t OrderReferenceChecksum = 0;
     EditModeKind EditMode = ModeNormal;
     char ModeHint[144] = "";
+    // Viewing only: another copy holds the data files, or the user chose not
+    // to change a data file that may be no file of the program's. What would
+    // change a data file is disabled, and the hint line says why.
+    bool ViewOnly = false;
+    std::string ViewOnlyHint;
     SizeLockKind SizeLock = SizeUnlocked;
     RECT SavedWindowRect = {};
     std::intptr_t LastHint = 0;
@@ -63,6 +68,12 @@ struct ApplicationState {
 };
 
 extern ApplicationState App;
+
+// The controls that change a data file: the commands and the choices that are
+// disabled while viewing only.
+extern const int DataFileControls[];
+extern const int DataFileControlCount;
+bool ChangesDataFiles(int controlId);
 
 // Back to the start values (for tests, and for WinMain before it fills it).
 void ResetApplicationState();

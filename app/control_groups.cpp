@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/control_groups.h"
 
+#include "app/app_state.h"
 #include "resources/resource_ids.h"
 
 const int CompanyControls[] = {
@@ -21,9 +22,14 @@ const int OrderControlCount = sizeof OrderControls / sizeof OrderControls[0];
 
 namespace {
 
+// While viewing only, what would change a data file stays disabled.
+void Enable(HWND window, int id, BOOL enable) {
+    EnableWindow(GetDlgItem(window, id), enable && !(App.ViewOnly && ChangesDataFiles(id)) ? TRUE : FALSE);
+}
+
 void EnableEach(HWND window, const int* ids, int count, BOOL enable) {
     for (int i = 0; i < count; ++i)
-        EnableWindow(GetDlgItem(window, ids[i]), enable);
+        Enable(window, ids[i], enable);
 }
 
 } // namespace
@@ -40,5 +46,5 @@ void EnableOrderControls(HWND window, BOOL enable) {
 
 void EnableControls(HWND window, std::initializer_list<int> ids, BOOL enable) {
     for (int id : ids)
-        EnableWindow(GetDlgItem(window, id), enable);
+        Enable(window, id, enable);
 }

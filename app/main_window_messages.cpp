@@ -9,6 +9,7 @@
 #include "platform/gdi.h"
 #include "platform/shell.h"
 #include "resources/resource_ids.h"
+#include "store/data_file_lock.h"
 #include "store/form_mapping.h"
 #include "store/record_store.h"
 #include "ui/help_topic.h"
@@ -64,6 +65,19 @@ void FillMainWindow(HWND window) {
     EnableOrderControls(window, FALSE);
     EnableControls(window, {IDC_NEWORDER, IDC_ORDERLIST, IDC_ENVELOPE, IDC_LABEL, IDC_MEMO}, FALSE);
     SetFieldLimits(window);
+    if (App.ViewOnly)
+        ShowViewingOnly(window);
+}
+
+void ShowViewingOnly(HWND window) {
+    for (int i = 0; i < DataFileControlCount; ++i)
+        EnableWindow(GetDlgItem(window, DataFileControls[i]), FALSE);
+    for (int i = 0; i < CompanyControlCount; ++i)
+        SendDlgItemMessage(window, CompanyControls[i], EM_SETREADONLY, TRUE, 0);
+    for (int i = 0; i < OrderControlCount; ++i)
+        SendDlgItemMessage(window, OrderControls[i], EM_SETREADONLY, TRUE, 0);
+    App.LastHint = HintOfFocus; // whatever it showed, the program line is drawn anew
+    ShowHint(window, HintProgramLine);
 }
 
 LRESULT ColourControl(HWND window, WPARAM wParam, LPARAM lParam) {
@@ -150,6 +164,7 @@ void CloseMainWindow(HWND window) {
 }
 
 void DestroyMainWindow(HWND) {
+    UnlockDataFiles();
     if (App.SplashWindow != nullptr)
         DestroyWindow(App.SplashWindow);
     App.SplashWindow = nullptr;

@@ -8,6 +8,9 @@
 
 void CreateMainWindow(HWND window);
 void FillMainWindow(HWND window);
+// Viewing only: what would change a data file is disabled, the fields take no
+// typing, and the hint line says why.
+void ShowViewingOnly(HWND window);
 LRESULT ColourControl(HWND window, WPARAM wParam, LPARAM lParam);
 void HintUnderPointer(HWND window, HWND under);
 void HintAtPoint(HWND window, LPARAM point);

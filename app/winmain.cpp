@@ -8,6 +8,7 @@
 #include "resources/resource_ids.h"
 #include "setup/setup_fields.h"
 #include "store/data_file_location.h"
+#include "store/data_file_lock.h"
 #include "store/settings.h"
 #include "store/startup_files.h"
 
@@ -157,6 +158,8 @@ BOOL StartVantrel(HINSTANCE instance, HINSTANCE previous) {
     ReadStartupSettings();
     ForgetCurrentRecords();
     LocateDataFiles();
+    if (!LockDataFiles())
+        return FALSE;
     LoadFaceIcons(instance);
     App.MainWindow = CreateDialog(instance, "VANTREL", nullptr, nullptr);
     if (App.MainWindow == nullptr)

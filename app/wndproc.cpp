@@ -171,6 +171,9 @@ LRESULT WNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case StatusCheckMessage:
         CheckArrivalDate(window);
         break;
+    case ViewOnlyMessage:
+        ShowViewingOnly(window);
+        break;
     case WM_CLOSE:
         // Every way of closing keeps what was typed, not only the Close button.
         SaveCurrentRecords(window);

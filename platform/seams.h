@@ -145,6 +145,12 @@ int FileCallCount();
 // The calls of one kind (as FailFileCallOf names them) counted since then.
 int FileCallCountOf(const char* kind);
 
+// ---- data-file locks ----------------------------------------------------------------------
+// While set (until ResetTestSeams), every data-file lock is given without
+// locking anything, as if no other copy held one: a second copy then runs as
+// a copy without the lock would.
+void IgnoreDataFileLocks(bool ignore);
+
 // ---- drawing ---------------------------------------------------------------------------
 struct RecordedText {
     int x;

@@ -128,6 +128,7 @@ constexpr int IDM_FINDORDER = 7002;       // Shift+F3, and the system menu's "Fi
 // ---- private messages of the main window ----------------------------------------------------
 constexpr UINT StatusCheckMessage = WM_USER + 68;  // 1092
 constexpr UINT DeferredInitMessage = WM_USER + 88; // 1112
+constexpr UINT ViewOnlyMessage = WM_USER + 120;    // 1144: the data files are for viewing only from now on
 
 // ---- pictures --------------------------------------------------------------------------------
 constexpr UINT IDI_FIRSTFACE = 600;     // 600 to 608

@@ -19,10 +19,12 @@ void ChooseText(std::intptr_t request) {
     if (request == HintOfFocus)
         request = reinterpret_cast<std::intptr_t>(GetFocus());
     if (request == HintProgramLine) {
-        std::strncpy(App.HintText, ProgramLine, sizeof App.HintText - 1);
+        std::strncpy(App.HintText, App.ViewOnly ? App.ViewOnlyHint.c_str() : ProgramLine, sizeof App.HintText - 1);
     } else if (request != HintRedraw) {
         const int id = GetDlgCtrlID(reinterpret_cast<HWND>(request));
-        if (LoadString(App.AppInstance, static_cast<UINT>(id), App.HintText, sizeof App.HintText) == 0)
+        if (App.ViewOnly && ChangesDataFiles(id))
+            std::strncpy(App.HintText, App.ViewOnlyHint.c_str(), sizeof App.HintText - 1);
+        else if (LoadString(App.AppInstance, static_cast<UINT>(id), App.HintText, sizeof App.HintText) == 0)
             App.HintText[0] = '\0';
     }
     if (App.EditMode != ModeNormal)

@@ -80,7 +80,7 @@ TEST_F(LongWindowsFolder, BothDataFilesKeepTheirWholePathsFromStartToReport) {
     EXPECT_EQ(Items(IDC_COMPANYLIST), std::vector<std::string>{"Far Away Supply"});
     for (const std::string& name : FolderEntries())
         EXPECT_TRUE(name == "VANTREL.INI" || name == "WIN.INI" || name == "company.db" || name == "order.db" ||
-                    name == "backups")
+                    name == "backups" || name == "company.db.lock" || name == "order.db.lock")
             << name;
     EXPECT_EQ(RecordedMessageBoxes().size(), 1u) << "only the question";
 

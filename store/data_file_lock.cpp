@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "store/data_file_lock.h"
+
+#include "app/app_state.h"
+#include "platform/file_lock.h"
+#include "platform/files.h"
+#include "platform/windows.h"
+#include "resources/resource_ids.h"
+
+#include <string>
+
+namespace {
+
+HDATALOCK companyLock = nullptr;
+HDATALOCK orderLock = nullptr;
+
+std::string ResolvedPath(const std::string& path) {
+    std::string resolved(path.size() + 4096, '\0');
+    resolved.resize(ResolveFilePath(path.c_str(), resolved.data(), static_cast<UINT>(resolved.size())));
+    return resolved;
+}
+
+// "jane on pc2, process 1234", as far as the lock file tells.
+std::string HolderText(const LockHolder& holder) {
+    if (holder.user.empty() && holder.host.empty())
+        return "";
+    std::string text = holder.user.empty() ? std::string("someone") : holder.user;
+    if (!holder.host.empty())
+        text += " on " + holder.host;
+    if (holder.process > 0)
+        text += ", process " + std::to_string(holder.process);
+    return text;
+}
+
+std::string LockedText(const char* kind, const std::string& path, const DataFileLockResult& result) {
+    std::string text = std::string("The ") + kind + " file: " + path;
+    if (result.heldElsewhere) {
+        const std::string holder = HolderText(result.holder);
+        text += "\nis in use by another copy of Vantrel" + (holder.empty() ? std::string(".") : " (" + holder + ").");
+    } else {
+        text += "\ncould not be locked: " + std::string(FileErrorText(result.error)) + ".";
+    }
+    return text + "\n\nOpen the files for viewing only? No ends Vantrel.";
+}
+
+std::string ViewingReason(const DataFileLockResult& result) {
+    if (!result.heldElsewhere)
+        return "Viewing only: the data files could not be locked.";
+    const std::string holder = result.holder.user.empty() ? std::string() : " of " + result.holder.user;
+    return "Viewing only: another copy of Vantrel" + holder + " is using the data files.";
+}
+
+// Takes one lock; false when the user chose between viewing only and ending.
+bool Take(const char* kind, const std::string& path, HDATALOCK& lock, bool& goOn) {
+    const DataFileLockResult result = LockDataFile(path.c_str());
+    if (result.lock != nullptr) {
+        lock = result.lock;
+        return true;
+    }
+    UnlockDataFiles();
+    goOn = MessageBox(nullptr, LockedText(kind, path, result).c_str(), "Vantrel", MB_YESNO | MB_ICONQUESTION) == IDYES;
+    if (goOn)
+        StartViewingOnly(ViewingReason(result).c_str());
+    return false;
+}
+
+} // namespace
+
+bool LockDataFiles() {
+    bool goOn = true;
+    if (!Take("Company", App.CompanyFilePath, companyLock, goOn))
+        return goOn;
+    // Both keys may name one file, whose one lock is then held already.
+    if (ResolvedPath(App.OrderFilePath) == ResolvedPath(App.CompanyFilePath))
+        return true;
+    Take("Order", App.OrderFilePath, orderLock, goOn);
+    return goOn;
+}
+
+void UnlockDataFiles() {
+    UnlockDataFile(companyLock);
+    UnlockDataFile(orderLock);
+    companyLock = nullptr;
+    orderLock = nullptr;
+}
+
+void StartViewingOnly(const char* reason) {
+    App.ViewOnly = true;
+    App.ViewOnlyHint = reason;
+    if (App.MainWindow != nullptr)
+        PostMessage(App.MainWindow, ViewOnlyMessage, 0, 0);
+}

@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The lock on the two data files, taken at start-up and held for the life of
+// the main window, so that no two copies of the program change them at once
+// (platform/file_lock.h). A copy that finds them locked says who holds them
+// and offers to open them for viewing only, or to end.
+#pragma once
+
+// Takes the locks. When another copy holds one (or one cannot be taken), asks
+// "Open the files for viewing only?": Yes gives viewing only (App.ViewOnly,
+// no lock held), No ends the program (false).
+bool LockDataFiles();
+// Gives the locks back.
+void UnlockDataFiles();
+
+// Viewing only from now on, for the reason given (shown on the hint line).
+void StartViewingOnly(const char* reason);

@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The data files are locked for the life of the main window. A copy that
+// finds them locked says who holds them and offers viewing only, or to end;
+// viewing only changes no file, and the hint line says why.
+#include "app/app_state.h"
+#include "app/winmain.h"
+#include "platform/file_lock.h"
+#include "platform/seams.h"
+#include "resources/module.h"
+#include "resources/resource_ids.h"
+#include "tests/app/main_window_fixture.h"
+
+#include <unistd.h>
+
+namespace {
+
+class DataFileLockTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        WriteCompanies({MakeCompany("Acme Tools", 1), MakeCompany("Roe Supply", 2)});
+        WriteOrders({MakeOrder(1, "Drill bits")});
+    }
+    void TearDown() override {
+        UnlockDataFile(other_);
+        MainWindowTest::TearDown();
+    }
+
+    // Another copy holds the lock of the file.
+    void HoldElsewhere(const std::string& name) {
+        other_ = LockDataFile(PathOf(name).c_str()).lock;
+        ASSERT_NE(other_, nullptr);
+    }
+
+    // Starts as WinMain does, answering the lock's question with `answer`.
+    bool StartAnswering(int answer) {
+        SetNextMessageBoxAnswer(answer);
+        const bool started = StartVantrel(&VantrelModule, nullptr) != FALSE;
+        PumpMessages();
+        return started;
+    }
+
+    const RecordedMessageBox* LockQuestion() const {
+        for (const RecordedMessageBox& box : RecordedMessageBoxes())
+            if (box.text.find("viewing only") != std::string::npos)
+                return &box;
+        return nullptr;
+    }
+
+    HDATALOCK other_ = nullptr;
+};
+
+TEST_F(DataFileLockTest, ASecondCopySaysWhoHoldsTheFilesAndEndsOnNo) {
+    HoldElsewhere("company.db");
+    const std::string companies = CompanyFile();
+    EXPECT_FALSE(StartAnswering(IDNO));
+    EXPECT_EQ(App.MainWindow, nullptr);
+    const RecordedMessageBox* box = LockQuestion();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->caption, "Vantrel");
+    EXPECT_EQ(box->type, static_cast<UINT>(MB_YESNO | MB_ICONQUESTION));
+    EXPECT_NE(box->text.find("The Company file: " + PathOf("company.db") + "\nis in use by another copy of Vantrel ("),
+              std::string::npos)
+        << box->text;
+    EXPECT_NE(box->text.find(", process " + std::to_string(getpid()) + ")."), std::string::npos) << box->text;
+    EXPECT_NE(box->text.find("Open the files for viewing only? No ends Vantrel."), std::string::npos);
+    EXPECT_TRUE(CompanyFile() == companies);
+}
+
+TEST_F(DataFileLockTest, ViewingOnlyDisablesWhatWouldChangeAFileAndTheHintLineSaysWhy) {
+    HoldElsewhere("order.db");
+    const std::string companies = CompanyFile();
+    const std::string orders = OrderFile();
+    ASSERT_TRUE(StartAnswering(IDYES));
+    ASSERT_NE(LockQuestion(), nullptr);
+    EXPECT_NE(LockQuestion()->text.find("The Order file: "), std::string::npos);
+    EXPECT_EQ(std::string(App.HintText).rfind("Viewing only: another copy of Vantrel", 0), 0u) << App.HintText;
+
+    PickCompany("Acme Tools");
+    PickOrder(0);
+    for (int id : {IDC_NEWCOMPANY, IDC_DELETECOMPANY, IDC_NEWORDER, IDC_DELETEORDER, IDC_STATUS, IDC_SHIPVIA, IDC_PAYBY,
+                   IDC_TAXGUESS}) {
+        SCOPED_TRACE(id);
+        EXPECT_FALSE(Enabled(id));
+    }
+    EXPECT_TRUE(Enabled(IDC_COMPANYLIST));
+    EXPECT_TRUE(Enabled(IDC_ORDERLIST));
+    UserTypeText(Item(IDC_CONTACT), "Jane Roe");
+    UserTypeText(Item(IDC_DESCRIPTION), "x");
+    EXPECT_EQ(Text(IDC_CONTACT), "");
+    EXPECT_EQ(Text(IDC_DESCRIPTION), "Drill bits");
+    SendMessage(Main(), WM_SETCURSOR, reinterpret_cast<WPARAM>(Item(IDC_NEWORDER)), 0);
+    EXPECT_EQ(std::string(App.HintText).rfind("Viewing only:", 0), 0u) << App.HintText;
+
+    // Even what the fields were given by the program is not written.
+    SetText(IDC_CONTACT, "Jane Roe");
+    PickCompany("Roe Supply");
+    Command(IDC_CLOSE);
+    EXPECT_TRUE(CompanyFile() == companies);
+    EXPECT_TRUE(OrderFile() == orders);
+}
+
+TEST_F(DataFileLockTest, TheLocksAreHeldWhileTheWindowIsAndGivenBackWithIt) {
+    Start();
+    EXPECT_EQ(LockQuestion(), nullptr);
+    for (const char* name : {"company.db", "order.db"}) {
+        SCOPED_TRACE(name);
+        EXPECT_NE(ReadWholeFile(PathOf(name) + ".lock").find("process=" + std::to_string(getpid()) + "\n"),
+                  std::string::npos);
+        const DataFileLockResult meanwhile = LockDataFile(PathOf(name).c_str());
+        EXPECT_EQ(meanwhile.lock, nullptr);
+        EXPECT_TRUE(meanwhile.heldElsewhere);
+    }
+    DestroyWindow(Main());
+    PumpMessages();
+    for (const char* name : {"company.db", "order.db"}) {
+        SCOPED_TRACE(name);
+        const DataFileLockResult after = LockDataFile(PathOf(name).c_str());
+        EXPECT_NE(after.lock, nullptr);
+        UnlockDataFile(after.lock);
+    }
+}
+
+TEST_F(DataFileLockTest, OneFileNamedByBothKeysIsLockedOnceWithoutAQuestion) {
+    WriteSettings("[Vantrel]\r\nCompanyFile=" + PathOf("company.db") + "\r\nOrderFile=" + PathOf("company.db") +
+                  "\r\n");
+    Start();
+    EXPECT_EQ(LockQuestion(), nullptr);
+    EXPECT_FALSE(App.ViewOnly);
+}
+
+} // namespace
