@@ -179,6 +179,9 @@ int RecordedJobEndOf(HDC dc);
 // it with DeleteImageDC.
 HDC CreateImageDC(int width, int height, COLORREF ground);
 COLORREF ImagePixel(HDC imageDC, int x, int y);
+// An image DC holding the window (a dialog, or one control) as the screen
+// shows it, its client area from (0, 0).
+HDC CreateWindowImageDC(HWND window);
 // Saves the image as a PNG file; false when it could not be written.
 bool SaveImageDC(HDC imageDC, const char* pngPath);
 void DeleteImageDC(HDC imageDC);

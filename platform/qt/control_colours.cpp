@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 
@@ -50,13 +51,18 @@ bool TakesColours(HWND control) {
            control->kind == WindowKind::ComboBox;
 }
 
-void SetPaletteIfChanged(QWidget* widget, const QPalette& palette, bool fill) {
+// True when the widget's colours changed.
+bool SetPaletteIfChanged(QWidget* widget, const QPalette& palette, bool fill) {
+    bool changed = false;
     if (widget->palette() != palette || widget->palette().resolveMask() != palette.resolveMask()) {
         widget->setPalette(palette);
+        changed = true;
     }
     if (widget->autoFillBackground() != fill) {
         widget->setAutoFillBackground(fill);
+        changed = true;
     }
+    return changed;
 }
 
 class ColourFilter : public QObject {
@@ -67,7 +73,14 @@ public:
             HWND window = WindowOfWidget(watched);
             if (window != nullptr && window->kind != WindowKind::TopLevel && !asking_) {
                 asking_ = true;
-                ApplyControlColours(window);
+                auto* widget = static_cast<QWidget*>(watched);
+                // The background of this paint was filled before the answer
+                // came: a new one is filled now, under what the widget draws.
+                if (ApplyControlColours(window) && widget->autoFillBackground()) {
+                    QPainter painter(widget);
+                    painter.fillRect(static_cast<QPaintEvent*>(event)->rect(),
+                                     widget->palette().brush(widget->backgroundRole()));
+                }
                 asking_ = false;
             }
         }
@@ -80,28 +93,26 @@ private:
 
 } // namespace
 
-void ApplyControlColours(HWND control) {
+bool ApplyControlColours(HWND control) {
     WindowObject* c = LiveWindow(control);
     if (c == nullptr || c->widget == nullptr || LiveWindow(c->parent) == nullptr || !TakesColours(c)) {
-        return;
+        return false;
     }
     const Answer answer = Ask(c->parent, control);
     QWidget* widget = c->widget;
     if (!answer.given) {
-        SetPaletteIfChanged(widget, QPalette(), false);
-        return;
+        return SetPaletteIfChanged(widget, QPalette(), false);
     }
     QPalette palette;
     const bool field = c->kind == WindowKind::Edit || c->kind == WindowKind::ListBox || c->kind == WindowKind::ComboBox;
     if (field) {
         palette.setBrush(QPalette::Base, answer.background);
         palette.setColor(QPalette::Text, answer.text);
-        SetPaletteIfChanged(widget, palette, false);
-        return;
+        return SetPaletteIfChanged(widget, palette, false);
     }
     palette.setBrush(QPalette::Window, answer.background);
     palette.setColor(QPalette::WindowText, answer.text);
-    SetPaletteIfChanged(widget, palette, true);
+    return SetPaletteIfChanged(widget, palette, true);
 }
 
 QBrush DialogBackground(HWND dialog) {

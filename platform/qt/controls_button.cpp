@@ -5,10 +5,13 @@
 #include "platform/qt/owner_draw.h"
 #include "platform/qt/text_encoding.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include <algorithm>
 
@@ -17,6 +20,58 @@ namespace {
 DWORD ButtonType(DWORD style) {
     return style & 0x0F;
 }
+
+// A push button draws the heavy frame of the default button as the dialog
+// manager shows it: on the push button that has the focus, which Enter would
+// press, and otherwise on the dialog's default button (BS_DEFPUSHBUTTON), so
+// that one button at a time looks like the default.
+class PushButtonControl : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.features &= ~(QStyleOptionButton::DefaultButton | QStyleOptionButton::AutoDefaultButton);
+        const bool framed = ShowsDefaultFrame();
+        if (framed) {
+            // The face one pixel in, for the frame around it.
+            option.features |= QStyleOptionButton::AutoDefaultButton;
+        }
+        painter.drawControl(QStyle::CE_PushButton, option);
+        if (framed) {
+            painter.setPen(palette().color(QPalette::Shadow));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        }
+    }
+    void focusInEvent(QFocusEvent* event) override {
+        QPushButton::focusInEvent(event);
+        RepaintPushButtons();
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        QPushButton::focusOutEvent(event);
+        RepaintPushButtons();
+    }
+
+private:
+    bool ShowsDefaultFrame() const {
+        const auto* focus = dynamic_cast<const PushButtonControl*>(QApplication::focusWidget());
+        if (focus != nullptr && focus->window() == window()) {
+            return focus == this;
+        }
+        return isDefault();
+    }
+    void RepaintPushButtons() {
+        if (QWidget* dialog = parentWidget()) {
+            for (PushButtonControl* button : dialog->findChildren<PushButtonControl*>(Qt::FindDirectChildrenOnly)) {
+                button->update();
+            }
+        }
+    }
+};
 
 class CheckBoxControl : public QCheckBox {
 public:
@@ -130,7 +185,7 @@ QWidget* MakeButton(const ControlTemplate& c, QWidget* parent) {
     case BS_OWNERDRAW:
         return MakeOwnerDrawButton(text, parent);
     default: {
-        auto* push = new QPushButton(text, parent);
+        auto* push = new PushButtonControl(text, parent);
         push->setAutoDefault(false);
         push->setDefault(ButtonType(c.style) == BS_DEFPUSHBUTTON);
         return push;

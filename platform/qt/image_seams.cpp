@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Images for tests: a DC over a QImage, and a window painted into a PNG file.
 #include "platform/qt/dc_internal.h"
+#include "platform/qt/window_object.h"
 #include "platform/seams.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPixmap>
 
 #include <map>
 #include <memory>
@@ -27,6 +30,20 @@ HDC CreateImageDC(int width, int height, COLORREF ground) {
     auto surface = std::make_unique<ImageSurface>();
     surface->image = QImage(width, height, QImage::Format_RGB32);
     surface->image.fill(QColorOf(ground));
+    surface->painter = std::make_unique<QPainter>(&surface->image);
+    HDC dc = CreatePainterDC(surface->painter.get());
+    Surfaces()[dc] = std::move(surface);
+    return dc;
+}
+
+HDC CreateWindowImageDC(HWND window) {
+    WindowObject* w = LiveWindow(window);
+    if (w == nullptr || w->widget == nullptr) {
+        return nullptr;
+    }
+    QCoreApplication::processEvents();
+    auto surface = std::make_unique<ImageSurface>();
+    surface->image = w->widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
     surface->painter = std::make_unique<QPainter>(&surface->image);
     HDC dc = CreatePainterDC(surface->painter.get());
     Surfaces()[dc] = std::move(surface);
