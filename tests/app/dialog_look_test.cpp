@@ -16,7 +16,6 @@
 namespace {
 
 constexpr COLORREF Black = RGB(0, 0, 0);
-constexpr COLORREF White = RGB(255, 255, 255);
 constexpr COLORREF LightGray = RGB(192, 192, 192);
 
 COLORREF PixelOf(HWND control, int x, int y) {
