@@ -4,6 +4,7 @@
 #include "app/winmain.h"
 #include "reports/report_command.h"
 #include "resources/module.h"
+#include "transfer/transfer_command.h"
 
 #include <cstdio>
 #include <cstring>
@@ -19,6 +20,14 @@ const CommandEntry CommandTable[] = {
      "prints the order or payment report of the orders dated FROM to TO\n"
      "(M/D/YY or M/D/YYYY) to standard output, or into the PDF file FILE",
      RunReportCommand},
+    {"export", ExportCommandSynopsis,
+     "writes the companies or the orders as CSV (UTF-8, a first row of\n"
+     "the field names) into FILE, or to standard output for -",
+     RunExportCommand},
+    {"import", ImportCommandSynopsis,
+     "adds every row of the CSV file FILE as a new company or order,\n"
+     "all or nothing; the data files are backed up first",
+     RunImportCommand},
 };
 
 constexpr int ExitUsage = 2;

@@ -10,6 +10,7 @@
 #include "resources/resource_ids.h"
 #include "store/form_mapping.h"
 #include "store/record_store.h"
+#include "transfer/transfer_window.h"
 
 #include <cstring>
 
@@ -49,4 +50,15 @@ void StartRestoreBackup(HWND window) {
     SaveCurrentRecords(window);
     if (DialogBox(App.AppInstance, "RESTOREBACKUP", window, Instances.RestoreBackup) == BackupRestored)
         ShowFilesAfresh(window);
+}
+
+void StartExport(HWND window) {
+    SaveCurrentRecords(window);
+    ExportFromWindow(window, Instances.Transfer);
+}
+
+void StartImport(HWND window) {
+    SaveCurrentRecords(window);
+    if (ImportFromWindow(window, Instances.Transfer))
+        RelistRecords(window);
 }

@@ -9,3 +9,7 @@
 // After a restore the window is as at start: the restored companies listed,
 // none picked, the order side empty and disabled.
 void StartRestoreBackup(HWND window);
+// Export... and Import...: the records chosen to or from a CSV file. After an
+// import the lists show the records added; the company and order shown stay.
+void StartExport(HWND window);
+void StartImport(HWND window);

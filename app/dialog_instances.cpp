@@ -7,6 +7,7 @@
 #include "reports/report_dialog.h"
 #include "search/find_company.h"
 #include "search/find_order.h"
+#include "transfer/transfer_window.h"
 #include "ui/splash.h"
 
 DialogInstances Instances;
@@ -19,6 +20,7 @@ void MakeDialogInstances() {
     Instances.Date = MakeProcInstance(DATEPROC, App.AppInstance);
     Instances.Report = MakeProcInstance(REPORTPROC, App.AppInstance);
     Instances.RestoreBackup = MakeProcInstance(RESTOREBACKUPPROC, App.AppInstance);
+    Instances.Transfer = MakeProcInstance(TRANSFERPROC, App.AppInstance);
 }
 
 void FreeDialogInstances() {
@@ -29,5 +31,6 @@ void FreeDialogInstances() {
     FreeProcInstance(Instances.Date);
     FreeProcInstance(Instances.Report);
     FreeProcInstance(Instances.RestoreBackup);
+    FreeProcInstance(Instances.Transfer);
     Instances = DialogInstances{};
 }

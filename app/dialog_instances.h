@@ -13,6 +13,7 @@ struct DialogInstances {
     DLGPROC Date = nullptr;
     DLGPROC Report = nullptr;
     DLGPROC RestoreBackup = nullptr;
+    DLGPROC Transfer = nullptr;
 };
 
 extern DialogInstances Instances;

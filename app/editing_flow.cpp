@@ -292,6 +292,20 @@ void FindAndShowOrder(HWND window) {
         PickListedRecord(window, IDC_ORDERLIST, App.FoundOrderPosition, SelectOrder);
 }
 
+void RelistRecords(HWND window) {
+    ListCompanies(window);
+    if (App.CurrentCompany.Position == -1) {
+        SendDlgItemMessage(window, IDC_COMPANYLIST, LB_SETCURSEL, NoSelection, 0);
+        return;
+    }
+    HighlightShownRecord(window, IDC_COMPANYLIST, App.CurrentCompany.Position);
+    ListCurrentOrders(window);
+    if (App.CurrentOrder.Position == -1)
+        SendDlgItemMessage(window, IDC_ORDERLIST, LB_SETCURSEL, NoSelection, 0);
+    else
+        HighlightShownRecord(window, IDC_ORDERLIST, App.CurrentOrder.Position);
+}
+
 void CheckArrivalDate(HWND window) {
     char status[80] = "";
     GetDlgItemText(window, IDC_STATUS, status, sizeof status);

@@ -26,6 +26,9 @@ void FindAndShowCompany(HWND window);
 // Find Order (Shift+F3, the system menu): the company and the order chosen
 // are picked in the two lists as a click picks them.
 void FindAndShowOrder(HWND window);
+// Both lists filled again from the files (records were added elsewhere), the
+// company and order shown highlighted in them.
+void RelistRecords(HWND window);
 
 // Arrived On follows Status: today's date for "Arrived" (any case), else empty.
 void CheckArrivalDate(HWND window);

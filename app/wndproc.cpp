@@ -110,6 +110,12 @@ LRESULT Command(HWND window, WPARAM wParam, LPARAM lParam) {
 // The program's items on the system menu; FALSE for the system's own commands.
 BOOL SystemCommand(HWND window, WPARAM command) {
     switch (static_cast<int>(command)) {
+    case IDM_EXPORT:
+        StartExport(window);
+        return TRUE;
+    case IDM_IMPORT:
+        StartImport(window);
+        return TRUE;
     case IDM_RESTOREBACKUP:
         StartRestoreBackup(window);
         return TRUE;

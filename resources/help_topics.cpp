@@ -26,7 +26,8 @@ const HelpTopic ProgramHelpTopics[] = {
      "bottom of the window tells you what it is for.\n\n"
      "To find any order, whatever its company, by part of its description, one of its numbers, its notes or "
      "its company's name, press Shift+F3 (see the topic Find Order).\n\n"
-     "See also the topics Companies, Orders, Find Order, Labels, Envelopes, Setup, Reports and Backups."},
+     "See also the topics Companies, Orders, Find Order, Labels, Envelopes, Setup, Reports, Export and Import, "
+     "and Backups."},
     {"Companies", "Companies",
      "To add a company: click New beside the Companies list. The company fields empty and the cursor is in the "
      "Company field. Type the name, contact and extension, address, the address for returned merchandise (RM "
@@ -126,9 +127,29 @@ const HelpTopic ProgramHelpTopics[] = {
      "arrived yet.\n\n"
      "The report opens in the Report Listing window, where you can read it and click Print to print it on your "
      "default printer. Cancel closes the window."},
+    {"Export and Import", "Export and Import",
+     "Export... and Import... are on the window's system menu: click the window's background with the right mouse "
+     "button, or press Alt+Space.\n\n"
+     "Export... writes your companies or your orders into a CSV file, which spreadsheets and most other programs "
+     "open. Click Companies or Orders, then choose the file's name. The first line names the columns (CompanyName, "
+     "Address1 and so on; Description, OrderNumber, OrderCost and so on), and each company or order has a line of "
+     "its own, in the order in which they were added. An order's line ends with the name of its company. Amounts "
+     "have two decimals and a decimal point.\n\n"
+     "Import... adds the lines of a CSV file as new companies or new orders. The first line names the columns, as "
+     "an export names them, in any order and in upper or lower case; a column that is missing leaves its field "
+     "empty, and columns Vantrel does not know are ignored. Each new company gets a number of its own, as New does. "
+     "Each order goes to the first company whose name is in its Company column, whatever the case of the letters, "
+     "so import the companies before their orders. Amounts are numbers with a decimal point, such as 12.50. Letters "
+     "that Vantrel cannot keep are replaced by the closest letter, and you are told in how many fields.\n\n"
+     "An import adds everything or nothing: when any line cannot be taken (a company that is not there, a text "
+     "longer than its field, an amount that is not a number, a quote that is not closed), nothing is added and "
+     "Vantrel names each such line and why. Before it adds anything, Vantrel makes a backup of your data files (see "
+     "Backups).\n\n"
+     "From a script or a terminal: vantrel export companies FILE and vantrel export orders FILE (FILE - writes to "
+     "standard output), vantrel import companies FILE and vantrel import orders FILE."},
     {"Backups", "Backups",
      "Vantrel keeps copies of your company and order files, so that a company deleted by mistake can be had back. "
-     "A backup is made before every deletion and before the first change of each day.\n\n"
+     "A backup is made before every deletion, before every import, and before the first change of each day.\n\n"
      "The backups are kept in the folder backups inside Vantrel's own folder: usually "
      "~/.local/share/vantrel/backups, or the folder backups in the folder VANTREL_WINDIR names when it is set. "
      "Each backup is a folder named by its date and time, holding a copy of each file. The newest 20 are kept; for "

@@ -109,6 +109,15 @@ std::optional<std::string> Utf8ToAnsi(std::string_view text) {
     return out;
 }
 
+std::size_t FirstNonUtf8(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t start = at;
+        if (!NextCodePoint(text, at))
+            return start;
+    }
+    return std::string_view::npos;
+}
+
 std::size_t AnsiToUtf8(std::string_view text, char* out) {
     const char* in = text.data();
     const char* const end = in + text.size();

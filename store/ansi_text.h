@@ -21,3 +21,6 @@ std::size_t AnsiToUtf8(std::string_view text, char* out);
 // byte AnsiToUtf8 gives it from; none when the text is not UTF-8 or holds a
 // character that Windows-1252 has no byte for.
 std::optional<std::string> Utf8ToAnsi(std::string_view text);
+// Where the text stops being UTF-8: the offset of the first byte that begins
+// no character (a malformed, overlong or surrogate sequence), or npos.
+std::size_t FirstNonUtf8(std::string_view text);

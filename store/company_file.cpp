@@ -38,20 +38,32 @@ bool ReadStoredCompanyIDs(std::vector<std::int16_t>& ids) {
 } // namespace
 
 bool AllocateCompanyID(std::int16_t& id) {
+    std::vector<std::int16_t> ids;
+    if (AllocateCompanyIDs(1, ids) == IdentifierSupply::Failed)
+        return false;
+    // With every identifier taken, the one ChooseCompanyID gives (0), as before.
+    id = ids.empty() ? 0 : ids.front();
+    return true;
+}
+
+IdentifierSupply AllocateCompanyIDs(std::int64_t count, std::vector<std::int16_t>& ids) {
+    ids.clear();
     const int next = ReadSettingInt(Setting::NextCompanyID);
     if (ProfileReadError() != 0) {
         ShowStoreMessage(SettingsReadFailureText());
-        return false;
+        return IdentifierSupply::Failed;
     }
     std::vector<std::int16_t> stored;
     if (!ReadStoredCompanyIDs(stored))
-        return false;
-    const std::int16_t chosen = ChooseCompanyID(next, stored);
-    // Handed out only once the key has moved past it (a failed write is told).
-    if (!WriteSettingInt(Setting::NextCompanyID, chosen + 1))
-        return false;
-    id = chosen;
-    return true;
+        return IdentifierSupply::Failed;
+    std::vector<std::int16_t> chosen = ChooseCompanyIDs(next, stored, count);
+    if (chosen.empty())
+        return count > 0 ? IdentifierSupply::TooFew : IdentifierSupply::Given;
+    // Handed out only once the key has moved past them (a failed write is told).
+    if (!WriteSettingInt(Setting::NextCompanyID, chosen.back() + 1))
+        return IdentifierSupply::Failed;
+    ids = std::move(chosen);
+    return IdentifierSupply::Given;
 }
 
 bool ReadCompany(std::int32_t position, CompanyInMemory& company) {

@@ -25,6 +25,33 @@ std::int16_t ChooseCompanyID(int next, std::span<const std::int16_t> storedIds) 
     return 0; // every identifier is taken: 32,767 companies
 }
 
+std::vector<std::int16_t> ChooseCompanyIDs(int next, std::span<const std::int16_t> storedIds, std::int64_t count) {
+    std::vector<bool> taken(INT16_MAX + 1, false);
+    int largest = 0;
+    for (const std::int16_t id : storedIds) {
+        largest = std::max<int>(largest, id);
+        if (id > 0)
+            taken[static_cast<std::size_t>(id)] = true;
+    }
+    std::vector<std::int16_t> ids;
+    int smallestFree = 1;
+    for (std::int64_t i = 0; i < count; ++i) {
+        int chosen = next > largest ? next : largest + 1;
+        if (chosen > INT16_MAX) {
+            while (smallestFree <= INT16_MAX && taken[static_cast<std::size_t>(smallestFree)])
+                ++smallestFree;
+            if (smallestFree > INT16_MAX)
+                return {};
+            chosen = smallestFree;
+        }
+        taken[static_cast<std::size_t>(chosen)] = true;
+        largest = std::max(largest, chosen);
+        ids.push_back(static_cast<std::int16_t>(chosen));
+        next = chosen + 1;
+    }
+    return ids;
+}
+
 bool IsOutstanding(const OrderRecord& order) {
     // The field as text, up to its first zero byte, without a copy: reports ask for every order.
     const char* const end = std::find(std::begin(order.Status), std::end(order.Status), '\0');

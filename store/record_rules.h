@@ -7,11 +7,16 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 // The identifier a new company gets: `next` (NextCompanyID) when it is above
 // every stored identifier, else one past the largest stored. When that would
 // pass 32767, the smallest positive identifier no stored company carries.
 std::int16_t ChooseCompanyID(int next, std::span<const std::int16_t> storedIds);
+// The identifiers `count` new companies get one after another, as that many
+// ChooseCompanyID calls give them, each taking the ones before as stored;
+// empty when fewer than `count` are free.
+std::vector<std::int16_t> ChooseCompanyIDs(int next, std::span<const std::int16_t> storedIds, std::int64_t count);
 
 // What a rewrite for deletion keeps.
 inline bool KeepAllBut(std::int32_t position, std::int32_t removed) {

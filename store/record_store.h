@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 // The identifier of a new company: NextCompanyID, but always past every
 // identifier a stored company carries; NextCompanyID is left one past it.
@@ -25,6 +26,12 @@
 // file cannot be read whole, or the key cannot be moved on: NextCompanyID
 // alone could repeat an identifier a stored company carries.
 bool AllocateCompanyID(std::int16_t& id);
+// The identifiers of `count` new companies at once, as that many
+// AllocateCompanyID calls would give them; NextCompanyID moves past the last.
+// TooFew when fewer are free (nothing written); Failed as AllocateCompanyID
+// fails (the user told).
+enum class IdentifierSupply { Given, TooFew, Failed };
+IdentifierSupply AllocateCompanyIDs(std::int64_t count, std::vector<std::int16_t>& ids);
 
 // ---- companies --------------------------------------------------------------
 std::int32_t CountCompanies(); // 0 after a failure

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTimer>
@@ -119,8 +120,16 @@ std::optional<QString> AnswerAsPerson(const OPENFILENAME& request, bool save, co
     SetUp(dialog, request, save);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.selectFile(StartingPath(request.lpstrFile));
-    if (!answer.empty())
-        dialog.selectFile(QFile::decodeName(answer.c_str()));
+    if (!answer.empty()) {
+        // Typed into the name field as a person types a whole path.
+        const QString typed = QFile::decodeName(answer.c_str());
+        if (QFileInfo(typed).dir().exists())
+            dialog.setDirectory(QFileInfo(typed).dir());
+        if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            name->setText(typed);
+        else
+            dialog.selectFile(typed);
+    }
     // OK or Cancel as a person presses them, once the dialog is up.
     QTimer::singleShot(0, &dialog, [&dialog, cancel = answer.empty()] {
         if (cancel)

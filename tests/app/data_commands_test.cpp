@@ -22,6 +22,11 @@ protected:
         Start();
     }
 
+    // The button of the TRANSFER dialog that the next Export or Import presses.
+    static void ChooseRecords(int button) {
+        SetNextDialogAction("TRANSFER", [button](HWND dialog) { UserClick(GetDlgItem(dialog, button)); });
+    }
+
     std::vector<std::string> SetFolders() const {
         std::vector<std::string> names;
         if (FileExists(BackupsFolder()))
@@ -36,10 +41,80 @@ protected:
     }
 };
 
-TEST_F(DataCommands, TheSystemMenuOffersRestoreBackup) {
+TEST_F(DataCommands, TheSystemMenuOffersExportImportAndRestoreBackup) {
     StartWithTwoCompanies();
-    EXPECT_EQ(SystemMenuTexts(Main()),
-              (std::vector<std::string>{"", "&Restore Backup...", "Find &Order...", "&About..."}));
+    EXPECT_EQ(SystemMenuTexts(Main()), (std::vector<std::string>{"", "Find &Order...", "&Export...", "&Import...",
+                                                                 "&Restore Backup...", "&About..."}));
+}
+
+TEST_F(DataCommands, ExportWritesTheChosenFileAndSaysHowManyRecords) {
+    StartWithTwoCompanies();
+    PickCompany("Acme Tools");
+    SetText(IDC_CITY, "Ogdenville");
+    ChooseRecords(IDC_TRANSFERCOMPANIES);
+    SetNextSaveFileName(PathOf("vendors").c_str());
+    ASSERT_TRUE(UserChooseSystemMenuItem(Main(), "&Export..."));
+    const std::string csv = ReadWholeFile(PathOf("vendors.csv"));
+    EXPECT_TRUE(csv.starts_with("CompanyName,")) << csv;
+    EXPECT_NE(csv.find("Acme Tools,,,Ogdenville,"), std::string::npos) << "the shown company is saved first";
+    ASSERT_FALSE(RecordedMessageBoxes().empty());
+    EXPECT_EQ(LastMessage(), "Exported 2 companies to\n" + PathOf("vendors.csv") + ".");
+    EXPECT_EQ(RecordedMessageBoxes().back().type, static_cast<UINT>(MB_OK | MB_ICONINFORMATION));
+    EXPECT_EQ(UnansweredDialogs(), 0);
+}
+
+TEST_F(DataCommands, CancelInEitherDialogExportsNothing) {
+    StartWithTwoCompanies();
+    ChooseRecords(IDC_TRANSFERCANCEL);
+    ASSERT_TRUE(UserChooseSystemMenuItem(Main(), "&Export..."));
+    ChooseRecords(IDC_TRANSFERORDERS);
+    SetNextSaveFileName("");
+    ASSERT_TRUE(UserChooseSystemMenuItem(Main(), "&Export..."));
+    EXPECT_TRUE(RecordedMessageBoxes().empty());
+    EXPECT_EQ(UnansweredDialogs(), 0);
+}
+
+TEST_F(DataCommands, AFailedExportIsToldWithItsReason) {
+    StartWithTwoCompanies();
+    ChooseRecords(IDC_TRANSFERORDERS);
+    SetNextSaveFileName(PathOf("missing/orders.csv").c_str());
+    ASSERT_TRUE(UserChooseSystemMenuItem(Main(), "&Export..."));
+    EXPECT_EQ(LastMessage(), "Error, could not write the file " + PathOf("missing/orders.csv") +
+                                 ":\nNo such file or directory.\nNothing was exported.");
+    EXPECT_EQ(RecordedMessageBoxes().back().type, static_cast<UINT>(MB_OK | MB_ICONEXCLAMATION));
+}
+
+TEST_F(DataCommands, ImportAddsTheRowsAndTheListsShowThemWhileTheShownCompanyStays) {
+    StartWithTwoCompanies();
+    PickCompany("Roe Supply");
+    WriteWholeFile(PathOf("new.csv"), "CompanyName,City\r\nAaron Parts,Boston\r\nZed Ltd,Austin\r\n");
+    ChooseRecords(IDC_TRANSFERCOMPANIES);
+    SetNextOpenFileName(PathOf("new.csv").c_str());
+    ASSERT_TRUE(UserChooseSystemMenuItem(Main(), "&Import..."));
+    EXPECT_EQ(LastMessage(), "Added 2 companies.");
+    EXPECT_EQ(Items(IDC_COMPANYLIST), (std::vector<std::string>{"Aaron Parts", "Acme Tools", "Roe Supply", "Zed Ltd"}));
+    EXPECT_EQ(ItemText(IDC_COMPANYLIST, Selected(IDC_COMPANYLIST)), "Roe Supply");
+    EXPECT_EQ(Text(IDC_COMPANYNAME), "Roe Supply");
+    EXPECT_EQ(+StoredCompany(3).CompanyID, 4);
+
+    WriteWholeFile(PathOf("orders.csv"), "Description,Company\r\nBolts,roe supply\r\n");
+    ChooseRecords(IDC_TRANSFERORDERS);
+    SetNextOpenFileName(PathOf("orders.csv").c_str());
+    ASSERT_TRUE(UserChooseSystemMenuItem(Main(), "&Import..."));
+    EXPECT_EQ(LastMessage(), "Added 1 order.");
+    EXPECT_EQ(Items(IDC_ORDERLIST), (std::vector<std::string>{"[Gloves]", "Bolts"}));
+}
+
+TEST_F(DataCommands, ARefusedImportNamesTheRowsAndChangesNothing) {
+    StartWithTwoCompanies();
+    const std::string orders = OrderFile();
+    WriteWholeFile(PathOf("orders.csv"), "Description,Company\r\nBolts,Nobody\r\n");
+    ChooseRecords(IDC_TRANSFERORDERS);
+    SetNextOpenFileName(PathOf("orders.csv").c_str());
+    ASSERT_TRUE(UserChooseSystemMenuItem(Main(), "&Import..."));
+    EXPECT_EQ(LastMessage(), "Nothing was imported: 1 row cannot be taken.\nline 2: no company is named \"Nobody\"");
+    EXPECT_EQ(RecordedMessageBoxes().back().type, static_cast<UINT>(MB_OK | MB_ICONEXCLAMATION));
+    EXPECT_EQ(OrderFile(), orders);
 }
 
 TEST_F(DataCommands, RestoreListsTheSetsAndTheListsThenShowTheRestoredData) {

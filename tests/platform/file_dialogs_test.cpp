@@ -37,6 +37,11 @@ TEST_F(FileDialogs, TheAnswerIsTakenAsTheDialogTakesIt) {
     EXPECT_EQ(opened.path, PathOf("vendors.csv"));
 }
 
+TEST_F(FileDialogs, AWholePathIsTakenAsTypedAlsoInAFolderThatIsMissing) {
+    SetNextSaveFileName(PathOf("missing/orders.csv").c_str());
+    EXPECT_EQ(Ask(true, "orders.csv").path, PathOf("missing/orders.csv"));
+}
+
 TEST_F(FileDialogs, ANameWithoutExtensionGetsTheDefaultOneWhenSaving) {
     SetNextSaveFileName(PathOf("orders").c_str());
     EXPECT_EQ(Ask(true, "").path, PathOf("orders.csv"));

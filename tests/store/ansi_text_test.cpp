@@ -32,4 +32,12 @@ TEST(AnsiText, TextThatIsNotUtf8OrHasNoWindows1252ByteGivesNone) {
     }
 }
 
+TEST(AnsiText, FirstNonUtf8NamesWhereTheTextStopsBeingUtf8) {
+    EXPECT_EQ(FirstNonUtf8(""), std::string_view::npos);
+    EXPECT_EQ(FirstNonUtf8("Caf\xC3\xA9 \xF0\x9F\x93\xA6"), std::string_view::npos) << "an emoji is UTF-8";
+    EXPECT_EQ(FirstNonUtf8("Caf\xE9 au lait"), 3u) << "Windows-1252 text";
+    EXPECT_EQ(FirstNonUtf8("ab\xC3"), 2u);
+    EXPECT_EQ(FirstNonUtf8("\xC3\xA9\xED\xA0\x80"), 2u);
+}
+
 } // namespace

@@ -30,6 +30,37 @@ TEST(CompanyIDs, ComeFromNextCompanyIDButNeverRepeatAStoredOne) {
         EXPECT_EQ(ChooseCompanyID(c.next, c.stored), c.expected) << "next " << c.next;
 }
 
+TEST(CompanyIDs, ManyAtOnceAreWhatOneAfterAnotherWouldGive) {
+    struct Case {
+        int next;
+        std::vector<std::int16_t> stored;
+        std::int64_t count;
+        std::vector<std::int16_t> expected;
+    } cases[] = {
+        {1, {}, 3, {1, 2, 3}},
+        {7, {1, 9}, 2, {10, 11}},
+        {32766, {1, 3}, 4, {32766, 32767, 2, 4}}, // past the range: the smallest free ones
+        {1, {}, 0, {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ChooseCompanyIDs(c.next, c.stored, c.count), c.expected) << "next " << c.next;
+        // The same as one call after another, each with the ones before stored.
+        std::vector<std::int16_t> stored = c.stored;
+        int next = c.next;
+        for (std::int64_t i = 0; i < c.count; ++i) {
+            const std::int16_t id = ChooseCompanyID(next, stored);
+            EXPECT_EQ(id, c.expected[static_cast<std::size_t>(i)]);
+            stored.push_back(id);
+            next = id + 1;
+        }
+    }
+    std::vector<std::int16_t> almostFull;
+    for (int id = 1; id <= 32765; ++id)
+        almostFull.push_back(static_cast<std::int16_t>(id));
+    EXPECT_EQ(ChooseCompanyIDs(1, almostFull, 2).size(), 2u);
+    EXPECT_TRUE(ChooseCompanyIDs(1, almostFull, 3).empty()) << "fewer free than asked: none";
+}
+
 TEST(Orders, OnlyArrivedInAnyCaseCountsAsArrived) {
     struct Case {
         const char* status;

@@ -127,8 +127,8 @@ TEST(Texts, EveryControlWithAHintHasOneAndNoOtherHas) {
 }
 
 TEST(Texts, EveryHelpKeywordHasATopic) {
-    for (const char* keyword :
-         {"Contents", "Companies", "Orders", "Labels", "Envelopes", "Setup", "Reports", "Backups"}) {
+    for (const char* keyword : {"Contents", "Companies", "Orders", "Labels", "Envelopes", "Setup", "Reports",
+                                "Export and Import", "Backups"}) {
         bool found = false;
         for (std::size_t i = 0; i < VantrelModule.helpTopicCount; ++i)
             if (std::strcmp(VantrelModule.helpTopics[i].keyword, keyword) == 0)

@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// vantrel export and vantrel import as a script runs them: what goes to each
+// stream, the exit codes, the data files the settings name.
+#include "platform/profile.h"
+#include "store/backups.h"
+#include "tests/store/store_fixture.h"
+#include "tests/support/command_streams.h"
+#include "transfer/transfer_command.h"
+
+#include <vector>
+
+namespace {
+
+CommandResult RunCommand(const char* command, std::vector<const char*> arguments) {
+    using Streams = int (*)(int, const char* const*, std::FILE*, std::FILE*);
+    const Streams run = std::string(command) == "export" ? Streams{RunExportCommand} : Streams{RunImportCommand};
+    return RunCommandWithStreams(run, command, std::move(arguments));
+}
+
+class TransferCommands : public StoreTest {
+protected:
+    void SetUp() override {
+        StoreTest::SetUp();
+        WriteCompanies({Company("Caf\xE9 Supply", 1), Company("Acme Tools", 2)});
+        WriteOrders({Order("Gloves", 2)});
+    }
+};
+
+struct UsageCase {
+    const char* command;
+    std::vector<const char*> arguments;
+};
+
+class TransferUsage : public TransferCommands, public ::testing::WithParamInterface<UsageCase> {};
+
+TEST_P(TransferUsage, GivesTheUsageLineAndExitCode2) {
+    const CommandResult result = RunCommand(GetParam().command, GetParam().arguments);
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, std::string("usage: vantrel ") + GetParam().command + " companies|orders FILE\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TransferUsage,
+                         ::testing::Values(UsageCase{"export", {}}, UsageCase{"export", {"companies"}},
+                                           UsageCase{"export", {"vendors", "x.csv"}},
+                                           UsageCase{"export", {"Companies", "x.csv"}},
+                                           UsageCase{"export", {"orders", ""}},
+                                           UsageCase{"export", {"orders", "a.csv", "b.csv"}},
+                                           UsageCase{"import", {"orders"}}, UsageCase{"import", {"all", "x.csv"}}));
+
+TEST_F(TransferCommands, ExportToStandardOutputWritesTheCsvAndNothingElse) {
+    const CommandResult result = RunCommand("export", {"companies", "-"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_TRUE(result.out.starts_with("CompanyName,Address1,")) << result.out;
+    EXPECT_NE(result.out.find("\r\nCaf\xC3\xA9 Supply,,,City of Caf\xC3\xA9 Supply,"), std::string::npos);
+    EXPECT_TRUE(result.out.ends_with(",2\r\n"));
+}
+
+TEST_F(TransferCommands, ExportIntoAMissingFolderFailsWithExitCode1AndNoFile) {
+    const CommandResult result = RunCommand("export", {"orders", PathOf("no/such/orders.csv").c_str()});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err,
+              "Error, could not write the file " + PathOf("no/such/orders.csv") + ":\nNo such file or directory.\n");
+}
+
+TEST_F(TransferCommands, ExportUsesTheDataFilesTheSettingsNameAndMakesNone) {
+    WriteWholeFile(PathOf("other.db"), BytesOf(Order("Elsewhere", 1)));
+    WritePrivateProfileString("Vantrel", "OrderFile", PathOf("other.db").c_str(), "VANTREL.INI");
+    const CommandResult result = RunCommand("export", {"orders", PathOf("orders.csv").c_str()});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_NE(ReadWholeFile(PathOf("orders.csv")).find("Elsewhere"), std::string::npos);
+
+    std::remove(CompanyPath().c_str());
+    const CommandResult missing = RunCommand("export", {"companies", "-"});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(missing.err, "Error, could not open (for reading)\nthe Company file: " + CompanyPath() + "\n");
+    EXPECT_FALSE(FileExists(CompanyPath()));
+}
+
+TEST_F(TransferCommands, ImportPrintsWhatWasAddedOnStandardOutput) {
+    WriteWholeFile(PathOf("in.csv"), "Description,Company\r\nDrill,caf\xC3\xA9 supply\r\nSaw,ACME TOOLS\r\n");
+    const CommandResult result = RunCommand("import", {"orders", PathOf("in.csv").c_str()});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, "Added 2 orders.\n");
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(ReadWholeFile(OrderPath()).size(), 3 * sizeof(OrderRecord));
+    EXPECT_EQ(ListBackupSets().size(), 1u) << "the files were backed up before";
+}
+
+TEST_F(TransferCommands, ARefusedImportNamesEveryRowOnStandardErrorWithExitCode1) {
+    const std::string orders = ReadWholeFile(OrderPath());
+    WriteWholeFile(PathOf("in.csv"), "Description,Company,Tax\r\nA,Nobody,1\r\nB,Acme Tools,x\r\nC,Acme Tools,2\r\n");
+    const CommandResult result = RunCommand("import", {"orders", PathOf("in.csv").c_str()});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "Nothing was imported: 2 rows cannot be taken.\nline 2: no company is named \"Nobody\"\n"
+                          "line 3: Tax is not an amount: \"x\"\n");
+    EXPECT_EQ(ReadWholeFile(OrderPath()), orders);
+}
+
+TEST_F(TransferCommands, ImportIntoAFreshFolderMakesTheDataFiles) {
+    std::remove(CompanyPath().c_str());
+    std::remove(OrderPath().c_str());
+    WriteWholeFile(PathOf("in.csv"), "CompanyName\nFirst\nSecond\n");
+    const CommandResult result = RunCommand("import", {"companies", PathOf("in.csv").c_str()});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, "Added 2 companies.\n");
+    EXPECT_EQ(ReadWholeFile(CompanyPath()).size(), 2 * sizeof(CompanyRecord));
+    EXPECT_TRUE(FileExists(OrderPath()));
+}
+
+} // namespace
