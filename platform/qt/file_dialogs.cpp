@@ -91,12 +91,22 @@ void SetUp(QFileDialog& dialog, const OPENFILENAME& request, bool save) {
         dialog.setDefaultSuffix(QString::fromLatin1(request.lpstrDefExt));
 }
 
+// In the suggested folder, with the suggested name filled in (a folder alone
+// is opened, not offered as the name).
+void StartAt(QFileDialog& dialog, const OPENFILENAME& request) {
+    const QString start = StartingPath(request.lpstrFile);
+    if (QFileInfo(start).isDir())
+        dialog.setDirectory(start);
+    else
+        dialog.selectFile(start);
+}
+
 // A person chooses. The hourglass of a long job must not hide the dialog.
 std::optional<QString> AskPerson(const OPENFILENAME& request, bool save) {
     QFileDialog dialog(OwnerWidget(request.hwndOwner), FromWindows1252(request.lpstrTitle ? request.lpstrTitle : ""),
                        QString(), QtFilter(request.lpstrFilter));
     SetUp(dialog, request, save);
-    dialog.selectFile(StartingPath(request.lpstrFile));
+    StartAt(dialog, request);
     const bool overridden = QApplication::overrideCursor() != nullptr;
     if (overridden)
         QApplication::setOverrideCursor(Qt::ArrowCursor);
@@ -119,7 +129,7 @@ std::optional<QString> AnswerAsPerson(const OPENFILENAME& request, bool save, co
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     SetUp(dialog, request, save);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.selectFile(StartingPath(request.lpstrFile));
+    StartAt(dialog, request);
     if (!answer.empty()) {
         // Typed into the name field as a person types a whole path.
         const QString typed = QFile::decodeName(answer.c_str());
