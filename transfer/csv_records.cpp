@@ -2,6 +2,7 @@
 #include "transfer/csv_records.h"
 
 #include "platform/windows1252.h"
+#include "store/ansi_text.h"
 
 #include <charconv>
 #include <cmath>
@@ -150,10 +151,17 @@ void CsvRecordReader::TakeField(const RecordColumn& column, const std::string& f
         break;
     }
     // As typing takes it: a letter the code page lacks becomes its closest
-    // letter, a character with none is left out.
-    const Windows1252Text converted = Utf8ToWindows1252(field);
-    std::string text = converted.bytes;
-    const bool replaced = converted.replaced + converted.refused > 0;
+    // letter, a character with none is left out. Most text has every
+    // character in the code page and is taken byte for byte at once.
+    std::string text;
+    bool replaced = false;
+    if (std::optional<std::string> exact = Utf8ToAnsi(field)) {
+        text = std::move(*exact);
+    } else {
+        const Windows1252Text converted = Utf8ToWindows1252(field);
+        text = converted.bytes;
+        replaced = converted.replaced + converted.refused > 0;
+    }
     if (text.find('\0') != std::string::npos)
         return Note(row, std::string(column.name) + " holds a zero byte");
     if (column.kind == ColumnKind::Notes)
