@@ -116,6 +116,17 @@ std::string ShownText(HWND window);
 // the toolkit opened of its own accord.
 int ForeignWindowsShown();
 
+// ---- accessibility -------------------------------------------------------------------
+// One object of a window's accessibility tree, as a screen reader is given it.
+struct AccessibleNode {
+    int depth;        // 0 for the window itself, 1 for its controls, ...
+    std::string role; // the toolkit's name of its role: "PushButton", "EditableText", "ComboBox", "List", ...
+    std::string name; // UTF-8
+    int controlId;    // the ID of the control it stands for, -1 for none
+};
+// The window's tree, depth first in the order a reader walks it.
+std::vector<AccessibleNode> AccessibleTreeOf(HWND window);
+
 // ---- clock ---------------------------------------------------------------------------
 // Fixes today's date; the time of day stays the system's (or the one SetNow fixed).
 void SetToday(LocalDate date);

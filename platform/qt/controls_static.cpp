@@ -3,10 +3,11 @@
 #include "platform/qt/controls.h"
 #include "platform/qt/text_encoding.h"
 
+#include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QLabel>
-
 #include <QPainter>
+
 #include <algorithm>
 
 namespace {
@@ -35,6 +36,16 @@ protected:
 private:
     DWORD type_;
 };
+
+// A screen reader passes over frames and lines: they draw, they say nothing.
+QAccessibleInterface* FrameAccessible(const QString& className, QObject* object) {
+    auto* frame = dynamic_cast<FrameControl*>(object);
+    if (frame == nullptr || className != QLatin1String("QWidget")) {
+        return nullptr;
+    }
+    const bool line = frame->height() <= 2 || frame->width() <= 2;
+    return new QAccessibleWidget(frame, line ? QAccessible::Separator : QAccessible::Border);
+}
 
 class TextControl : public QLabel {
 public:
@@ -106,6 +117,8 @@ HWND CreateStaticControl(HWND dialog, const ControlTemplate& c, const QRect& pix
     const DWORD type = StaticType(c.style);
     QWidget* widget = nullptr;
     if (type == SS_BLACKFRAME || type == SS_GRAYFRAME || type == SS_BLACKRECT || type == SS_GRAYRECT) {
+        static const bool factoryInstalled = (QAccessible::installFactory(FrameAccessible), true);
+        (void)factoryInstalled;
         widget = new FrameControl(dialog->widget, type);
     } else {
         auto* label = new TextControl(dialog->widget, (c.style & SS_NOPREFIX) == 0);

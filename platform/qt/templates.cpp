@@ -2,6 +2,7 @@
 // Building windows and dialogs from the templates of the instance's module.
 #include "platform/qt/templates.h"
 
+#include "platform/qt/accessible_names.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/dialog_widget.h"
 #include "platform/qt/event_filters.h"
@@ -160,6 +161,7 @@ HWND BuildFromTemplate(const DialogTemplate& t, HWND owner, DLGPROC dialogProc, 
         window->children.push_back(control);
         control->widget->setEnabled((c.style & WS_DISABLED) == 0);
         control->widget->setVisible((c.style & WS_VISIBLE) != 0);
+        NameControlFromLabel(t, i, control);
     }
     SetTabOrder(window);
     // Pointer moves without a button reach the pointer filter (WM_SETCURSOR).

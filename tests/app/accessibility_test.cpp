@@ -1,0 +1,190 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A screen reader's view of the main window and its dialogs: every control has
+// a name, a field the label a person reads beside or above it, a button its
+// caption; frames and lines are passed over.
+#include "platform/seams.h"
+#include "resources/resource_ids.h"
+#include "tests/app/main_window_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Names = std::map<int, std::string>;
+
+// The controls' own nodes (depth 1) by control ID. An ID two controls share
+// (the line above "Total" and the "Fax/Misc" label) keeps the first.
+Names ControlNames(const std::vector<AccessibleNode>& tree) {
+    Names names;
+    for (const AccessibleNode& node : tree) {
+        if (node.depth == 1 && node.controlId >= 0) {
+            names.emplace(node.controlId, node.name);
+        }
+    }
+    return names;
+}
+
+// Each of the window's own nodes that a reader stops at has a name; the others are frames and lines.
+void ExpectEveryControlNamed(const std::vector<AccessibleNode>& tree) {
+    const std::set<std::string> spoken = {"Button",     "EditableText", "ComboBox",   "List",
+                                          "StaticText", "CheckBox",     "RadioButton"};
+    ASSERT_FALSE(tree.empty());
+    for (const AccessibleNode& node : tree) {
+        if (node.depth != 1) {
+            continue;
+        }
+        if (spoken.count(node.role) != 0) {
+            EXPECT_FALSE(node.name.empty()) << node.role << " " << node.controlId << " has no name";
+        } else {
+            EXPECT_TRUE(node.role == "Separator" || node.role == "Border") << node.role << " " << node.controlId;
+        }
+    }
+}
+
+class Accessibility : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        WriteCompanies({MakeCompany("Acme Tools", 1)});
+        Start();
+    }
+
+    // Opens a dialog with the main window's button and reads its tree while it is up.
+    std::vector<AccessibleNode> DialogTree(int button, const char* templateName, int cancel) {
+        std::vector<AccessibleNode> tree;
+        SetNextDialogAction(templateName, [&](HWND dialog) {
+            tree = AccessibleTreeOf(dialog);
+            SendMessage(dialog, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(cancel), BN_CLICKED),
+                        reinterpret_cast<LPARAM>(GetDlgItem(dialog, cancel)));
+        });
+        UserClick(Item(button));
+        EXPECT_EQ(UnansweredDialogs(), 0);
+        return tree;
+    }
+};
+
+TEST_F(Accessibility, MainWindowFieldsCarryTheirLabelsAndButtonsTheirCaptions) {
+    const std::vector<AccessibleNode> tree = AccessibleTreeOf(Main());
+    ASSERT_FALSE(tree.empty());
+    EXPECT_EQ(tree.front().name, "Vantrel");
+    ExpectEveryControlNamed(tree);
+    const Names names = ControlNames(tree);
+    const std::vector<std::pair<int, const char*>> expected = {
+        {IDC_COMPANYLIST, "Companies"},
+        {IDC_NEWCOMPANY, "New"},
+        {IDC_COMPANYNAME, "Company"},
+        {IDC_CONTACT, "Contact"},
+        {IDC_CONTACTEXT, "x"},
+        {IDC_ADDRESS1, "Address1"},
+        {IDC_ADDRESS2, "Address2"},
+        {IDC_CITY, "City"},
+        {IDC_STATE, "State"},
+        {IDC_ZIP, "Zip"},
+        {IDC_RMAADDRESS1, "RM Adr1"},
+        {IDC_RMAADDRESS2, "RM Adr2"},
+        {IDC_ORDERPHONE, "Phone - Order"},
+        {IDC_SERVICEPHONE, "Phone - Customer Svc"},
+        {IDC_SUPPORTPHONE, "Phone - Tech Support"},
+        {IDC_FAXPHONE, "Fax/Misc"},
+        // A dial button has no caption: it goes by the number it dials.
+        {IDC_DIALORDER, "Phone - Order"},
+        {IDC_DIALSERVICE, "Phone - Customer Svc"},
+        {IDC_DIALSUPPORT, "Phone - Tech Support"},
+        {IDC_DIALFAX, "Fax/Misc"},
+        {IDC_CUSTOMERNUMBER, "Cust #"},
+        {IDC_COMPANYNOTES, "Company Notes"},
+        {IDC_ORDERLIST, "Orders"},
+        {IDC_DESCRIPTION, "Order Desc"},
+        {IDC_ORDERNUMBER, "Order #"},
+        {IDC_RMANUMBER, "RMA #"},
+        {IDC_ORDERDATE, "Order Date"},
+        {IDC_SHIPDATE, "Ship Date"},
+        {IDC_ARRIVEDON, "Arrived On"},
+        {IDC_INVOICENUMBER, "Invoice #"},
+        {IDC_PONUMBER, "PO #"},
+        {IDC_SHIPVIA, "Ship Via"},
+        {IDC_SHIPNUMBER, "Ship #"},
+        {IDC_STATUS, "Status"},
+        {IDC_PAYBY, "Paymnt By"},
+        {IDC_ORDERCOST, "Order Cost"},
+        {IDC_SHIPCOST, "Ship Cost"},
+        {IDC_TAX, "Tax"},
+        {IDC_TAXGUESS, "Tax"},
+        {IDC_MISC, "Misc"},
+        {IDC_TOTAL, "Total"},
+        {IDC_ORDERNOTES, "Order Notes"},
+        {IDC_HELP, "Help"},
+        {IDC_ENVELOPE, "Envelope"},
+        {IDC_LABEL, "Label"},
+        {IDC_MEMO, "Memo..."},
+        {IDC_REPORTS, "Reports"},
+        {IDC_SETUP, "Setup..."},
+        {IDC_CLOSE, "Close"},
+        {IDC_DONECOMPANY, "Done"},
+        {IDC_LABELORDERPHONE, "Phone - Order"},
+    };
+    for (const auto& [id, name] : expected) {
+        const auto found = names.find(id);
+        ASSERT_NE(found, names.end()) << id;
+        EXPECT_EQ(found->second, name) << id;
+    }
+}
+
+TEST_F(Accessibility, ACombosEditIsNamedAsTheComboIs) {
+    const std::vector<AccessibleNode> tree = AccessibleTreeOf(Main());
+    for (std::size_t i = 0; i < tree.size(); ++i) {
+        if (tree[i].controlId != IDC_SHIPVIA) {
+            continue;
+        }
+        bool editNamed = false;
+        for (std::size_t j = i + 1; j < tree.size() && tree[j].depth > tree[i].depth; ++j) {
+            editNamed = editNamed || (tree[j].role == "EditableText" && tree[j].name == "Ship Via");
+        }
+        EXPECT_TRUE(editNamed);
+        return;
+    }
+    ADD_FAILURE() << "no Ship Via";
+}
+
+TEST_F(Accessibility, DialogFieldsCarryTheLabelBesideOrAboveThem) {
+    struct Case {
+        int button;
+        const char* templateName;
+        int cancel;
+        std::vector<std::pair<int, const char*>> expected;
+    };
+    const Case cases[] = {
+        {IDC_SETUP,
+         "SETUP",
+         IDC_SETUPCANCEL,
+         {{IDC_SETUPCOMPANYNAME, "Company"},
+          {IDC_SETUPCITYSTATEZIP, "City, ST Zip"},
+          {IDC_SETUPWPCOMMAND, "Command Line"},
+          {IDC_SETUPTAXRATE, "Tax Rate"},
+          {IDC_SETUPMODEMPORT, "Modem Port"},
+          {IDC_SETUPHELP, "Help"}}},
+        {IDC_FINDCOMPANY,
+         "FINDCUSTOMER",
+         IDC_FINDCANCEL,
+         {{IDC_FINDTEXT, "Partial Company or Contact to find:"}, {IDC_FINDCANCEL, "Cancel"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.templateName);
+        const std::vector<AccessibleNode> tree = DialogTree(c.button, c.templateName, c.cancel);
+        ExpectEveryControlNamed(tree);
+        const Names names = ControlNames(tree);
+        for (const auto& [id, name] : c.expected) {
+            const auto found = names.find(id);
+            ASSERT_NE(found, names.end()) << id;
+            EXPECT_EQ(found->second, name) << id;
+        }
+    }
+}
+
+} // namespace
