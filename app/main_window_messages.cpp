@@ -12,10 +12,12 @@
 #include "store/data_file_lock.h"
 #include "store/form_mapping.h"
 #include "store/record_store.h"
+#include "tracking/tracking_settings.h"
 #include "ui/help_topic.h"
 #include "ui/hint_line.h"
 
 #include <cstring>
+#include <optional>
 #include <string>
 
 namespace {
@@ -106,6 +108,18 @@ void HintUnderPointer(HWND window, HWND under) {
 void HintAtPoint(HWND window, LPARAM point) {
     const POINT at{static_cast<std::int16_t>(LOWORD(point)), static_cast<std::int16_t>(HIWORD(point))};
     ShowHint(window, ChildWindowFromPoint(window, at));
+}
+
+// A double click on the Ship # field opens the carrier's tracking page for
+// the number shown, when the carrier has one; elsewhere it does nothing.
+void TrackShipmentAtPoint(HWND window, LPARAM point) {
+    const POINT at{static_cast<std::int16_t>(LOWORD(point)), static_cast<std::int16_t>(HIWORD(point))};
+    if (ChildWindowFromPoint(window, at) != GetDlgItem(window, IDC_SHIPNUMBER))
+        return;
+    const std::optional<std::string> url = TrackingUrlOfShownOrder(window);
+    if (url && !OpenWebPage(url->c_str()))
+        MessageBox(window, ("Could not open the tracking page in your web browser:\n" + *url).c_str(), "Vantrel",
+                   MB_OK | MB_ICONEXCLAMATION);
 }
 
 BOOL LockWindowSize(HWND window, MINMAXINFO* info) {

@@ -14,6 +14,7 @@ void ShowViewingOnly(HWND window);
 LRESULT ColourControl(HWND window, WPARAM wParam, LPARAM lParam);
 void HintUnderPointer(HWND window, HWND under);
 void HintAtPoint(HWND window, LPARAM point);
+void TrackShipmentAtPoint(HWND window, LPARAM point);
 // FALSE while the frame may still size the window.
 BOOL LockWindowSize(HWND window, MINMAXINFO* info);
 // The N key on the bare window opens the settings file in the text editor.

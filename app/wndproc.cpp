@@ -170,6 +170,8 @@ LRESULT WNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PARENTNOTIFY:
         if (LOWORD(static_cast<LPARAM>(wParam)) == WM_RBUTTONDOWN)
             HintAtPoint(window, lParam);
+        else if (LOWORD(static_cast<LPARAM>(wParam)) == WM_LBUTTONDBLCLK)
+            TrackShipmentAtPoint(window, lParam);
         break;
     case WM_RBUTTONDOWN:
         HintAtPoint(window, lParam);

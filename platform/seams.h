@@ -210,6 +210,12 @@ struct RecordedExec {
 void RecordExecs(int result);
 const std::vector<RecordedExec>& RecordedExecs();
 
+// Under a test OpenWebPage opens nothing: it records each address it takes
+// and returns TRUE, or FALSE after SetWebPagesOpen(false) (a desktop without
+// a browser).
+const std::vector<std::string>& RecordedWebPages();
+void SetWebPagesOpen(bool open);
+
 struct RecordedHelpCall {
     HWND window;
     std::string file;

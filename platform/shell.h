@@ -12,6 +12,11 @@
 // - Global blocks are plain memory that the caller allocates, locks and frees;
 //   SetClipboardData takes ownership of the block it is given.
 // - The clipboard holds text as built (CR LF kept); CF_TEXT is Windows-1252.
+// - OpenWebPage opens an http or https address (printable ASCII, its parts
+//   already percent-encoded) in the desktop's web browser through the
+//   desktop's handler for web addresses, never through a shell or a command
+//   line. Anything else is refused. It returns FALSE when it was refused or
+//   the desktop could not open it, and does not wait for the browser.
 // - WinHelp opens the program's own help window at the topic of the keyword
 //   (HELP_KEY) and returns at once; HELP_QUIT closes it. Unknown keywords show
 //   the contents.
@@ -38,6 +43,8 @@ HGLOBAL SetClipboardData(UINT format, HGLOBAL block);
 // A block owned by the clipboard (do not free it), or null.
 HGLOBAL GetClipboardData(UINT format);
 BOOL CloseClipboard();
+
+BOOL OpenWebPage(const char* url);
 
 constexpr UINT HELP_QUIT = 0x0002;
 constexpr UINT HELP_KEY = 0x0101;

@@ -25,6 +25,11 @@
 //   rule of platform/windows1252.h: a character Windows-1252 lacks becomes its
 //   closest letter; one without any is refused with a beep, and the control
 //   posts its parent EN_CHARREFUSED (CBN_CHARREFUSED for a combo box).
+// - The pointer: a right press on an enabled control, and a left double
+//   click on one, reach its top-level window as WM_PARENTNOTIFY with wParam
+//   WM_RBUTTONDOWN or WM_LBUTTONDBLCLK and the point in the window's client
+//   area; a right press elsewhere comes as WM_RBUTTONDOWN. A disabled control
+//   takes no pointer messages.
 // - Posted messages wait in our own queue; GetMessage pumps the system's events
 //   until one is there. SendMessage calls the procedure at once.
 // - DialogBox runs a nested loop until EndDialog; EndDialog only marks the
@@ -94,6 +99,7 @@ constexpr UINT WM_TIMER = 0x0113;      // wParam = timer ID
 constexpr UINT WM_MOUSEMOVE = 0x0200;
 constexpr UINT WM_LBUTTONDOWN = 0x0201;
 constexpr UINT WM_LBUTTONUP = 0x0202;
+constexpr UINT WM_LBUTTONDBLCLK = 0x0203;
 constexpr UINT WM_RBUTTONDOWN = 0x0204; // lParam = MAKELPARAM(x, y), client coordinates
 constexpr UINT WM_RBUTTONUP = 0x0205;
 constexpr UINT WM_PARENTNOTIFY = 0x0210; // wParam = event, lParam = MAKELPARAM(x, y)

@@ -60,6 +60,18 @@ const HelpTopic ProgramHelpTopics[] = {
      "Costs: type the order cost, shipping cost, tax and miscellaneous costs as numbers such as 12.50. The Total "
      "is worked out when you leave a cost field. To have the tax guessed, click the cap button beside Tax: the "
      "tax rate of Setup is charged on the order cost and the shipping cost together.\n\n"
+     "Tracking a shipment: when an order's Ship Via begins with the name of a carrier Vantrel knows (UPS, "
+     "FedEx, USPS and DHL to begin with) and its Ship # holds the tracking number, double-click the Ship # "
+     "field: the carrier's tracking page for that number opens in your web browser. Pointing at the field, the "
+     "line at the bottom of the window says so. With another carrier nothing opens.\n\n"
+     "More carriers, or other pages, go in the [Tracking] section of VANTREL.INI (press and release N while the "
+     "main window itself has the focus to open it): one line for each carrier, its name, an equals sign and "
+     "the page's address with %s where the number goes, for example\n\n"
+     "[Tracking]\nAcme Freight=https://track.acme.example/?number=%s\n\n"
+     "The name is matched against the start of Ship Via, upper and lower case alike; where two names match, "
+     "the longer wins, and a line for UPS, FedEx, USPS or DHL replaces Vantrel's own page. The address must "
+     "begin with http:// or https:// and hold %s, or the line is left unused. Spaces, slashes and accented "
+     "letters in a number are sent as the address needs them.\n\n"
      "To delete an order: pick it and click Del beside the Orders list, then answer Yes to \"Delete order?\"."},
     {"Find Order", "Find Order",
      "Find Order looks through every order of every company. Press Shift+F3 in the main window, or choose Find "

@@ -116,6 +116,9 @@ constexpr int IDC_LABELTAX = 2203;
 constexpr int IDC_LABELMISC = 2204;
 constexpr int IDC_LABELTOTAL = 2205;
 
+// ---- strings beside the hints of the controls -----------------------------------------------------
+constexpr UINT IDS_TRACKSHIPMENT = 1418; // the Ship # field's hint while a tracking page is known
+
 // ---- commands ------------------------------------------------------------------------------
 constexpr int IDM_ABOUT = 100; // system menu items
 constexpr int IDM_EXPORT = 110;

@@ -3,6 +3,8 @@
 
 #include "app/app_state.h"
 #include "platform/gdi.h"
+#include "resources/resource_ids.h"
+#include "tracking/tracking_settings.h"
 
 #include <cstring>
 
@@ -13,6 +15,15 @@ namespace {
 
 constexpr int StripHeight = 22;
 
+// A control's hint is the string of its ID; the Ship # field tells of its
+// double click while the carrier's tracking page is known.
+UINT HintStringOf(HWND control) {
+    const int id = GetDlgCtrlID(control);
+    if (id == IDC_SHIPNUMBER && TrackingUrlOfShownOrder(GetParent(control)))
+        return IDS_TRACKSHIPMENT;
+    return static_cast<UINT>(id);
+}
+
 void ChooseText(std::intptr_t request) {
     if (request == HintNotice)
         return; // the notice stays, over the mode's instruction too
@@ -21,10 +32,11 @@ void ChooseText(std::intptr_t request) {
     if (request == HintProgramLine) {
         std::strncpy(App.HintText, App.ViewOnly ? App.ViewOnlyHint.c_str() : ProgramLine, sizeof App.HintText - 1);
     } else if (request != HintRedraw) {
-        const int id = GetDlgCtrlID(reinterpret_cast<HWND>(request));
+        const HWND control = reinterpret_cast<HWND>(request);
+        const int id = GetDlgCtrlID(control);
         if (App.ViewOnly && ChangesDataFiles(id))
             std::strncpy(App.HintText, App.ViewOnlyHint.c_str(), sizeof App.HintText - 1);
-        else if (LoadString(App.AppInstance, static_cast<UINT>(id), App.HintText, sizeof App.HintText) == 0)
+        else if (LoadString(App.AppInstance, HintStringOf(control), App.HintText, sizeof App.HintText) == 0)
             App.HintText[0] = '\0';
     }
     if (App.EditMode != ModeNormal)

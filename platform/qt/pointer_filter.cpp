@@ -2,7 +2,8 @@
 // The pointer over our windows: WM_SETCURSOR to the top-level window with the
 // window under the pointer as it moves or a button goes down, and for the right button
 // WM_PARENTNOTIFY (an enabled control) or WM_RBUTTONDOWN (a disabled one, a
-// label, or the background), with the point in the window's client area.
+// label, or the background), with the point in the window's client area; a
+// left double click on an enabled control, WM_PARENTNOTIFY too.
 // Labels and group boxes let the pointer through to their dialog, and a
 // disabled control takes no pointer messages, as in the original system.
 #include "platform/qt/event_filters.h"
@@ -37,11 +38,13 @@ public:
         const QEvent::Type type = event->type();
         // Moves and presses ask for the cursor; a release does not, or it would
         // undo the hint a right press on a disabled control just showed.
-        if ((type != QEvent::MouseMove && type != QEvent::MouseButtonPress) || !watched->isWidgetType()) {
+        if ((type != QEvent::MouseMove && type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick) ||
+            !watched->isWidgetType()) {
             return false;
         }
         auto* mouse = static_cast<QMouseEvent*>(event);
         const bool rightPress = type == QEvent::MouseButtonPress && mouse->button() == Qt::RightButton;
+        const bool leftDoubleClick = type == QEvent::MouseButtonDblClick && mouse->button() == Qt::LeftButton;
         HWND top = TopLevelOf(WindowOfWidget(watched));
         if (top == nullptr || top->kind != WindowKind::TopLevel || top->widget == nullptr) {
             return false;
@@ -54,11 +57,17 @@ public:
             return false;
         }
         HWND target = PointerTarget(top, deepest);
-        SendMessage(top, WM_SETCURSOR, reinterpret_cast<WPARAM>(target), 0);
+        if (type != QEvent::MouseButtonDblClick) {
+            SendMessage(top, WM_SETCURSOR, reinterpret_cast<WPARAM>(target), 0);
+        }
+        const LPARAM where = MAKELPARAM(static_cast<WORD>(point.x()), static_cast<WORD>(point.y()));
+        if (leftDoubleClick && target != top && IsWindow(top)) {
+            SendMessage(top, WM_PARENTNOTIFY, WM_LBUTTONDBLCLK, where);
+            return !IsWindow(top);
+        }
         if (!rightPress || !IsWindow(top)) {
             return false;
         }
-        const LPARAM where = MAKELPARAM(static_cast<WORD>(point.x()), static_cast<WORD>(point.y()));
         if (target != top) {
             SendMessage(top, WM_PARENTNOTIFY, WM_RBUTTONDOWN, where);
         } else {

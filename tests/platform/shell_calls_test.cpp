@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -70,6 +71,22 @@ TEST_F(ShellCalls, HelpCallsAreRecordedWithTheirKeyword) {
     EXPECT_EQ(RecordedHelpCalls()[0].keyword, "Orders");
     EXPECT_EQ(RecordedHelpCalls()[0].command, HELP_KEY);
     EXPECT_EQ(RecordedHelpCalls()[1].command, HELP_QUIT);
+}
+
+TEST_F(ShellCalls, OpenWebPageTakesOnlyAnHttpAddressAndUnderATestOnlyRecordsIt) {
+    EXPECT_TRUE(OpenWebPage("https://www.ups.com/track?tracknum=1Z%20999"));
+    EXPECT_TRUE(OpenWebPage("http://localhost:8080/t?n=1"));
+    for (const char* refused : {"ftp://files.example/1", "file:///etc/passwd", "javascript:alert(1)",
+                                "https://www.ups.com/track?tracknum=1Z 999", "https://caf\xE9.example/",
+                                "https:///nohost", "www.ups.com/track", "", "$(reboot)"}) {
+        EXPECT_FALSE(OpenWebPage(refused)) << refused;
+    }
+    EXPECT_FALSE(OpenWebPage(nullptr));
+    EXPECT_EQ(RecordedWebPages(),
+              (std::vector<std::string>{"https://www.ups.com/track?tracknum=1Z%20999", "http://localhost:8080/t?n=1"}));
+    SetWebPagesOpen(false);
+    EXPECT_FALSE(OpenWebPage("https://www.ups.com/"));
+    EXPECT_EQ(RecordedWebPages().size(), 3u);
 }
 
 } // namespace

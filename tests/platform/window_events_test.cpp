@@ -122,6 +122,18 @@ TEST_F(PanelTest, RightClickOnAnEnabledControlIsAParentNotifyAndOnADisabledOneAB
     EXPECT_EQ(ChildWindowFromPoint(panel_, down), Item(PanelDisabled));
 }
 
+TEST_F(PanelTest, ADoubleClickOnAnEnabledControlIsAParentNotifyAndOnADisabledOneNothing) {
+    const POINT onField = At(10, 8);
+    UserDoubleClick(panel_, onField);
+    UserDoubleClick(panel_, At(10, 35));
+    UserDoubleClick(panel_, At(45, 32)); // a label
+    const auto notes = MessagesOf(WM_PARENTNOTIFY);
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0].wParam, WM_LBUTTONDBLCLK);
+    EXPECT_EQ(LOWORD(notes[0].lParam), onField.x);
+    EXPECT_EQ(HIWORD(notes[0].lParam), onField.y);
+}
+
 TEST_F(PanelTest, OwnerDrawnButtonIsDrawnByItsParentWithItsState) {
     DrawnItems().clear();
     UpdateWindow(Item(PanelPicture));
