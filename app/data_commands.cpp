@@ -13,6 +13,7 @@
 #include "transfer/transfer_window.h"
 
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -47,6 +48,12 @@ void ShowFilesAfresh(HWND window) {
 } // namespace
 
 void StartRestoreBackup(HWND window) {
+    // Restoring replaces the data files, which viewing only leaves alone.
+    if (App.ViewOnly) {
+        const std::string text = App.ViewOnlyHint + "\nA backup cannot be restored while viewing only.";
+        MessageBox(window, text.c_str(), "Vantrel", MB_OK);
+        return;
+    }
     SaveCurrentRecords(window);
     if (DialogBox(App.AppInstance, "RESTOREBACKUP", window, Instances.RestoreBackup) == BackupRestored)
         ShowFilesAfresh(window);

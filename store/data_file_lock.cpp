@@ -85,6 +85,8 @@ void UnlockDataFiles() {
 }
 
 void StartViewingOnly(const char* reason) {
+    // Viewing changes nothing: another copy may take the files meanwhile.
+    UnlockDataFiles();
     App.ViewOnly = true;
     App.ViewOnlyHint = reason;
     if (App.MainWindow != nullptr)

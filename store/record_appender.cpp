@@ -18,8 +18,8 @@ RecordAppender::RecordAppender(const DataFile& file) : file_(file), handle_(_lop
         ShowStoreMessage(WriteFailureText(file_));
         return;
     }
-    // A partial tail written elsewhere is copied aside before records take its place.
-    if (HasPartialTail(length, file_.recordSize) && !KeepCopyBeforeDroppingTail(file_)) {
+    // A file with a partial tail is asked about before records take its place.
+    if (!MayChangeFile(file_, length)) {
         failed_ = true;
         return;
     }

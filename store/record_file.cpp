@@ -2,6 +2,7 @@
 #include "store/record_file.h"
 
 #include "app/app_state.h"
+#include "store/data_file_lock.h"
 #include "store/records.h"
 #include "store/store_messages.h"
 
@@ -35,16 +36,23 @@ bool WriteAll(HFILE file, const char* bytes, std::size_t count) {
     return _lwrite(file, bytes, static_cast<long>(count)) == static_cast<long>(count);
 }
 
-// Before a write drops the partial tail of a file written elsewhere, a copy of
-// the whole file is kept beside it; the user hears of it once per file and run.
-bool KeepCopyBeforeDroppingTail(const DataFile& file) {
+// A file whose length is not a whole number of records may be no data file
+// at all (any file can be named in the settings). Before its first change in
+// the run the user is asked: Yes keeps a copy of the whole file beside it and
+// goes on; No opens the files for viewing only, and nothing is changed.
+bool MayChangeFile(const DataFile& file, std::int64_t length) {
+    static std::set<std::string> agreed;
+    if (!HasPartialTail(length, file.recordSize) || agreed.count(file.path) != 0)
+        return true;
+    if (MessageBox(App.MainWindow, PartialTailQuestion(file).c_str(), "Vantrel", MB_YESNO | MB_ICONQUESTION) != IDYES) {
+        StartViewingOnly(PartialTailViewingReason(file).c_str());
+        return false;
+    }
     if (!CopyWholeFile(file.path, BackupPathOf(file).c_str())) {
         ShowStoreMessage(BackupFailureText(file));
         return false;
     }
-    static std::set<std::string> told;
-    if (told.insert(file.path).second)
-        ShowStoreMessage(IncompleteRecordNotice(file));
+    agreed.insert(file.path);
     return true;
 }
 
@@ -188,8 +196,7 @@ StoreResult WriteAt(const DataFile& file, std::int32_t position, const void* byt
             found != StoreResult::Done)
             return found;
     }
-    if (HasPartialTail(length, file.recordSize) && position >= WholeRecords(length, file.recordSize) &&
-        !KeepCopyBeforeDroppingTail(file))
+    if (!MayChangeFile(file, length))
         return StoreResult::Failed;
     // The record is on the disk once the flush has succeeded; a failure to
     // close after that loses nothing. A write that failed outright changed

@@ -96,6 +96,7 @@ std::size_t RecordsPerBlock(std::size_t recordSize);
 std::int64_t WholeRecords(std::int64_t length, std::size_t recordSize);
 bool HasPartialTail(std::int64_t length, std::size_t recordSize);
 bool WriteAll(HFILE file, const char* bytes, std::size_t count);
-// Keeps a copy of the whole file beside it before a change drops its partial
-// tail; false (the user told) when the copy could not be made.
-bool KeepCopyBeforeDroppingTail(const DataFile& file);
+// Before the first change to a file with a partial tail, asks whether to keep
+// a copy of it and go on; false when the answer is No (viewing only from then
+// on) or the copy could not be made (the user told).
+bool MayChangeFile(const DataFile& file, std::int64_t length);

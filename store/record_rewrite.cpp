@@ -76,7 +76,7 @@ bool PreparedRewrite::Prepare(const DataFile& file, const KeepRecord& keep) {
         return giveUp(TemporaryWriteFailureText(file));
     if (!_lflush(out.get()) || !out.Close())
         return giveUp(TemporaryWriteFailureText(file));
-    if (HasPartialTail(scan.Length(), file.recordSize) && !KeepCopyBeforeDroppingTail(file)) {
+    if (!MayChangeFile(file, scan.Length())) {
         RemoveFile(temporary);
         return false;
     }

@@ -69,11 +69,15 @@ std::string BackupFailureText(const DataFile& file) {
     return "Error, could not keep a copy of\n" + FileNamed(file) + "\nThe file is unchanged.";
 }
 
-std::string IncompleteRecordNotice(const DataFile& file) {
+std::string PartialTailQuestion(const DataFile& file) {
     return std::string("The ") + file.kind + " file: " + file.path +
-           "\nends in an incomplete record, which is left out of the file from now on.\n"
-           "A copy of the whole file was kept as: " +
-           BackupPathOf(file);
+           "\nends in an incomplete record, so it may be no file of Vantrel's.\n\n"
+           "Keep a copy of the whole file as: " +
+           BackupPathOf(file) + "\nand change the file? No opens the files for viewing only.";
+}
+
+std::string PartialTailViewingReason(const DataFile& file) {
+    return std::string("Viewing only: the ") + file.kind + " file ends in an incomplete record.";
 }
 
 std::string ChangedElsewhereText(const DataFile& file, const char* deed) {

@@ -16,7 +16,9 @@ std::string WriteFailureText(const DataFile& file);
 std::string UndoneWriteFailureText(const DataFile& file, bool append);
 std::string TemporaryWriteFailureText(const DataFile& file);
 std::string BackupFailureText(const DataFile& file);
-std::string IncompleteRecordNotice(const DataFile& file);
+// Asked before the first change to a file that ends in an incomplete record.
+std::string PartialTailQuestion(const DataFile& file);
+std::string PartialTailViewingReason(const DataFile& file);
 // The record at a position is no longer the one read from it; `deed` is what
 // was not done ("written", "deleted").
 std::string ChangedElsewhereText(const DataFile& file, const char* deed);

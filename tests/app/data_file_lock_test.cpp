@@ -100,6 +100,50 @@ TEST_F(DataFileLockTest, ViewingOnlyDisablesWhatWouldChangeAFileAndTheHintLineSa
     EXPECT_TRUE(OrderFile() == orders);
 }
 
+TEST_F(DataFileLockTest, RestoringABackupIsRefusedWhileViewingOnly) {
+    HoldElsewhere("company.db");
+    ASSERT_TRUE(StartAnswering(IDYES));
+    int restores = 0;
+    SetNextDialogAction("RESTOREBACKUP", [&](HWND dialog) {
+        ++restores;
+        SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+    });
+    SendMessage(Main(), WM_SYSCOMMAND, IDM_RESTOREBACKUP, 0);
+    PumpMessages();
+    EXPECT_EQ(restores, 0);
+    ASSERT_FALSE(RecordedMessageBoxes().empty());
+    EXPECT_NE(RecordedMessageBoxes().back().text.find("A backup cannot be restored while viewing only."),
+              std::string::npos);
+}
+
+// A data file that ends in an incomplete record may be no file of Vantrel's:
+// before its first change the user is asked, and No opens the files for
+// viewing only without changing anything.
+TEST_F(DataFileLockTest, NoBeforeChangingAFileWithAnIncompleteRecordGivesViewingOnly) {
+    WriteWholeFile(PathOf("company.db"), CompanyFile() + "tail");
+    const std::string companies = CompanyFile();
+    Start();
+    PickCompany("Acme Tools");
+    SetText(IDC_CONTACT, "Jane Roe");
+    bool asked = false;
+    WhileNextMessageBoxIsUp([&](const RecordedMessageBox& box) {
+        asked = box.text.find("ends in an incomplete record") != std::string::npos;
+    });
+    SetNextMessageBoxAnswer(IDNO);
+    PickCompany("Roe Supply");
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(App.ViewOnly);
+    EXPECT_TRUE(CompanyFile() == companies);
+    EXPECT_FALSE(FileExists(PathOf("company.db.bak")));
+    EXPECT_FALSE(Enabled(IDC_NEWCOMPANY));
+    EXPECT_FALSE(Enabled(IDC_DELETECOMPANY));
+    EXPECT_EQ(std::string(App.HintText), "Viewing only: the Company file ends in an incomplete record.");
+    // Viewing only gives the locks back: another copy may change the files now.
+    const DataFileLockResult other = LockDataFile(PathOf("order.db").c_str());
+    EXPECT_NE(other.lock, nullptr);
+    UnlockDataFile(other.lock);
+}
+
 TEST_F(DataFileLockTest, TheLocksAreHeldWhileTheWindowIsAndGivenBackWithIt) {
     Start();
     EXPECT_EQ(LockQuestion(), nullptr);

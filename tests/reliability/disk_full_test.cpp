@@ -183,7 +183,7 @@ TEST_F(DiskFull, ASettingsWriteKeepsTheOldFileAndSucceedsOnceThereIsRoom) {
 }
 
 // A deletion in a file with a partial tail keeps a copy of the whole file
-// first. With room for the rewrite but not for the copy, the copy fails: the
+// first, once the user agreed. With room for the rewrite but not for the copy, the copy fails: the
 // earlier copy stays as it was, no part of the new one is left, and the data
 // file is unchanged.
 TEST_F(DiskFull, ACopyThatCannotBeKeptLeavesTheEarlierCopyAndSucceedsOnceThereIsRoom) {
@@ -197,8 +197,11 @@ TEST_F(DiskFull, ACopyThatCannotBeKeptLeavesTheEarlierCopyAndSucceedsOnceThereIs
     EXPECT_EQ(folder_->Read(), fixture);
     EXPECT_EQ(WindowsFolderTest::ReadWholeFile(backup), "the earlier copy");
     EXPECT_EQ(Leftovers(), std::vector<std::string>{"order.db.bak"});
-    EXPECT_EQ(Messages(), std::vector<std::string>{"Error, could not keep a copy of\nthe Order file: " +
-                                                   App.OrderFilePath + "\nThe file is unchanged."});
+    // The question before the first change, answered Yes, then the failure.
+    ASSERT_EQ(Messages().size(), 2u);
+    EXPECT_NE(Messages()[0].find("ends in an incomplete record"), std::string::npos);
+    EXPECT_EQ(Messages()[1],
+              "Error, could not keep a copy of\nthe Order file: " + App.OrderFilePath + "\nThe file is unchanged.");
     Free();
     EXPECT_EQ(folder_->OpenHandles(), 0) << "the filler was the only file open";
     ClearRecordedMessageBoxes();

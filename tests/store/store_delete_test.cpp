@@ -195,46 +195,83 @@ TEST_F(Deletion, EachFailureHasItsMessage) {
     }
 }
 
-TEST_F(Deletion, APartialTailIsKeptInACopyAndTheUserIsToldOnce) {
+// A file that ends in an incomplete record may be no data file at all: before
+// its first change the user is asked, and Yes keeps a copy of the whole file.
+std::string PartialTailQuestionOf(const std::string& kind, const std::string& path) {
+    return "The " + kind + " file: " + path +
+           "\nends in an incomplete record, so it may be no file of Vantrel's.\n\n"
+           "Keep a copy of the whole file as: " +
+           path + ".bak\nand change the file? No opens the files for viewing only.";
+}
+
+TEST_F(Deletion, APartialTailIsAskedAboutBeforeTheFirstChangeAndKeptInACopy) {
     const std::string tail(100, 't');
     const std::string original = BytesOf(Company("a", 1)) + BytesOf(Company("b", 2)) + tail;
     WriteWholeFile(CompanyPath(), original);
+    SetNextMessageBoxAnswer(IDYES);
     ASSERT_TRUE(DeleteCompany(0));
     EXPECT_EQ(ReadWholeFile(CompanyPath()), BytesOf(Company("b", 2)));
     EXPECT_EQ(ReadWholeFile(CompanyPath() + ".bak"), original);
-    ASSERT_EQ(MessageTexts().size(), 1u);
-    EXPECT_EQ(MessageTexts()[0], "The Company file: " + CompanyPath() +
-                                     "\nends in an incomplete record, which is left out of the file from now on.\n"
-                                     "A copy of the whole file was kept as: " +
-                                     CompanyPath() + ".bak");
+    ASSERT_EQ(RecordedMessageBoxes().size(), 1u);
+    EXPECT_EQ(RecordedMessageBoxes()[0].text, PartialTailQuestionOf("Company", CompanyPath()));
+    EXPECT_EQ(RecordedMessageBoxes()[0].type, static_cast<UINT>(MB_YESNO | MB_ICONQUESTION));
+    EXPECT_EQ(RecordedMessageBoxes()[0].caption, "Vantrel");
 
-    // Again in the same run: the copy is made, the user is not told twice.
-    const std::string again = BytesOf(Company("c", 3)) + BytesOf(Company("d", 4)) + tail;
-    WriteWholeFile(CompanyPath(), again);
+    // Once agreed, the file is changed without asking again, and the copy
+    // keeps the file as it was before its first change.
+    WriteWholeFile(CompanyPath(), BytesOf(Company("c", 3)) + BytesOf(Company("d", 4)) + tail);
     ASSERT_TRUE(DeleteCompany(1));
-    EXPECT_EQ(ReadWholeFile(CompanyPath() + ".bak"), again);
-    EXPECT_EQ(MessageTexts().size(), 1u);
+    EXPECT_EQ(ReadWholeFile(CompanyPath()), BytesOf(Company("c", 3)));
+    EXPECT_EQ(ReadWholeFile(CompanyPath() + ".bak"), original);
+    EXPECT_EQ(RecordedMessageBoxes().size(), 1u);
+}
+
+TEST_F(Deletion, EveryKindOfChangeToAFileWithAPartialTailAsksFirst) {
+    const std::string original = BytesOf(Order("a", 1)) + BytesOf(Order("b", 1)) + std::string(10, 't');
+    WriteWholeFile(OrderPath(), original);
+    SetNextMessageBoxAnswer(IDYES);
+    OrderInMemory order{Order("new", 1), 0};
+    ASSERT_TRUE(WriteOrder(order)); // in place, the tail stays
+    EXPECT_EQ(ReadWholeFile(OrderPath()), BytesOf(order.record) + original.substr(sizeof(OrderRecord)));
+    EXPECT_EQ(ReadWholeFile(OrderPath() + ".bak"), original);
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{PartialTailQuestionOf("Order", OrderPath())});
 }
 
 TEST_F(Deletion, AppendingOverAPartialTailKeepsACopyFirst) {
     const std::string original = BytesOf(Order("a", 1)) + std::string(10, 't');
     WriteWholeFile(OrderPath(), original);
     OrderInMemory order{Order("new", 1), CountOrders()};
+    SetNextMessageBoxAnswer(IDYES);
     ASSERT_TRUE(WriteOrder(order));
     EXPECT_EQ(ReadWholeFile(OrderPath()), BytesOf(Order("a", 1)) + BytesOf(order.record));
     EXPECT_EQ(ReadWholeFile(OrderPath() + ".bak"), original);
     EXPECT_EQ(MessageTexts().size(), 1u);
 }
 
+TEST_F(Deletion, NoToTheQuestionChangesNothingAndOpensTheFilesForViewingOnly) {
+    const std::string original = BytesOf(Order("a", 1)) + BytesOf(Order("b", 1)) + "tail";
+    WriteWholeFile(OrderPath(), original);
+    SetNextMessageBoxAnswer(IDNO);
+    EXPECT_FALSE(DeleteOrder(0));
+    EXPECT_EQ(ReadWholeFile(OrderPath()), original);
+    EXPECT_FALSE(FileExists(OrderPath() + ".bak"));
+    EXPECT_TRUE(TemporaryFiles().empty());
+    EXPECT_TRUE(App.ViewOnly);
+    EXPECT_EQ(App.ViewOnlyHint, "Viewing only: the Order file ends in an incomplete record.");
+    EXPECT_EQ(MessageTexts().size(), 1u) << "the question only";
+}
+
 TEST_F(Deletion, WhenTheCopyCannotBeKeptNothingChanges) {
     const std::string original = BytesOf(Order("a", 1)) + BytesOf(Order("b", 1)) + "tail";
     WriteWholeFile(OrderPath(), original);
     FailFileCallOf("CopyWholeFile", 1, ENOSPC);
+    SetNextMessageBoxAnswer(IDYES);
     EXPECT_FALSE(DeleteCompanyOrders(1));
     EXPECT_EQ(ReadWholeFile(OrderPath()), original);
     EXPECT_TRUE(TemporaryFiles().empty());
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Error, could not keep a copy of\nthe Order file: " +
-                                                       OrderPath() + "\nThe file is unchanged."});
+    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{PartialTailQuestionOf("Order", OrderPath()),
+                                                        "Error, could not keep a copy of\nthe Order file: " +
+                                                            OrderPath() + "\nThe file is unchanged."}));
 }
 
 // A file of the rewrite's old fixed name (another copy's deletion under way,
