@@ -5,8 +5,10 @@ namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
+// A field that begins with a byte-order mark is quoted too: at the start of a
+// file the reader would take the mark for the file's own and drop it.
 bool NeedsQuotes(std::string_view field) {
-    return field.find_first_of(",\"\r\n") != std::string_view::npos;
+    return field.find_first_of(",\"\r\n") != std::string_view::npos || field.starts_with(ByteOrderMark);
 }
 
 } // namespace

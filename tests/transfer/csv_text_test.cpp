@@ -39,6 +39,15 @@ TEST(CsvText, WhatIsWrittenReadsBackFieldForField) {
     EXPECT_EQ(rows[1].line, 4) << "the two quoted line breaks count as lines";
 }
 
+TEST(CsvText, AFirstFieldThatBeginsWithAByteOrderMarkKeepsIt) {
+    const Fields fields{"\xEF\xBB\xBFname", "x"};
+    std::string out;
+    AppendCsvRow(out, fields);
+    const std::vector<CsvRow> rows = ReadAll(out);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].fields, fields);
+}
+
 TEST(CsvText, ByteOrderMarkLineEndsAndEmptyLines) {
     const std::vector<CsvRow> rows = ReadAll("\xEF\xBB\xBF"
                                              "a,b\n\nc,d\r\n\r\ne,f\rg,h");
