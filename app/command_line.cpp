@@ -4,6 +4,7 @@
 #include "app/winmain.h"
 #include "reports/report_command.h"
 #include "resources/module.h"
+#include "search/find_command.h"
 #include "transfer/transfer_command.h"
 
 #include <cstdio>
@@ -20,6 +21,11 @@ const CommandEntry CommandTable[] = {
      "prints the order or payment report of the orders dated FROM to TO\n"
      "(M/D/YY or M/D/YYYY) to standard output, or into the PDF file FILE",
      RunReportCommand},
+    {"find", FindCommandSynopsis,
+     "prints each order that holds TEXT in any of its texts or its company's\n"
+     "name, case ignored: company, description, order #, PO #, order date and\n"
+     "status, tab-separated; exit status 1 when none does",
+     RunFindCommand},
     {"export", ExportCommandSynopsis,
      "writes the companies or the orders as CSV (UTF-8, a first row of\n"
      "the field names) into FILE, or to standard output for -",
