@@ -45,15 +45,21 @@ void ShowFilesAfresh(HWND window) {
     EnableControls(window, {IDC_NEWORDER, IDC_ORDERLIST, IDC_ENVELOPE, IDC_LABEL, IDC_MEMO}, FALSE);
 }
 
+// Restoring and importing change the data files, which viewing only leaves
+// alone: the user is told why the command does nothing.
+bool RefusedWhileViewingOnly(HWND window, const char* refusal) {
+    if (!App.ViewOnly)
+        return false;
+    const std::string text = App.ViewOnlyHint + "\n" + refusal;
+    MessageBox(window, text.c_str(), "Vantrel", MB_OK);
+    return true;
+}
+
 } // namespace
 
 void StartRestoreBackup(HWND window) {
-    // Restoring replaces the data files, which viewing only leaves alone.
-    if (App.ViewOnly) {
-        const std::string text = App.ViewOnlyHint + "\nA backup cannot be restored while viewing only.";
-        MessageBox(window, text.c_str(), "Vantrel", MB_OK);
+    if (RefusedWhileViewingOnly(window, "A backup cannot be restored while viewing only."))
         return;
-    }
     SaveCurrentRecords(window);
     if (DialogBox(App.AppInstance, "RESTOREBACKUP", window, Instances.RestoreBackup) == BackupRestored)
         ShowFilesAfresh(window);
@@ -65,6 +71,8 @@ void StartExport(HWND window) {
 }
 
 void StartImport(HWND window) {
+    if (RefusedWhileViewingOnly(window, "Nothing can be imported while viewing only."))
+        return;
     SaveCurrentRecords(window);
     if (ImportFromWindow(window, Instances.Transfer))
         RelistRecords(window);

@@ -158,7 +158,9 @@ const HelpTopic ProgramHelpTopics[] = {
      "Vantrel names each such line and why. Before it adds anything, Vantrel makes a backup of your data files (see "
      "Backups).\n\n"
      "From a script or a terminal: vantrel export companies FILE and vantrel export orders FILE (FILE - writes to "
-     "standard output), vantrel import companies FILE and vantrel import orders FILE."},
+     "standard output), vantrel import companies FILE and vantrel import orders FILE. While a Vantrel window has "
+     "the same files open, the import command adds nothing and says who has them: use Import... in that window, "
+     "or close it first. A window that shows the files for viewing only cannot import either."},
     {"Backups", "Backups",
      "Vantrel keeps copies of your company and order files, so that a company deleted by mistake can be had back. "
      "A backup is made before every deletion, before every import, and before the first change of each day.\n\n"
@@ -171,7 +173,7 @@ const HelpTopic ProgramHelpTopics[] = {
      "with the right mouse button, or press Alt+Space), pick the backup by its date and time (each shows how many "
      "companies and orders it holds), click Restore and answer Yes. Your companies and orders as they are at that "
      "moment are backed up first, so a restore can itself be taken back. The lists then show the restored "
-     "companies; pick one to go on.\n\n"
+     "companies; pick one to go on. A window that shows the files for viewing only cannot restore a backup.\n\n"
      "When a backup cannot be made (a full disk, a folder that cannot be written), Vantrel says so and does not make "
      "the change the backup was to protect. Make room, or turn backups off with BackupCount=0."},
 };

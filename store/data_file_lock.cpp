@@ -32,15 +32,18 @@ std::string HolderText(const LockHolder& holder) {
     return text;
 }
 
-std::string LockedText(const char* kind, const std::string& path, const DataFileLockResult& result) {
+std::string NotLockedText(const char* kind, const std::string& path, const DataFileLockResult& result) {
     std::string text = std::string("The ") + kind + " file: " + path;
     if (result.heldElsewhere) {
         const std::string holder = HolderText(result.holder);
-        text += "\nis in use by another copy of Vantrel" + (holder.empty() ? std::string(".") : " (" + holder + ").");
-    } else {
-        text += "\ncould not be locked: " + std::string(FileErrorText(result.error)) + ".";
+        return text + "\nis in use by another copy of Vantrel" +
+               (holder.empty() ? std::string(".") : " (" + holder + ").");
     }
-    return text + "\n\nOpen the files for viewing only? No ends Vantrel.";
+    return text + "\ncould not be locked: " + std::string(FileErrorText(result.error)) + ".";
+}
+
+std::string LockedText(const char* kind, const std::string& path, const DataFileLockResult& result) {
+    return NotLockedText(kind, path, result) + "\n\nOpen the files for viewing only? No ends Vantrel.";
 }
 
 std::string ViewingReason(const DataFileLockResult& result) {
@@ -75,6 +78,22 @@ bool LockDataFiles() {
         return true;
     Take("Order", App.OrderFilePath, orderLock, goOn);
     return goOn;
+}
+
+std::string LockDataFilesWithoutAsking() {
+    const DataFileLockResult company = LockDataFile(App.CompanyFilePath.c_str());
+    if (company.lock == nullptr)
+        return NotLockedText("Company", App.CompanyFilePath, company);
+    companyLock = company.lock;
+    if (ResolvedPath(App.OrderFilePath) == ResolvedPath(App.CompanyFilePath))
+        return "";
+    const DataFileLockResult order = LockDataFile(App.OrderFilePath.c_str());
+    if (order.lock == nullptr) {
+        UnlockDataFiles();
+        return NotLockedText("Order", App.OrderFilePath, order);
+    }
+    orderLock = order.lock;
+    return "";
 }
 
 void UnlockDataFiles() {

@@ -5,10 +5,15 @@
 // and offers to open them for viewing only, or to end.
 #pragma once
 
+#include <string>
+
 // Takes the locks. When another copy holds one (or one cannot be taken), asks
 // "Open the files for viewing only?": Yes gives viewing only (App.ViewOnly,
 // no lock held), No ends the program (false).
 bool LockDataFiles();
+// For a command, which asks nothing: takes the locks and gives "", or gives
+// why they cannot be taken (who holds them), holding none.
+std::string LockDataFilesWithoutAsking();
 // Gives the locks back.
 void UnlockDataFiles();
 

@@ -4,6 +4,7 @@
 #include "app/app_state.h"
 #include "store/ansi_text.h"
 #include "store/data_file_location.h"
+#include "store/data_file_lock.h"
 #include "store/settings.h"
 #include "store/startup_files.h"
 #include "transfer/csv_export.h"
@@ -95,7 +96,13 @@ int RunImportCommand(int argc, const char* const* argv, std::FILE* out, std::FIL
     App.OrderFilePath = "order.db";
     LocateDataFile(App.CompanyFilePath, Setting::CompanyFile.name);
     LocateDataFile(App.OrderFilePath, Setting::OrderFile.name);
+    // A window of another copy holds the locks while it may change the files.
+    if (const std::string locked = LockDataFilesWithoutAsking(); !locked.empty()) {
+        WriteMessage(err, locked + "\nNothing was imported.");
+        return TransferCommandFailure;
+    }
     const ImportResult result = ImportCsvFile(request->kind, request->file);
+    UnlockDataFiles();
     WriteMessage(result.imported ? out : err, ImportReport(request->kind, result));
     return result.imported ? 0 : TransferCommandFailure;
 }

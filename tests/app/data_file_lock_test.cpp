@@ -116,6 +116,26 @@ TEST_F(DataFileLockTest, RestoringABackupIsRefusedWhileViewingOnly) {
               std::string::npos);
 }
 
+TEST_F(DataFileLockTest, ImportingIsRefusedWhileViewingOnly) {
+    HoldElsewhere("order.db");
+    const std::string companies = CompanyFile();
+    ASSERT_TRUE(StartAnswering(IDYES));
+    WriteWholeFile(PathOf("new.csv"), "CompanyName\r\nZed Ltd\r\n");
+    int transfers = 0;
+    SetNextDialogAction("TRANSFER", [&](HWND dialog) {
+        ++transfers;
+        UserClick(GetDlgItem(dialog, IDC_TRANSFERCOMPANIES));
+    });
+    SetNextOpenFileName(PathOf("new.csv").c_str());
+    ASSERT_TRUE(UserChooseSystemMenuItem(Main(), "&Import..."));
+    EXPECT_EQ(transfers, 0);
+    ASSERT_FALSE(RecordedMessageBoxes().empty());
+    EXPECT_EQ(RecordedMessageBoxes().back().text.rfind("Viewing only: another copy of Vantrel", 0), 0u);
+    EXPECT_TRUE(RecordedMessageBoxes().back().text.ends_with("\nNothing can be imported while viewing only."));
+    EXPECT_TRUE(CompanyFile() == companies);
+    EXPECT_EQ(Items(IDC_COMPANYLIST), (std::vector<std::string>{"Acme Tools", "Roe Supply"}));
+}
+
 // A data file that ends in an incomplete record may be no file of Vantrel's:
 // before its first change the user is asked, and No opens the files for
 // viewing only without changing anything.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // vantrel export and vantrel import as a script runs them: what goes to each
 // stream, the exit codes, the data files the settings name.
+#include "platform/file_lock.h"
 #include "platform/profile.h"
 #include "store/backups.h"
 #include "tests/store/store_fixture.h"
@@ -109,6 +110,35 @@ TEST_F(TransferCommands, ImportIntoAFreshFolderMakesTheDataFiles) {
     EXPECT_EQ(result.out, "Added 2 companies.\n");
     EXPECT_EQ(ReadWholeFile(CompanyPath()).size(), 2 * sizeof(CompanyRecord));
     EXPECT_TRUE(FileExists(OrderPath()));
+}
+
+// The window of another copy holds the locks while it may change the files.
+TEST_F(TransferCommands, ImportWhileAnotherCopyHoldsAFileSaysWhoAndWritesNothing) {
+    WriteWholeFile(PathOf("in.csv"), "CompanyName\r\nFirst\r\n");
+    for (const std::string& held : {CompanyPath(), OrderPath()}) {
+        SCOPED_TRACE(held);
+        const std::string companies = ReadWholeFile(CompanyPath());
+        HDATALOCK other = LockDataFile(held.c_str()).lock;
+        ASSERT_NE(other, nullptr);
+        const CommandResult result = RunCommand("import", {"companies", PathOf("in.csv").c_str()});
+        UnlockDataFile(other);
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.out, "");
+        const char* kind = held == CompanyPath() ? "Company" : "Order";
+        EXPECT_TRUE(result.err.starts_with(std::string("The ") + kind + " file: " + held +
+                                           "\nis in use by another copy of Vantrel ("))
+            << result.err;
+        EXPECT_TRUE(result.err.ends_with(").\nNothing was imported.\n")) << result.err;
+        EXPECT_EQ(ReadWholeFile(CompanyPath()), companies);
+        EXPECT_TRUE(ListBackupSets().empty());
+    }
+    // The command gives its locks back when it is done.
+    ASSERT_EQ(RunCommand("import", {"companies", PathOf("in.csv").c_str()}).exitCode, 0);
+    for (const std::string& path : {CompanyPath(), OrderPath()}) {
+        HDATALOCK after = LockDataFile(path.c_str()).lock;
+        EXPECT_NE(after, nullptr) << path;
+        UnlockDataFile(after);
+    }
 }
 
 } // namespace
