@@ -162,6 +162,23 @@ int FileCallCountOf(const char* kind);
 // a copy without the lock would.
 void IgnoreDataFileLocks(bool ignore);
 
+// ---- a copy of the program run as a person runs it --------------------------------------
+// For a test's own build of the program, started as a process of its own and
+// run through RunWinMain without test mode, so that its boxes and dialogs
+// wait for a person as the program's do. `shown` hears of each message box
+// once it is up ("box" and its text, Windows-1252) and of each modal dialog
+// once it is shown ("dialog" and its template name).
+void WatchWhatPersonsAreShown(std::function<void(const char* kind, const char* what)> shown);
+// Each line of standard input (its line end taken off) goes to `run` from the
+// loop that turns at the time: the main loop, a dialog's or a box's. Called
+// once the application is made (from the WinMain that RunWinMain calls).
+void RunStandardInputLines(std::function<void(const std::string& line)> run);
+// Clicks the button that answers `answer` on the innermost message box a
+// person has up; false when none is up or it has no such button.
+bool AnswerPersonsMessageBox(int answer);
+// The innermost modal dialog a person has up, or null.
+HWND PersonsDialogInFront();
+
 // ---- drawing ---------------------------------------------------------------------------
 struct RecordedText {
     int x;

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Modal dialogs: DialogBox runs a nested loop until EndDialog. Under a test
 // the queued action drives the dialog instead, and a dialog left open ends
-// with IDCANCEL.
+// with IDCANCEL. When the session ends, a dialog up ends as its Cancel ends
+// it, and one started then ends with IDCANCEL at once.
 #include "platform/qt/message_queue.h"
+#include "platform/qt/session_end.h"
 #include "platform/qt/templates.h"
 #include "platform/qt/test_mode.h"
 #include "platform/qt/window_object.h"
@@ -10,11 +12,36 @@
 
 #include <QApplication>
 
+#include <vector>
+
 namespace {
 
-void RunModalLoop(HWND dialog) {
+// The dialogs a person has up, the innermost last.
+std::vector<HWND>& OpenDialogs() {
+    static std::vector<HWND> dialogs;
+    return dialogs;
+}
+
+// The dialog's procedure gets Cancel as from Esc; a dialog that stays up
+// after it is ended with IDCANCEL all the same.
+void CancelForSessionEnd(HWND dialog) {
+    SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+    if (IsWindow(dialog) && !dialog->ended) {
+        dialog->ended = true;
+        dialog->result = IDCANCEL;
+    }
+}
+
+void RunModalLoop(HWND dialog, const char* templateName) {
+    const ModalLoopScope loop;
+    OpenDialogs().push_back(dialog);
+    TellShownToPerson("dialog", templateName);
     MSG msg;
     while (!dialog->ended && IsWindow(dialog)) {
+        if (SessionEnding()) {
+            CancelForSessionEnd(dialog);
+            break;
+        }
         if (!GetMessage(&msg, nullptr, 0, 0)) {
             // The program is quitting: leave the quit for the outer loop.
             PostQuitMessage(static_cast<int>(msg.wParam));
@@ -27,6 +54,7 @@ void RunModalLoop(HWND dialog) {
             DispatchMessage(&msg);
         }
     }
+    std::erase(OpenDialogs(), dialog);
 }
 
 void RunTestDialog(HWND dialog, const char* templateName) {
@@ -51,6 +79,9 @@ int DialogBox(HINSTANCE instance, const char* templateName, HWND owner, DLGPROC 
     if (t == nullptr || QApplication::instance() == nullptr) {
         return -1;
     }
+    if (SessionEnding()) {
+        return IDCANCEL;
+    }
     HWND dialog = BuildFromTemplate(*t, owner, dialogProc, true);
     if (dialog == nullptr) {
         return -1;
@@ -66,7 +97,7 @@ int DialogBox(HINSTANCE instance, const char* templateName, HWND owner, DLGPROC 
     if (InTestMode()) {
         RunTestDialog(dialog, t->name);
     } else {
-        RunModalLoop(dialog);
+        RunModalLoop(dialog, t->name);
     }
     const int result = dialog->ended ? dialog->result : IDCANCEL;
     if (IsWindow(dialog)) {
@@ -100,4 +131,8 @@ BOOL EndDialog(HWND dialog, int result) {
         WakeMessageLoop();
     }
     return TRUE;
+}
+
+HWND PersonsDialogInFront() {
+    return OpenDialogs().empty() ? nullptr : OpenDialogs().back();
 }

@@ -4,6 +4,7 @@
 #include "platform/file_dialogs.h"
 #include "platform/qt/console_mode.h"
 #include "platform/qt/file_answers.h"
+#include "platform/qt/session_end.h"
 #include "platform/qt/test_mode.h"
 #include "platform/qt/text_encoding.h"
 #include "platform/qt/window_object.h"
@@ -110,7 +111,11 @@ std::optional<QString> AskPerson(const OPENFILENAME& request, bool save) {
     const bool overridden = QApplication::overrideCursor() != nullptr;
     if (overridden)
         QApplication::setOverrideCursor(Qt::ArrowCursor);
-    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    bool chosen = false;
+    if (!SessionEnding()) {
+        const ModalLoopScope loop;
+        chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    }
     if (overridden)
         QApplication::restoreOverrideCursor();
     if (!chosen)

@@ -4,6 +4,7 @@
 // on the widget, so the ID returned is the one the widget gives.
 #include "platform/qt/console_mode.h"
 #include "platform/qt/message_box_widget.h"
+#include "platform/qt/session_end.h"
 #include "platform/qt/test_mode.h"
 #include "platform/qt/text_encoding.h"
 #include "platform/qt/user_keys.h"
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTimer>
 
 #include <cstdio>
 #include <deque>
@@ -40,6 +42,19 @@ std::vector<RecordedMessageBox>& Recorded() {
 }
 
 int beeps = 0;
+
+// The boxes a person has up, the innermost last.
+std::vector<MessageBoxWidget*>& OpenBoxes() {
+    static std::vector<MessageBoxWidget*> boxes;
+    return boxes;
+}
+
+void ClickAnswer(MessageBoxWidget& box, int answer) {
+    if (QPushButton* button = box.ButtonOf(answer)) {
+        button->setFocus();
+        button->click();
+    }
+}
 
 std::function<void(const RecordedMessageBox&)>& NextLook() {
     static std::function<void(const RecordedMessageBox&)> look;
@@ -120,7 +135,12 @@ int AskPerson(HWND owner, const char* text, const char* caption, UINT type) {
     if (overridden) {
         QApplication::setOverrideCursor(Qt::ArrowCursor);
     }
+    const ModalLoopScope loop;
+    OpenBoxes().push_back(&box);
+    // Told once the box is up, inside its loop.
+    QTimer::singleShot(0, &box, [text] { TellShownToPerson("box", text); });
     box.exec();
+    std::erase(OpenBoxes(), &box);
     if (overridden) {
         QApplication::restoreOverrideCursor();
     }
@@ -132,6 +152,12 @@ int AskPerson(HWND owner, const char* text, const char* caption, UINT type) {
 int MessageBox(HWND owner, const char* text, const char* caption, UINT type) {
     const char* shownText = text != nullptr ? text : "";
     const char* shownCaption = caption != nullptr ? caption : "Error";
+    if (SessionEnding()) {
+        // Nobody is left to answer; what it said goes where the session's
+        // messages go.
+        TellStandardError(shownText, shownCaption);
+        return MessageBoxWidget::SafeAnswerOf(type);
+    }
     if (InTestMode()) {
         return PressInTest(owner, shownText, shownCaption, type);
     }
@@ -182,4 +208,20 @@ void MessageBeep(UINT) {
 
 int RecordedBeeps() {
     return beeps;
+}
+
+void AnswerOpenMessageBoxesSafely() {
+    const std::vector<MessageBoxWidget*> boxes = OpenBoxes();
+    for (MessageBoxWidget* box : boxes) {
+        ClickAnswer(*box, MessageBoxWidget::SafeAnswerOf(box->Type()));
+    }
+}
+
+bool AnswerPersonsMessageBox(int answer) {
+    if (OpenBoxes().empty()) {
+        return false;
+    }
+    MessageBoxWidget& box = *OpenBoxes().back();
+    ClickAnswer(box, answer);
+    return box.Answer() != 0;
 }

@@ -66,7 +66,7 @@ QChar MnemonicOf(const QString& caption) {
 } // namespace
 
 MessageBoxWidget::MessageBoxWidget(QWidget* parent, const QString& text, const QString& caption, UINT type)
-    : QDialog(parent) {
+    : QDialog(parent), type_(type) {
     setWindowTitle(caption);
     setModal(true);
     setSizeGripEnabled(false);
@@ -135,6 +135,18 @@ QPushButton* MessageBoxWidget::ButtonOf(int id) const {
         }
     }
     return nullptr;
+}
+
+int MessageBoxWidget::SafeAnswerOf(UINT type) {
+    const Style style = StyleOf(type);
+    for (const int safe : {IDCANCEL, IDNO, IDABORT}) {
+        for (const auto& button : style.buttons) {
+            if (button.first == safe) {
+                return safe;
+            }
+        }
+    }
+    return IDOK;
 }
 
 std::vector<std::string> MessageBoxWidget::ButtonCaptions() const {

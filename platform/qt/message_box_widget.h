@@ -23,8 +23,13 @@ public:
     // The button that answers `id`, or null when this box has none.
     QPushButton* ButtonOf(int id) const;
     QPushButton* DefaultButton() const { return default_; }
+    UINT Type() const { return type_; }
     // The captions of the buttons, left to right.
     std::vector<std::string> ButtonCaptions() const;
+    // What a box of that style answers when nobody is left to ask (the
+    // session ends): Cancel where there is one, else No, Abort or OK, so
+    // nothing is done that the person did not agree to.
+    static int SafeAnswerOf(UINT type);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -39,4 +44,5 @@ private:
     QPushButton* default_ = nullptr;
     int escapeAnswer_ = 0; // what Esc and the close box give; 0 when they give nothing
     int answer_ = 0;
+    UINT type_ = 0;
 };

@@ -3,6 +3,7 @@
 // a menu that opens on a right click on the window's background, or with
 // Alt+Space (the keyboard filter's). Choosing an item sends WM_SYSCOMMAND with its ID.
 #include "platform/qt/menus.h"
+#include "platform/qt/session_end.h"
 #include "platform/qt/test_mode.h"
 #include "platform/qt/text_encoding.h"
 #include "platform/qt/window_object.h"
@@ -40,8 +41,12 @@ void OpenSystemMenu(HMENU menu, const QPoint& global) {
         popup->popup(global);
         return;
     }
+    if (SessionEnding()) {
+        return;
+    }
     QMenu popup(w->widget);
     FillSystemMenu(popup, menu);
+    const ModalLoopScope loop;
     popup.exec(global);
 }
 

@@ -15,3 +15,7 @@ void AddTestResetHook(void (*hook)());
 // The action queued for the next DialogBox of that template, or an empty one.
 std::function<void(HWND)> TakeDialogAction(const char* templateName);
 void CountUnansweredDialog();
+
+// A message box ("box", its Windows-1252 text) or a modal dialog ("dialog",
+// its template name) is up for a person: what WatchWhatPersonsAreShown asked to hear.
+void TellShownToPerson(const char* kind, const char* what);

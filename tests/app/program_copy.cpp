@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A copy of the program for tests that need the program as a process of its
+// own: the program's WinMain under RunWinMain, as the vantrel executable runs
+// it, so its boxes and dialogs wait for a person and a signal reaches it as
+// it reaches the program. The test is that person: each line it writes to
+// standard input is a deed, and every box and dialog shown is written to
+// standard output.
+//
+//     vantrel-copy [--ignore-locks]
+//
+// Lines in:  ping | pick COMPANY | order INDEX | type ID TEXT | click ID | answer ID
+// (type and click act in the dialog in front when it has a control of that ID)
+// Lines out: "pong"; "box TEXT" (line ends as \n) and "dialog TEMPLATE" as they come
+// up; "done LINE" once a deed has returned.
+#include "app/app_state.h"
+#include "app/winmain.h"
+#include "platform/seams.h"
+#include "resources/module.h"
+#include "resources/resource_ids.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+void Say(const std::string& line) {
+    std::string shown;
+    for (const char c : line)
+        shown += c == '\n' ? std::string("\\n") : c == '\r' ? std::string() : std::string(1, c);
+    std::fputs((shown + "\n").c_str(), stdout);
+    std::fflush(stdout);
+}
+
+// The control of that ID in the dialog in front, else in the main window.
+HWND ItemOf(const std::string& id) {
+    const int number = std::atoi(id.c_str());
+    if (HWND dialog = PersonsDialogInFront(); dialog != nullptr && GetDlgItem(dialog, number) != nullptr)
+        return GetDlgItem(dialog, number);
+    return GetDlgItem(App.MainWindow, number);
+}
+
+void PickCompany(const std::string& name) {
+    HWND list = GetDlgItem(App.MainWindow, IDC_COMPANYLIST);
+    const auto at =
+        SendMessage(list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(name.c_str()));
+    if (at >= 0)
+        UserSelectListItem(list, static_cast<int>(at));
+}
+
+// Runs one deed and says it is done.
+void RunLine(const std::string& line) {
+    const std::size_t space = line.find(' ');
+    const std::string word = line.substr(0, space);
+    const std::string rest = space == std::string::npos ? std::string() : line.substr(space + 1);
+    if (word == "ping") {
+        Say("pong");
+        return;
+    }
+    if (App.MainWindow == nullptr && word != "answer") {
+        Say("done " + line + " (no window)");
+        return;
+    }
+    if (word == "pick") {
+        PickCompany(rest);
+    } else if (word == "order") {
+        UserSelectListItem(GetDlgItem(App.MainWindow, IDC_ORDERLIST), std::atoi(rest.c_str()));
+    } else if (word == "type") {
+        const std::size_t gap = rest.find(' ');
+        UserTypeText(ItemOf(rest.substr(0, gap)), gap == std::string::npos ? "" : rest.c_str() + gap + 1);
+    } else if (word == "click") {
+        UserClick(ItemOf(rest));
+    } else if (word == "answer") {
+        AnswerPersonsMessageBox(std::atoi(rest.c_str()));
+    }
+    Say("done " + line);
+}
+
+int CopyWinMain(HINSTANCE instance, HINSTANCE previous, const char* commandLine, int showState) {
+    RunStandardInputLines(RunLine);
+    return WinMain(instance, previous, commandLine, showState);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--ignore-locks") == 0)
+            IgnoreDataFileLocks(true);
+    WatchWhatPersonsAreShown([](const char* kind, const char* what) { Say(std::string(kind) + " " + what); });
+    return RunWinMain(1, argv, &VantrelModule, CopyWinMain);
+}
