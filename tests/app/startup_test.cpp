@@ -60,8 +60,8 @@ TEST_F(StartupTest, FirstStartWithoutSettingsCreatesEmptyDataFilesAndRecordsThei
     EXPECT_EQ(ReadWholeFile(App.OrderFilePath), "");
 
     const std::string settings = ReadWholeFile(PathOf("VANTREL.INI"));
-    EXPECT_NE(settings.find("CompanyFile=" + PathOf("company.db")), std::string::npos) << settings;
-    EXPECT_NE(settings.find("OrderFile=" + PathOf("order.db")), std::string::npos) << settings;
+    EXPECT_NE(settings.find("CompanyFile=~\n"), std::string::npos) << settings;
+    EXPECT_NE(settings.find("OrderFile=~\n"), std::string::npos) << settings;
 
     EXPECT_EQ(+App.CurrentCompany.Position, -1);
     EXPECT_EQ(+App.CurrentOrder.Position, -1);

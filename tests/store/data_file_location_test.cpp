@@ -30,21 +30,33 @@ TEST_F(DataFileLocation, FirstStartCreatesBothDefaultFilesAndWritesTheirPaths) {
     EXPECT_EQ(std::string(order), PathOf("order.db"));
     EXPECT_EQ(ReadWholeFile(company), "");
     EXPECT_TRUE(FileExists(order));
-    EXPECT_EQ(StoredKey("CompanyFile"), PathOf("company.db"));
-    EXPECT_EQ(StoredKey("OrderFile"), PathOf("order.db"));
+    EXPECT_EQ(StoredKey("CompanyFile"), "~");
+    EXPECT_EQ(StoredKey("OrderFile"), "~");
 }
 
-TEST_F(DataFileLocation, ATildeStandsForTheDefaultFileAndPathsKeepTheirCase) {
-    const std::string other = PathOf("Other Folder");
-    std::filesystem::create_directory(other);
+// Files inside the windows folder are kept as "~" or a name relative to it,
+// so that the folder can move; files elsewhere by their full path.
+TEST_F(DataFileLocation, FilesInsideTheWindowsFolderAreKeptRelativeToItAndPathsKeepTheirCase) {
+    const std::string inside = PathOf("Other Folder");
+    const std::string elsewhere = Folder() + "-elsewhere";
+    std::filesystem::create_directory(inside);
+    std::filesystem::create_directory(elsewhere);
     struct Case {
         std::string stored;
         std::string expected;
+        std::string storedAfter;
     } cases[] = {
-        {"~", PathOf("company.db")},
-        {"~anything/at all", PathOf("company.db")},
-        {other + "/my company.db", other + "/my company.db"},
-        {other + "/MixedCase.DB", other + "/MixedCase.DB"},
+        {"~", PathOf("company.db"), "~"},
+        {"~anything/at all", PathOf("company.db"), "~"},
+        {PathOf("company.db"), PathOf("company.db"), "~"}, // as earlier versions wrote it
+        {"Other Folder/my company.db", inside + "/my company.db", "Other Folder/my company.db"},
+        {inside + "/MixedCase.DB", inside + "/MixedCase.DB", "Other Folder/MixedCase.DB"},
+        {"Other Folder/../Mine.db", PathOf("Mine.db"), "Mine.db"},
+        {"./~tilde.db", PathOf("~tilde.db"), "./~tilde.db"},
+        {PathOf("company.db.old"), PathOf("company.db.old"), "company.db.old"},
+        {"../" + std::filesystem::path(elsewhere).filename().string() + "/up.db", elsewhere + "/up.db",
+         elsewhere + "/up.db"},
+        {elsewhere + "/Company.db", elsewhere + "/Company.db", elsewhere + "/Company.db"},
     };
     for (const auto& c : cases) {
         WritePrivateProfileString("Vantrel", "CompanyFile", c.stored.c_str(), "VANTREL.INI");
@@ -52,9 +64,43 @@ TEST_F(DataFileLocation, ATildeStandsForTheDefaultFileAndPathsKeepTheirCase) {
         LocateDataFile(path, "CompanyFile");
         EXPECT_EQ(path, c.expected) << c.stored;
         EXPECT_TRUE(FileExists(c.expected)) << c.stored;
-        EXPECT_EQ(StoredKey("CompanyFile"), c.expected) << c.stored;
+        EXPECT_EQ(StoredKey("CompanyFile"), c.storedAfter) << c.stored;
+        EXPECT_EQ(DataFilePathOf("CompanyFile", "company.db"), c.expected) << c.stored;
     }
-    EXPECT_FALSE(FileExists(other + "/MY COMPANY.DB"));
+    EXPECT_FALSE(FileExists(inside + "/MY COMPANY.DB"));
+    std::filesystem::remove_all(elsewhere);
+}
+
+// A full path into a windows folder that is gone (the folder was copied or
+// moved, the original removed) stands for the file of that name here; a path
+// whose folder is there keeps its own file.
+TEST_F(DataFileLocation, AFullPathIntoAFolderThatIsGoneUsesTheFileOfThatNameHere) {
+    const std::string gone = Folder() + "-gone/windows";
+    const std::string other = PathOf("other");
+    std::filesystem::create_directory(other);
+    WriteWholeFile(PathOf("company.db"), std::string(2644, 'c'));
+    WriteWholeFile(PathOf("mine.db"), std::string(2644, 'm'));
+    struct Case {
+        std::string stored;
+        std::string expected;
+        std::string storedAfter;
+    } cases[] = {
+        {gone + "/company.db", PathOf("company.db"), "~"},
+        {gone + "/mine.db", PathOf("mine.db"), "mine.db"},
+        {gone + "/absent.db", gone + "/absent.db", gone + "/absent.db"},    // nothing here by that name
+        {other + "/company.db", other + "/company.db", "other/company.db"}, // its folder is there
+    };
+    for (const auto& c : cases) {
+        WritePrivateProfileString("Vantrel", "CompanyFile", c.stored.c_str(), "VANTREL.INI");
+        EXPECT_EQ(DataFilePathOf("CompanyFile", "company.db"), c.expected) << c.stored;
+        std::string path = "company.db";
+        LocateDataFile(path, "CompanyFile");
+        EXPECT_EQ(path, c.expected) << c.stored;
+        EXPECT_EQ(StoredKey("CompanyFile"), c.storedAfter) << c.stored;
+    }
+    EXPECT_EQ(ReadWholeFile(PathOf("company.db")), std::string(2644, 'c'));
+    EXPECT_EQ(ReadWholeFile(other + "/company.db"), "") << "made empty in its own folder";
+    EXPECT_FALSE(std::filesystem::exists(Folder() + "-gone"));
 }
 
 TEST_F(DataFileLocation, AnExistingFileIsOpenedAndLeftUnchanged) {
@@ -75,7 +121,7 @@ TEST_F(DataFileLocation, AnExistingFileThatFailsToOpenIsNotTruncated) {
         ClearFileFaults();
         EXPECT_EQ(path, PathOf("company.db")) << error;
         EXPECT_EQ(ReadWholeFile(PathOf("company.db")), std::string(2644 * 3, 'c')) << error;
-        EXPECT_EQ(StoredKey("CompanyFile"), PathOf("company.db")) << error;
+        EXPECT_EQ(StoredKey("CompanyFile"), "~") << error;
     }
 }
 
@@ -86,7 +132,7 @@ TEST_F(DataFileLocation, AFileThatCannotBeCreatedIsStillUsedAndWrittenBack) {
     LocateDataFile(path, "CompanyFile");
     EXPECT_EQ(path, missing);
     EXPECT_FALSE(FileExists(missing));
-    EXPECT_EQ(StoredKey("CompanyFile"), missing);
+    EXPECT_EQ(StoredKey("CompanyFile"), "no such folder/company.db");
 }
 
 TEST(DataFilePath, TheSeparatorIsAddedOnlyWhenTheFolderLacksOne) {
@@ -99,9 +145,32 @@ TEST(DataFilePath, TheSeparatorIsAddedOnlyWhenTheFolderLacksOne) {
         {"~", "/home/pat/.local/share/vantrel", "/home/pat/.local/share/vantrel/company.db"},
         {"~x", "/data/", "/data/company.db"},
         {"/elsewhere/Company.DB", "/data", "/elsewhere/Company.DB"},
+        {"sub/Company.DB", "/data", "/data/sub/Company.DB"},
+        {"mine.db", "/", "/mine.db"},
+        {"", "/data", ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ResolveDataFilePath(c.value, c.folder, "company.db"), c.expected) << c.value << " in " << c.folder;
+}
+
+TEST(DataFilePath, AFileIsKeptAsTildeRelativeOrWhole) {
+    struct Case {
+        const char* path;
+        const char* folder;
+        const char* stored;
+    } cases[] = {
+        {"/data/company.db", "/data", "~"},
+        {"/company.db", "/", "~"},
+        {"/data/./company.db", "/data", "~"},
+        {"/data/sub/company.db", "/data", "sub/company.db"},
+        {"/data/Company.db", "/data", "Company.db"},
+        {"/data/~old", "/data", "./~old"},
+        {"/database/company.db", "/data", "/database/company.db"},
+        {"/data", "/data", "/data"},
+        {"/elsewhere/company.db", "/data", "/elsewhere/company.db"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StoredDataFileValue(c.path, c.folder, "company.db"), c.stored) << c.path << " in " << c.folder;
 }
 
 TEST_F(DataFileLocation, WindowsFolderAtTheRoot) {
