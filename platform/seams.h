@@ -58,10 +58,12 @@ void WhileNextMessageBoxIsUp(std::function<void(const RecordedMessageBox& box)> 
 
 // ---- modal dialogs -------------------------------------------------------------------
 // The next DialogBox of that template runs `action` once its WM_INITDIALOG has
-// been handled, with the dialog's handle, inside its nested loop; the action
-// drives it as a user would (SetDlgItemText, SendMessage of commands) and the
-// dialog ends when its procedure calls EndDialog. A dialog the action leaves
-// open is ended with IDCANCEL and counted in UnansweredDialogs().
+// been handled, with the dialog's handle, inside its nested loop. The dialog
+// is the real widget, shown on the offscreen screen; the action fills it in
+// and ends it as a user would, pressing its buttons and keys with the
+// User... calls below, and the dialog ends when its procedure calls
+// EndDialog. A dialog the action leaves open is ended with IDCANCEL and
+// counted in UnansweredDialogs().
 void SetNextDialogAction(const char* templateName, std::function<void(HWND dialog)> action);
 int UnansweredDialogs();
 
@@ -102,6 +104,10 @@ void UserRightClick(HWND window, POINT clientPoint);
 void UserLeftClick(HWND window, POINT clientPoint);
 // Double-clicks the left button there, as a person does.
 void UserDoubleClick(HWND window, POINT clientPoint);
+// Clicks the close box of the window's top-level window: the window system's
+// request to close, which the window's procedure gets as SC_CLOSE. A window
+// that is disabled (behind a modal dialog) or hidden does nothing.
+void UserClickCloseBox(HWND window);
 // Opens the top-level window's system menu as Alt+Space does and chooses the
 // item whose text (UTF-8, '&' marks included) is given, which sends its
 // WM_SYSCOMMAND; false when the menu has no such item.

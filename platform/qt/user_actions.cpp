@@ -228,6 +228,14 @@ void UserDoubleClick(HWND window, POINT clientPoint) {
     }
 }
 
+void UserClickCloseBox(HWND window) {
+    // Behind a modal dialog the window system takes no click on the close box.
+    HWND top = TopLevelOf(window);
+    if (Reachable(top) && IsWindowEnabled(top)) {
+        top->widget->close();
+    }
+}
+
 void UserRightClick(HWND window, POINT clientPoint) {
     SendPointer(window, clientPoint, QEvent::MouseButtonPress, Qt::RightButton);
     if (IsWindow(window)) {

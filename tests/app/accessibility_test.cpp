@@ -5,6 +5,7 @@
 #include "platform/seams.h"
 #include "resources/resource_ids.h"
 #include "tests/app/main_window_fixture.h"
+#include "tests/support/dialog_buttons.h"
 
 #include <gtest/gtest.h>
 
@@ -60,8 +61,7 @@ protected:
         std::vector<AccessibleNode> tree;
         SetNextDialogAction(templateName, [&](HWND dialog) {
             tree = AccessibleTreeOf(dialog);
-            SendMessage(dialog, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(cancel), BN_CLICKED),
-                        reinterpret_cast<LPARAM>(GetDlgItem(dialog, cancel)));
+            ClickDialogButton(dialog, cancel);
         });
         UserClick(Item(button));
         EXPECT_EQ(UnansweredDialogs(), 0);

@@ -9,6 +9,7 @@
 #include "resources/module.h"
 #include "resources/resource_ids.h"
 #include "tests/app/main_window_fixture.h"
+#include "tests/support/dialog_buttons.h"
 
 #include <unistd.h>
 
@@ -106,7 +107,7 @@ TEST_F(DataFileLockTest, RestoringABackupIsRefusedWhileViewingOnly) {
     int restores = 0;
     SetNextDialogAction("RESTOREBACKUP", [&](HWND dialog) {
         ++restores;
-        SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+        UserPressKey(dialog, VK_ESCAPE);
     });
     SendMessage(Main(), WM_SYSCOMMAND, IDM_RESTOREBACKUP, 0);
     PumpMessages();

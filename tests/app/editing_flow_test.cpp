@@ -8,6 +8,7 @@
 #include "resources/resource_ids.h"
 #include "store/form_mapping.h"
 #include "tests/app/main_window_fixture.h"
+#include "tests/support/dialog_buttons.h"
 #include "ui/splash.h"
 
 #include <cerrno>
@@ -405,7 +406,7 @@ TEST_F(EditingFlow, F3WhileANewCompanyIsEnteredStillOpensTheFindDialog) {
     bool opened = false;
     SetNextDialogAction("FINDCUSTOMER", [&](HWND dialog) {
         opened = true;
-        SendMessage(dialog, WM_COMMAND, IDC_FINDCANCEL, 0);
+        ClickDialogButton(dialog, IDC_FINDCANCEL);
     });
     SendMessage(Main(), WM_COMMAND, MAKEWPARAM(IDM_FIND, 1), 0);
     PumpMessages();
@@ -440,14 +441,14 @@ TEST_F(EditingFlow, TheSystemMenusAboutItemOpensTheAboutBox) {
     bool opened = false;
     SetNextDialogAction("ABOUT", [&](HWND about) {
         opened = true;
-        SendMessage(about, WM_COMMAND, IDC_ABOUTOK, 0);
+        ClickDialogButton(about, IDC_ABOUTOK);
     });
     EXPECT_EQ(SendMessage(Main(), WM_SYSCOMMAND, IDM_ABOUT, 0), 0);
     EXPECT_TRUE(opened);
     opened = false;
     SetNextDialogAction("ABOUT", [&](HWND about) {
         opened = true;
-        SendMessage(about, WM_COMMAND, IDC_ABOUTOK, 0);
+        ClickDialogButton(about, IDC_ABOUTOK);
     });
     EXPECT_TRUE(UserChooseSystemMenuItem(Main(), "&About..."));
     EXPECT_TRUE(opened);
@@ -498,7 +499,7 @@ TEST_F(EditingFlow, TheFunctionButtonsStartTheirDialogs) {
         bool opened = false;
         SetNextDialogAction(c.templateName, [&](HWND dialog) {
             opened = true;
-            SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+            UserPressKey(dialog, VK_ESCAPE);
         });
         Command(c.button);
         EXPECT_TRUE(opened) << c.templateName;
@@ -508,7 +509,7 @@ TEST_F(EditingFlow, TheFunctionButtonsStartTheirDialogs) {
     bool dialled = false;
     SetNextDialogAction("DIAL", [&](HWND dialog) {
         dialled = true;
-        SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+        UserPressKey(dialog, VK_ESCAPE);
     });
     Command(IDC_DIALORDER);
     EXPECT_FALSE(dialled);
@@ -634,7 +635,7 @@ TEST_F(EditingFlow, EnvelopeAndLabelGetTheCompanyAsLastSaved) {
         std::string address = "not opened";
         SetNextDialogAction(templateName, [&](HWND dialog) {
             address = FieldText(App.CurrentCompany.record.Address1);
-            SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+            UserPressKey(dialog, VK_ESCAPE);
         });
         Command(std::string(templateName) == "PRINTLABEL" ? IDC_LABEL : IDC_ENVELOPE);
         EXPECT_EQ(address, "") << templateName;

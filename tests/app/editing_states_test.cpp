@@ -6,6 +6,7 @@
 #include "platform/seams.h"
 #include "resources/resource_ids.h"
 #include "tests/app/main_window_fixture.h"
+#include "tests/support/dialog_buttons.h"
 
 #include <functional>
 
@@ -100,7 +101,7 @@ TEST_F(EditingStates, AfterEachStep) {
          [&] {
              SetNextDialogAction("FINDCUSTOMER", [](HWND dialog) {
                  SetDlgItemText(dialog, IDC_FINDTEXT, "acme");
-                 SendMessage(dialog, WM_COMMAND, IDC_FINDFIRST, 0);
+                 ClickDialogButton(dialog, IDC_FINDFIRST);
              });
              Command(IDC_FINDCOMPANY);
          },
@@ -135,7 +136,7 @@ TEST_F(EditingStates, AfterEachStep) {
 TEST_F(EditingStates, FindFromAFreshStartLeavesNewOrderAndPrintingDisabled) {
     SetNextDialogAction("FINDCUSTOMER", [](HWND dialog) {
         SetDlgItemText(dialog, IDC_FINDTEXT, "supply");
-        SendMessage(dialog, WM_COMMAND, IDC_FINDFIRST, 0);
+        ClickDialogButton(dialog, IDC_FINDFIRST);
     });
     Command(IDC_FINDCOMPANY);
     EXPECT_EQ(Text(IDC_COMPANYNAME), "Roe Supply");

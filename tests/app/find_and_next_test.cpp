@@ -5,6 +5,7 @@
 #include "resources/resource_ids.h"
 #include "search/find_company.h"
 #include "tests/app/main_window_fixture.h"
+#include "tests/support/dialog_buttons.h"
 
 #include <string>
 
@@ -25,7 +26,8 @@ protected:
         bool nextEnabled = false;
     };
 
-    // Opens the dialog, notes what it offers, then presses `button` with `text`.
+    // Opens the dialog, notes what it offers, then presses `button` with
+    // `text` (IDOK is Enter and IDCANCEL Esc: PressDialogCommand).
     Opened Find(int button, const char* text) {
         Opened opened;
         SetNextDialogAction("FINDCUSTOMER", [&](HWND dialog) {
@@ -35,7 +37,7 @@ protected:
             opened.nextEnabled = IsWindowEnabled(GetDlgItem(dialog, IDC_FINDNEXT)) != FALSE;
             if (text != nullptr)
                 SetDlgItemText(dialog, IDC_FINDTEXT, text);
-            SendMessage(dialog, WM_COMMAND, static_cast<WPARAM>(button), 0);
+            PressDialogCommand(dialog, button);
         });
         Command(IDC_FINDCOMPANY);
         return opened;
@@ -143,7 +145,7 @@ TEST_F(FindCompanyTest, ACompanyFileThatCannotBeOpenedIsToldThenNoMatch) {
     SetNextDialogAction("FINDCUSTOMER", [](HWND dialog) {
         SetDlgItemText(dialog, IDC_FINDTEXT, "roe");
         FailFileCallOf("_lopen", 1, 13 /* EACCES */, true);
-        SendMessage(dialog, WM_COMMAND, IDC_FINDFIRST, 0);
+        ClickDialogButton(dialog, IDC_FINDFIRST);
         ClearFileFaults();
     });
     Command(IDC_FINDCOMPANY);
@@ -176,7 +178,7 @@ protected:
         SetNextDialogAction("FINDCUSTOMER", [=](HWND dialog) {
             SetDlgItemText(dialog, IDC_FINDTEXT, "");
             UserTypeText(GetDlgItem(dialog, IDC_FINDTEXT), typed);
-            SendMessage(dialog, WM_COMMAND, static_cast<WPARAM>(button), 0);
+            ClickDialogButton(dialog, button);
         });
         Command(IDC_FINDCOMPANY);
     }
@@ -201,7 +203,7 @@ TEST_F(FindCompanyMany, ASearchTextAtTheEditsLimitIsSearchedWithItsFirst29Charac
 
 TEST_F(FindCompanyEmpty, ShowsNoMatchFound) {
     Start();
-    SetNextDialogAction("FINDCUSTOMER", [](HWND dialog) { SendMessage(dialog, WM_COMMAND, IDC_FINDFIRST, 0); });
+    SetNextDialogAction("FINDCUSTOMER", [](HWND dialog) { ClickDialogButton(dialog, IDC_FINDFIRST); });
     Command(IDC_FINDCOMPANY);
     ASSERT_EQ(RecordedMessageBoxes().size(), 1u);
     EXPECT_EQ(RecordedMessageBoxes()[0].text, "No match found");

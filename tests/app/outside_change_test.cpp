@@ -6,6 +6,7 @@
 #include "platform/seams.h"
 #include "resources/resource_ids.h"
 #include "tests/app/main_window_fixture.h"
+#include "tests/support/dialog_buttons.h"
 
 #include <algorithm>
 #include <functional>
@@ -35,7 +36,7 @@ public:
     }
 
     void FindAndCancel() {
-        SetNextDialogAction("FINDCUSTOMER", [](HWND d) { SendMessage(d, WM_COMMAND, IDC_FINDCANCEL, 0); });
+        SetNextDialogAction("FINDCUSTOMER", [](HWND d) { ClickDialogButton(d, IDC_FINDCANCEL); });
         Command(IDC_FINDCOMPANY);
     }
 

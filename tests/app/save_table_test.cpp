@@ -5,6 +5,7 @@
 #include "resources/resource_ids.h"
 #include "store/form_mapping.h"
 #include "tests/app/main_window_fixture.h"
+#include "tests/support/dialog_buttons.h"
 
 #include <functional>
 
@@ -23,7 +24,7 @@ protected:
 
     // The dialog of that template is cancelled as soon as it opens.
     static void CancelNext(const char* templateName) {
-        SetNextDialogAction(templateName, [](HWND dialog) { SendMessage(dialog, WM_COMMAND, IDCANCEL, 0); });
+        SetNextDialogAction(templateName, [](HWND dialog) { UserPressKey(dialog, VK_ESCAPE); });
     }
 
     // Both current records edited on the screen, not yet saved.
@@ -48,13 +49,13 @@ TEST_F(SaveTable, EachEventWritesWhatItShould) {
         {"New order", [](SaveTable& t) { t.Command(IDC_NEWORDER); }, true, true},
         {"Find company (cancelled)",
          [](SaveTable& t) {
-             SetNextDialogAction("FINDCUSTOMER", [](HWND d) { SendMessage(d, WM_COMMAND, IDC_FINDCANCEL, 0); });
+             SetNextDialogAction("FINDCUSTOMER", [](HWND d) { ClickDialogButton(d, IDC_FINDCANCEL); });
              t.Command(IDC_FINDCOMPANY);
          },
          true, true},
         {"Close", [](SaveTable& t) { t.Command(IDC_CLOSE); }, true, true},
         {"closing through the system menu", [](SaveTable& t) { SendMessage(t.Main(), WM_CLOSE, 0, 0); }, true, true},
-        {"the close box, Alt+F4", [](SaveTable& t) { SendMessage(t.Main(), WM_SYSCOMMAND, SC_CLOSE, 0); }, true, true},
+        {"the close box", [](SaveTable& t) { UserClickCloseBox(t.Main()); }, true, true},
         {"order selection", [](SaveTable& t) { t.PickOrder(0); }, false, true},
         {"Delete order (No)",
          [](SaveTable& t) {

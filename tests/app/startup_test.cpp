@@ -7,6 +7,7 @@
 #include "platform/seams.h"
 #include "resources/module.h"
 #include "resources/resource_ids.h"
+#include "tests/support/dialog_buttons.h"
 #include "tests/support/windows_folder.h"
 
 #include <algorithm>
@@ -253,7 +254,7 @@ TEST_F(StartupTest, F3AndF5ReachTheMainWindowWhileItsControlsAreDisabled) {
     bool findStarted = false;
     SetNextDialogAction("FINDCUSTOMER", [&](HWND dialog) {
         findStarted = true;
-        SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+        UserPressKey(dialog, VK_ESCAPE);
     });
     UserPressKey(App.MainWindow, VK_F3);
     PumpMessages();

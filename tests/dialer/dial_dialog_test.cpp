@@ -10,6 +10,7 @@
 #include "resources/resource_ids.h"
 #include "tests/dialer/number_cases.h"
 #include "tests/platform/serial_line.h"
+#include "tests/support/dialog_buttons.h"
 #include "tests/support/windows_folder.h"
 
 #include <fcntl.h>
@@ -49,8 +50,7 @@ protected:
                 shown.text[k] = text;
                 shown.enabled[k] = IsWindowEnabled(GetDlgItem(dialog, IDC_DIALFIRSTFORM + k)) != FALSE;
             }
-            SendMessage(dialog, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(press), BN_CLICKED),
-                        reinterpret_cast<LPARAM>(GetDlgItem(dialog, press)));
+            PressDialogCommand(dialog, press);
         });
         StartDialDialog(App.MainWindow);
         EXPECT_EQ(UnansweredDialogs(), 0) << "the dialog closes itself";
@@ -158,7 +158,7 @@ TEST_F(DialDialog, OnlyTheBackgroundAndStaticTextsTurnGray) {
         EXPECT_EQ(colour(GetDlgItem(dialog, IDC_DIALCANCEL)), 0);
         EXPECT_EQ(colour(GetDlgItem(dialog, IDC_DIALFIRSTFORM)), 0);
         DeleteDC(dc);
-        EndDialog(dialog, 1);
+        ClickDialogButton(dialog, IDC_DIALCANCEL);
     });
     StartDialDialog(App.MainWindow);
     EXPECT_EQ(UnansweredDialogs(), 0);

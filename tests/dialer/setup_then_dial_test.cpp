@@ -8,6 +8,7 @@
 #include "resources/resource_ids.h"
 #include "setup/setup_dialog.h"
 #include "tests/platform/serial_line.h"
+#include "tests/support/dialog_buttons.h"
 #include "tests/support/windows_folder.h"
 
 namespace {
@@ -21,10 +22,7 @@ protected:
         WriteProfileString("ports", "COM4", line.DevicePath().c_str());
     }
 
-    static void Press(HWND dialog, int id) {
-        SendMessage(dialog, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED),
-                    reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
-    }
+    static void Press(HWND dialog, int id) { PressDialogCommand(dialog, id); }
 
     SerialLine line;
 };

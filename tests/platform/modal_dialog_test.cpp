@@ -29,7 +29,8 @@ TEST_F(ModalDialogTest, ActionRunsAfterInitDialogAndTheResultIsEndDialogs) {
         char text[16];
         GetDlgItemText(dialog, PickName, text, sizeof text);
         typed = text;
-        SendMessage(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        UserSetFocus(GetDlgItem(dialog, PickName));
+        UserPressKey(dialog, VK_RETURN);
     });
     EXPECT_EQ(DialogBox(&TestModule, "PICK", nullptr, PICKPROC), IDOK);
     EXPECT_TRUE(initialised);

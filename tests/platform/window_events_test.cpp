@@ -220,6 +220,30 @@ TEST_F(DialogKeysTest, EnterGivesTheDefaultButtonAndEscCancel) {
     EXPECT_EQ(CommandCodesFor(IDCANCEL), std::vector<UINT>{BN_CLICKED});
 }
 
+// The close box is the system's close request: the window gets SC_CLOSE, and
+// a dialog Cancel from there. Behind a modal dialog, or disabled, it does nothing.
+TEST_F(DialogKeysTest, TheCloseBoxGivesCloseAndADialogsCancelUnlessTheWindowIsDisabled) {
+    SetNextDialogAction("PICK", [&](HWND modal) {
+        Received().clear();
+        UserClickCloseBox(Dialog());
+        EXPECT_TRUE(MessagesOf(WM_SYSCOMMAND).empty()) << "behind a modal dialog";
+        EndDialog(modal, IDOK);
+    });
+    EXPECT_EQ(DialogBox(&TestModule, "PICK", Dialog(), PICKPROC), IDOK);
+    EnableWindow(Dialog(), FALSE);
+    Received().clear();
+    UserClickCloseBox(Dialog());
+    EXPECT_TRUE(MessagesOf(WM_SYSCOMMAND).empty()) << "disabled";
+
+    EnableWindow(Dialog(), TRUE);
+    Received().clear();
+    UserClickCloseBox(Item(PickName));
+    const auto closes = MessagesOf(WM_SYSCOMMAND);
+    ASSERT_EQ(closes.size(), 1u);
+    EXPECT_EQ(closes[0].wParam & 0xFFF0, static_cast<WPARAM>(SC_CLOSE));
+    EXPECT_EQ(CommandCodesFor(IDCANCEL), std::vector<UINT>{BN_CLICKED});
+}
+
 TEST_F(PanelTest, EnterOnAFocusedPictureButtonGivesItsCommand) {
     UserSetFocus(Item(PanelPicture));
     Received().clear();

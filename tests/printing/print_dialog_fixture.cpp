@@ -5,6 +5,7 @@
 #include "platform/profile.h"
 #include "resources/module.h"
 #include "store/settings.h"
+#include "tests/support/dialog_buttons.h"
 
 void PrintDialogTest::SetUp() {
     WindowsFolderTest::SetUp();
@@ -46,7 +47,7 @@ int PrintDialogTest::Run(const char* templateName, DLGPROC procedure, const std:
 }
 
 void PrintDialogTest::Press(HWND dialog, int id) {
-    SendMessage(dialog, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED), 0);
+    PressDialogCommand(dialog, id);
 }
 
 std::string PrintDialogTest::Caption(HWND dialog) {

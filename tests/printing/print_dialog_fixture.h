@@ -27,6 +27,7 @@ protected:
     // Runs the dialog with `act` inside it; returns DialogBox's result. A
     // dialog that `act` leaves open ends with IDCANCEL and is counted.
     int Run(const char* templateName, DLGPROC procedure, const std::function<void(HWND)>& act);
+    // Gives the dialog the command `id` as a person does (PressDialogCommand).
     static void Press(HWND dialog, int id);
     static std::string Caption(HWND dialog);
 };

@@ -11,6 +11,7 @@
 #include "resources/resource_ids.h"
 #include "tests/reports/report_files_fixture.h"
 #include "tests/reports/report_fixture.h"
+#include "tests/support/dialog_buttons.h"
 
 #include <gtest/gtest.h>
 
@@ -32,11 +33,6 @@ std::string WholeTextOf(HWND dialog, int id) {
     return text;
 }
 
-void Click(HWND dialog, int id) {
-    SendMessage(dialog, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED),
-                reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
-}
-
 class DateDialogTest : public ReportFilesTest {
 protected:
     int RunDate(std::function<void(HWND)> action) {
@@ -51,7 +47,7 @@ TEST_F(DateDialogTest, OpensOnEverythingUpToToday) {
     RunDate([&](HWND dialog) {
         from = FieldOf(dialog, IDC_REPORTFROM);
         to = FieldOf(dialog, IDC_REPORTTO);
-        Click(dialog, IDC_REPORTCANCEL);
+        ClickDialogButton(dialog, IDC_REPORTCANCEL);
     });
     EXPECT_EQ(from, "00/00/00");
     EXPECT_EQ(to, "03/15/95");
@@ -74,7 +70,7 @@ TEST_F(DateDialogTest, PresetsFillBothFieldsFromToday) {
             EXPECT_EQ(FieldOf(dialog, IDC_REPORTFROM), preset.from) << preset.id;
             EXPECT_EQ(FieldOf(dialog, IDC_REPORTTO), preset.to) << preset.id;
         }
-        Click(dialog, IDC_REPORTCANCEL);
+        ClickDialogButton(dialog, IDC_REPORTCANCEL);
     });
 }
 
@@ -87,7 +83,7 @@ TEST_F(DateDialogTest, PresetsTakeTodayAtEachPress) {
         UserClick(GetDlgItem(dialog, IDC_LASTMONTH));
         from = FieldOf(dialog, IDC_REPORTFROM);
         to = FieldOf(dialog, IDC_REPORTTO);
-        Click(dialog, IDC_REPORTCANCEL);
+        ClickDialogButton(dialog, IDC_REPORTCANCEL);
     });
     EXPECT_EQ(from, "12/01/99");
     EXPECT_EQ(to, "12/31/99");
@@ -129,12 +125,12 @@ TEST_F(DateDialogTest, AFieldTakesNoNinthCharacter) {
         SetDlgItemText(dialog, IDC_REPORTFROM, "");
         UserTypeText(from, "03/15/1995");
         typed = FieldOf(dialog, IDC_REPORTFROM);
-        Click(dialog, IDC_REPORTCANCEL);
+        ClickDialogButton(dialog, IDC_REPORTCANCEL);
     });
     EXPECT_EQ(typed, "03/15/19");
 }
 
-// The system menu's Close gives IDCANCEL.
+// Esc, wherever the focus is, and the close box give IDCANCEL.
 TEST_F(DateDialogTest, CancelEscAndCloseLeaveNoReport) {
     const std::function<void(HWND)> ways[] = {
         [](HWND dialog) { UserClick(GetDlgItem(dialog, IDC_REPORTCANCEL)); },
@@ -143,8 +139,11 @@ TEST_F(DateDialogTest, CancelEscAndCloseLeaveNoReport) {
             UserPressKey(dialog, VK_ESCAPE);
             PumpMessages();
         },
-        [](HWND dialog) { SendMessage(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0); },
-        [](HWND dialog) { SendMessage(dialog, WM_SYSCOMMAND, SC_CLOSE, 0); },
+        [](HWND dialog) {
+            UserSetFocus(GetDlgItem(dialog, IDC_REPORTHELP));
+            UserPressKey(dialog, VK_ESCAPE);
+        },
+        [](HWND dialog) { UserClickCloseBox(dialog); },
     };
     for (const auto& way : ways) {
         App.ReportKind = 2;
@@ -159,7 +158,7 @@ TEST_F(DateDialogTest, HelpOpensTheReportsTopicAndTheDialogStays) {
     RunDate([&](HWND dialog) {
         UserClick(GetDlgItem(dialog, IDC_REPORTHELP));
         stillOpen = IsWindowVisible(dialog) != FALSE;
-        Click(dialog, IDC_REPORTCANCEL);
+        ClickDialogButton(dialog, IDC_REPORTCANCEL);
     });
     EXPECT_TRUE(stillOpen);
     ASSERT_FALSE(RecordedHelpCalls().empty());
@@ -202,7 +201,7 @@ TEST_F(ReportDialogTest, ShowsTheChosenReportReadOnly) {
             lines = static_cast<int>(SendDlgItemMessage(dialog, IDC_LISTING, EM_GETLINECOUNT, 0, 0));
             UserTypeText(GetDlgItem(dialog, IDC_LISTING), "typed");
             afterTyping = WholeTextOf(dialog, IDC_LISTING);
-            Click(dialog, IDC_REPORTCANCEL);
+            ClickDialogButton(dialog, IDC_REPORTCANCEL);
         });
         EXPECT_EQ(result, 1);
         const std::string expected = Expected(kind == 1 ? ReportChoice::Orders : ReportChoice::Payment);
@@ -219,12 +218,12 @@ TEST_F(ReportDialogTest, TheListingFontIsMadeOnceFromTheDialogsFont) {
     HFONT dialogFont = nullptr;
     RunReport([&](HWND dialog) {
         dialogFont = reinterpret_cast<HFONT>(SendMessage(dialog, WM_GETFONT, 0, 0));
-        Click(dialog, IDC_REPORTCANCEL);
+        ClickDialogButton(dialog, IDC_REPORTCANCEL);
     });
     const HFONT first = App.ListingFont;
     ASSERT_NE(first, nullptr);
     EXPECT_NE(first, dialogFont);
-    RunReport([](HWND dialog) { Click(dialog, IDC_REPORTCANCEL); });
+    RunReport([](HWND dialog) { ClickDialogButton(dialog, IDC_REPORTCANCEL); });
     EXPECT_EQ(App.ListingFont, first);
     LOGFONT listing{};
     ASSERT_GT(GetObject(App.ListingFont, sizeof listing, &listing), 0);
@@ -246,7 +245,7 @@ TEST_F(ReportDialogTest, EscAndCloseEndTheListing) {
                   PumpMessages();
               }),
               1);
-    EXPECT_EQ(RunReport([](HWND dialog) { SendMessage(dialog, WM_SYSCOMMAND, SC_CLOSE, 0); }), 1);
+    EXPECT_EQ(RunReport([](HWND dialog) { UserClickCloseBox(dialog); }), 1);
     EXPECT_EQ(UnansweredDialogs(), 0);
     EXPECT_TRUE(RecordedMessageBoxes().empty());
 }
@@ -280,13 +279,13 @@ TEST_F(ReportDialogTest, EachDialogGraysItsOwnSetOfControls) {
     SetNextDialogAction("DATE", [&](HWND dialog) {
         for (const int id : {0, IDC_REPORTFROM, IDC_REPORTTO, IDC_THISMONTH, IDC_ORDERREPORT, IDC_REPORTCANCEL})
             date.push_back(colour(dialog, id));
-        Click(dialog, IDC_REPORTCANCEL);
+        ClickDialogButton(dialog, IDC_REPORTCANCEL);
     });
     DialogBox(&VantrelModule, "DATE", App.MainWindow, DATEPROC);
     RunReport([&](HWND dialog) {
         for (const int id : {0, IDC_LISTING, IDC_PRINTLISTING, IDC_REPORTCANCEL})
             listing.push_back(colour(dialog, id));
-        Click(dialog, IDC_REPORTCANCEL);
+        ClickDialogButton(dialog, IDC_REPORTCANCEL);
     });
     DeleteImageDC(dc);
     EXPECT_EQ(date, (std::vector<LRESULT>{gray, 0, 0, gray, gray, gray}));

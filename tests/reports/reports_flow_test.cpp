@@ -5,6 +5,7 @@
 #include "platform/seams.h"
 #include "resources/resource_ids.h"
 #include "tests/app/main_window_fixture.h"
+#include "tests/support/dialog_buttons.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ protected:
             char text[4096] = "";
             GetDlgItemText(dialog, IDC_LISTING, text, sizeof text);
             listed = text;
-            SendMessage(dialog, WM_COMMAND, IDC_REPORTCANCEL, 0);
+            ClickDialogButton(dialog, IDC_REPORTCANCEL);
         });
         Command(IDC_REPORTS);
         return opened;
@@ -71,7 +72,7 @@ TEST_F(ReportsFlow, CancelEscAndCloseOpenNoListing) {
             UserPressKey(dialog, VK_ESCAPE);
             PumpMessages();
         },
-        [](HWND dialog) { SendMessage(dialog, WM_SYSCOMMAND, SC_CLOSE, 0); },
+        [](HWND dialog) { UserClickCloseBox(dialog); },
     };
     bool opened = false;
     SetNextDialogAction("REPORT", [&](HWND) { opened = true; });

@@ -8,6 +8,7 @@
 #include "resources/module.h"
 #include "resources/resource_ids.h"
 #include "setup/setup_dialog.h"
+#include "tests/support/dialog_buttons.h"
 #include "tests/support/windows_folder.h"
 
 #include <functional>
@@ -30,8 +31,7 @@ protected:
     void Run(const std::function<void(HWND)>& act, int press) {
         SetNextDialogAction("SETUP", [&](HWND dialog) {
             act(dialog);
-            SendMessage(dialog, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(press), BN_CLICKED),
-                        reinterpret_cast<LPARAM>(GetDlgItem(dialog, press)));
+            PressDialogCommand(dialog, press);
         });
         StartSetupDialog(App.MainWindow);
         EXPECT_EQ(UnansweredDialogs(), 0);
@@ -237,8 +237,7 @@ TEST_F(SetupDialog, OnlyTheBackgroundAndStaticTextsTurnGray) {
 TEST_F(SetupDialog, HelpOpensTheSetupTopicAndTheDialogStays) {
     Run(
         [](HWND dialog) {
-            SendMessage(dialog, WM_COMMAND, MAKEWPARAM(IDC_SETUPHELP, BN_CLICKED),
-                        reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDC_SETUPHELP)));
+            ClickDialogButton(dialog, IDC_SETUPHELP);
             EXPECT_TRUE(IsWindow(dialog));
             SetDlgItemText(dialog, IDC_SETUPTAXRATE, "3");
         },

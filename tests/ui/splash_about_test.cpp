@@ -6,6 +6,7 @@
 #include "resources/module.h"
 #include "resources/resource_ids.h"
 #include "resources/tables.h"
+#include "tests/support/dialog_buttons.h"
 #include "tests/support/windows_folder.h"
 #include "ui/splash.h"
 
@@ -85,14 +86,14 @@ TEST_F(SplashAndAbout, TheSplashLinesFitBesideTheNamePicture) {
 }
 
 TEST_F(SplashAndAbout, TheAboutBoxClosesWithOKOnly) {
-    int commandsTried = 0;
+    bool openAfterEsc = false;
     SetNextDialogAction("ABOUT", [&](HWND about) {
-        SendMessage(about, WM_COMMAND, IDCANCEL, 0); // Esc does nothing
-        ++commandsTried;
-        SendMessage(about, WM_COMMAND, IDC_ABOUTOK, 0);
+        UserPressKey(about, VK_ESCAPE);
+        openAfterEsc = IsWindow(about) && IsWindowVisible(about);
+        ClickDialogButton(about, IDC_ABOUTOK);
     });
     EXPECT_EQ(DialogBox(App.AppInstance, "ABOUT", nullptr, ABOUTPROC), 1);
-    EXPECT_EQ(commandsTried, 1);
+    EXPECT_TRUE(openAfterEsc);
     EXPECT_EQ(UnansweredDialogs(), 0);
 }
 
@@ -141,7 +142,7 @@ TEST_F(SplashAndAbout, EveryLineOfTheAboutBoxFitsItsStatic) {
         SelectObject(dc, old);
         DeleteObject(font);
         DeleteImageDC(dc);
-        SendMessage(about, WM_COMMAND, IDC_ABOUTOK, 0);
+        ClickDialogButton(about, IDC_ABOUTOK);
     });
     EXPECT_EQ(DialogBox(App.AppInstance, "ABOUT", nullptr, ABOUTPROC), 1);
     EXPECT_EQ(UnansweredDialogs(), 0);
