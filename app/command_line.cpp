@@ -34,6 +34,11 @@ const CommandEntry CommandTable[] = {
      "adds every row of the CSV file FILE as a new company or order,\n"
      "all or nothing; the data files are backed up first",
      RunImportCommand},
+    {"find", FindCommandSynopsis,
+     "prints each order that holds TEXT in any of its texts or its company's\n"
+     "name, case ignored: company, description, order #, PO #, order date and\n"
+     "status, tab-separated; exit status 1 when none does",
+     RunFindCommand},
 };
 
 constexpr int ExitUsage = 2;

@@ -3,6 +3,7 @@
 // commands, each command's usage, and the commands run without a display
 // whatever QT_QPA_PLATFORM and DISPLAY say.
 #include "app/command_line.h"
+#include "store/records.h"
 #include "tests/support/run_program.h"
 #include "tests/support/windows_folder.h"
 
@@ -66,6 +67,8 @@ TEST(CommandLine, HelpPrintsTheUsageOfTheWindowAndEveryCommandOnStandardOutput) 
     EXPECT_EQ(run.out, UsageText());
     EXPECT_EQ(run.out.rfind("usage: vantrel\n", 0), 0u) << run.out;
     EXPECT_NE(run.out.find("       vantrel report orders|payment FROM TO [--pdf FILE]\n"), std::string::npos);
+    EXPECT_NE(run.out.find("       vantrel find TEXT\n"), std::string::npos);
+    EXPECT_NE(run.out.find("\n  find        prints each order that holds TEXT"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("--version"), std::string::npos);
 }
 
@@ -136,6 +139,28 @@ TEST_F(CommandWithoutDisplay, APdfNeedsNoDisplayEither) {
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, "");
     EXPECT_TRUE(ReadWholeFile(pdf).starts_with("%PDF"));
+}
+
+TEST_F(CommandWithoutDisplay, FindPrintsTheMatchingOrdersAndSaysByItsExitCodeWhetherAnyMatched) {
+    CompanyRecord company{};
+    SetFieldText(company.CompanyName, "Caf\xE9 Supply");
+    company.CompanyID = 1;
+    OrderRecord order{};
+    order.CompanyID = 1;
+    SetFieldText(order.Description, "Beans");
+    SetFieldText(order.ShipNumber, "1Z999AA10123456784");
+    WriteWholeFile(PathOf("company.db"), std::string(reinterpret_cast<const char*>(&company), sizeof company));
+    WriteWholeFile(PathOf("order.db"), std::string(reinterpret_cast<const char*>(&order), sizeof order));
+    const ProgramRun found = Vantrel({"find", "1z999"});
+    EXPECT_EQ(found.exitCode, 0) << found.err;
+    EXPECT_EQ(found.out, "Caf\xC3\xA9 Supply\tBeans\t\t\t\t\n");
+    EXPECT_EQ(found.err, "");
+    const ProgramRun none = Vantrel({"find", "2z999"});
+    EXPECT_EQ(none.exitCode, 1);
+    EXPECT_EQ(none.out, "");
+    const ProgramRun usage = Vantrel({"find"});
+    EXPECT_EQ(usage.exitCode, 2);
+    EXPECT_EQ(usage.err, "usage: vantrel find TEXT\n");
 }
 
 TEST(CommandLine, TheWindowWithoutADisplaySaysSoInOneLineAndEndsWith1) {
