@@ -85,6 +85,27 @@ TEST(OrderSearch, AFieldFullToItsWidthIsReadToItsEndAndNoFurther) {
     EXPECT_TRUE(Matching(std::string(sizeof order.OrderNumber + 1, 'a').c_str(), {}, {order}).empty());
 }
 
+TEST(OrderSearch, FindsTheTextAtAnyPlaceOfALongFieldAndNothingPastItsEnd) {
+    // The text at every place of the notes, its first letter in either case;
+    // behind a zero byte, the leftovers of an earlier, longer note are no
+    // part of the field.
+    for (std::size_t at = 0; at < 20; ++at) {
+        for (const char* text : {"Tracking 1Z", "tracking 1z"}) {
+            OrderRecord order = Order(1, "x");
+            std::string notes = std::string(at, '.') + text;
+            std::memcpy(order.OrderNotes, notes.c_str(), notes.size() + 1);
+            EXPECT_EQ(Matching("TRACKING 1Z", {}, {order}), std::vector<std::int32_t>{0}) << at << " " << text;
+            notes = std::string(at, '.') + '\0' + text;
+            std::memcpy(order.OrderNotes, notes.c_str(), notes.size() + 1);
+            EXPECT_TRUE(Matching("tracking", {}, {order}).empty()) << at;
+        }
+    }
+    OrderRecord full = Order(1, "x");
+    std::memset(full.OrderNotes, '.', sizeof full.OrderNotes);
+    std::memcpy(full.OrderNotes + sizeof full.OrderNotes - 3, "end", 3);
+    EXPECT_EQ(Matching("END", {}, {full}), std::vector<std::int32_t>{0});
+}
+
 TEST(OrderSearch, FindsEveryOrderOfACompanyByItsNameInFileOrder) {
     const std::vector<CompanyRecord> companies = {Company("Roe Supply", 7), Company("Acme Tools", 3)};
     const std::vector<OrderRecord> orders = {Order(3, "Hammer"), Order(7, "Nails"), Order(3, "Saw"),
