@@ -1,19 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/ansi_text.h"
 
+#include "platform/windows1252.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 
 namespace {
-
-// Code points of the bytes 0x80 to 0x9F.
-constexpr char32_t HighControls[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
 
 // The UTF-8 of one byte: its bytes, padded to four, and how many there are.
 struct Utf8Of {
@@ -39,8 +34,8 @@ constexpr Utf8Of Encode(char32_t c) {
 
 constexpr std::array<Utf8Of, 256> MakeTable() {
     std::array<Utf8Of, 256> table{};
-    for (char32_t b = 0; b < 256; ++b)
-        table[b] = Encode(b >= 0x80 && b < 0xA0 ? HighControls[b - 0x80] : b);
+    for (int b = 0; b < 256; ++b)
+        table[static_cast<std::size_t>(b)] = Encode(Windows1252Character(static_cast<unsigned char>(b)));
     return table;
 }
 
@@ -83,13 +78,10 @@ std::optional<char32_t> NextCodePoint(std::string_view text, std::size_t& at) {
 }
 
 std::optional<char> AnsiByteOf(char32_t c) {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-        return static_cast<char>(c);
-    for (std::size_t i = 0; i < 32; ++i) {
-        if (HighControls[i] == c)
-            return static_cast<char>(0x80 + i);
-    }
-    return std::nullopt;
+    const int byte = Windows1252Byte(c);
+    if (byte < 0)
+        return std::nullopt;
+    return static_cast<char>(byte);
 }
 
 } // namespace
