@@ -12,13 +12,13 @@ constexpr DWORD Frame = WS_CHILD | WS_VISIBLE | SS_BLACKFRAME;
 // and the text are set when the dialog opens; as in the report selection, a
 // button chooses and goes on.
 const ControlTemplate Controls[] = {
-    {IDC_TRANSFERTEXT, ControlClass::Static, "", Label, 6, 5, 138, 26},
-    {IDC_STATIC, ControlClass::Static, "Records", Label, 6, 35, 40, 8},
-    {IDC_STATIC, ControlClass::Static, "", Frame, 6, 44, 138, 24},
-    {IDC_TRANSFERCOMPANIES, ControlClass::Button, "&Companies", Button, 13, 49, 58, 14},
-    {IDC_TRANSFERORDERS, ControlClass::Button, "&Orders", Button, 79, 49, 58, 14},
-    {IDC_TRANSFERHELP, ControlClass::Button, "&Help", Button, 13, 74, 58, 14},
-    {IDC_TRANSFERCANCEL, ControlClass::Button, "Cancel", Button, 79, 74, 58, 14},
+    {IDC_TRANSFERTEXT, ControlClass::Static, "", Label, 6, 5, 138, 34},
+    {IDC_STATIC, ControlClass::Static, "Records", Label, 6, 43, 40, 8},
+    {IDC_STATIC, ControlClass::Static, "", Frame, 6, 52, 138, 24},
+    {IDC_TRANSFERCOMPANIES, ControlClass::Button, "&Companies", Button, 13, 57, 58, 14},
+    {IDC_TRANSFERORDERS, ControlClass::Button, "&Orders", Button, 79, 57, 58, 14},
+    {IDC_TRANSFERHELP, ControlClass::Button, "&Help", Button, 13, 82, 58, 14},
+    {IDC_TRANSFERCANCEL, ControlClass::Button, "Cancel", Button, 79, 82, 58, 14},
 };
 
 } // namespace
@@ -28,7 +28,7 @@ const DialogTemplate TransferTemplate = {"TRANSFER",
                                          30,
                                          30,
                                          150,
-                                         93,
+                                         101,
                                          "Export",
                                          "",
                                          "MS Sans Serif",
