@@ -22,9 +22,9 @@ const CommandEntry CommandTable[] = {
      "(M/D/YY or M/D/YYYY) to standard output, or into the PDF file FILE",
      RunReportCommand},
     {"find", FindCommandSynopsis,
-     "prints each order that holds TEXT in any of its texts or its company's\n"
-     "name, case ignored: company, description, order #, PO #, order date and\n"
-     "status, tab-separated; exit status 1 when none does",
+     "prints each order that holds TEXT in any of its texts or its\n"
+     "company's name, case ignored: company, description, order #, PO #,\n"
+     "order date and status, tab-separated; exit status 1 when none does",
      RunFindCommand},
     {"export", ExportCommandSynopsis,
      "writes the companies or the orders as CSV (UTF-8, a first row of\n"
@@ -34,11 +34,6 @@ const CommandEntry CommandTable[] = {
      "adds every row of the CSV file FILE as a new company or order,\n"
      "all or nothing; the data files are backed up first",
      RunImportCommand},
-    {"find", FindCommandSynopsis,
-     "prints each order that holds TEXT in any of its texts or its company's\n"
-     "name, case ignored: company, description, order #, PO #, order date and\n"
-     "status, tab-separated; exit status 1 when none does",
-     RunFindCommand},
 };
 
 constexpr int ExitUsage = 2;

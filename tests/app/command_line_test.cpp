@@ -68,6 +68,7 @@ TEST(CommandLine, HelpPrintsTheUsageOfTheWindowAndEveryCommandOnStandardOutput) 
     EXPECT_EQ(run.out.rfind("usage: vantrel\n", 0), 0u) << run.out;
     EXPECT_NE(run.out.find("       vantrel report orders|payment FROM TO [--pdf FILE]\n"), std::string::npos);
     EXPECT_NE(run.out.find("       vantrel find TEXT\n"), std::string::npos);
+    EXPECT_EQ(run.out.find("vantrel find TEXT"), run.out.rfind("vantrel find TEXT")) << "listed once";
     EXPECT_NE(run.out.find("\n  find        prints each order that holds TEXT"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("--version"), std::string::npos);
 }
