@@ -55,10 +55,17 @@ public:
     }
     void showPopup() override {
         NotifyParent(OwnWindow(this), CBN_DROPDOWN);
+        listShown_ = true;
         QComboBox::showPopup();
     }
     void hidePopup() override {
         QComboBox::hidePopup();
+        // Qt also hides a list that is not shown, as when the box is
+        // disabled; only a list that was dropped down closes up.
+        if (!listShown_) {
+            return;
+        }
+        listShown_ = false;
         // A choice from the list closes it and is reported at once after;
         // a list closed without one leaves nothing to report.
         closedByChoice_ = true;
@@ -86,6 +93,7 @@ public:
 private:
     bool closedByChoice_ = false;
     bool arrowKey_ = false;
+    bool listShown_ = false;
 };
 
 ComboBoxControl* ComboOf(HWND control) {

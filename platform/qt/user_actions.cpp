@@ -148,6 +148,8 @@ void UserSelectListItem(HWND control, int index) {
         if (index < 0 || index >= combo->count()) {
             return;
         }
+        // As a person does it: the list dropped down, the entry chosen, the list closed.
+        combo->showPopup();
         combo->setCurrentIndex(index);
         combo->hidePopup();
         emit combo->activated(index);

@@ -27,6 +27,7 @@ protected:
                                            MakeOrder(1, "Saw"), MakeOrder(1, "Drill", "Arrived")};
         SetFieldText(orders[0].PONumber, "30424");
         SetFieldText(orders[2].OrderNotes, "goes with po 30424");
+        SetFieldText(orders[3].ArrivedOn, "01/20/26");
         WriteOrders(orders);
         Start();
         // One message through the loop, which gives the keys to TranslateAccelerator.
@@ -118,6 +119,22 @@ TEST_F(FindOrderTest, EnterFindsThenShowsAndADoubleClickShowsTheLine) {
         UserDoubleClick(GetDlgItem(dialog, IDC_FOUNDORDERS), POINT{4, 4});
     });
     ExpectShown("Roe Supply", "Nails");
+}
+
+// Showing an order once gave an arrived one today's date: the order fields,
+// disabled while its company was shown, had reported their status list
+// closed, and the check that follows a choice of status ran on the order.
+TEST_F(FindOrderTest, AnArrivedOrderIsShownAsStoredAndShowingItChangesNothing) {
+    const std::string before = OrderFile();
+    WithFindOrder([](HWND dialog) {
+        Search(dialog, "drill");
+        UserClick(GetDlgItem(dialog, IDC_SHOWORDER));
+    });
+    PumpMessages();
+    ExpectShown("Acme Tools", "Drill", "[Drill]");
+    EXPECT_EQ(Text(IDC_ARRIVEDON), "01/20/26");
+    PickCompany("Roe Supply");
+    EXPECT_EQ(OrderFile(), before) << "nothing to save";
 }
 
 TEST_F(FindOrderTest, ThePreviousRecordsAreSavedFirstAsAPickSavesThem) {

@@ -77,6 +77,14 @@ TEST_F(ComboBoxTest, ChoosingFromTheListNotifiesCloseUpSelChangeAndSelEndOk) {
     EXPECT_EQ(Send(CB_GETCURSEL, 0, 0), 3);
 }
 
+TEST_F(ComboBoxTest, AListThatWasNotDroppedDownDoesNotCloseUp) {
+    EnableWindow(Item(PickCombo), FALSE);
+    ShowWindow(Item(PickCombo), SW_HIDE);
+    PumpMessages();
+    const std::vector<UINT> codes = CommandCodesFor(PickCombo);
+    EXPECT_EQ(std::find(codes.begin(), codes.end(), CBN_CLOSEUP), codes.end());
+}
+
 TEST_F(ComboBoxTest, TypingTheTextOfAChoiceIsNoChoiceFromTheList) {
     UserTypeText(Item(PickCombo), "Arrived");
     UserSetFocus(Item(PickName));
