@@ -67,6 +67,12 @@ protected:
             SendMessage(Main(), WM_SYSCOMMAND, IDM_ABOUT, 0);
         else if (templateName == "REPORT")
             DialogBox(App.AppInstance, "REPORT", Main(), REPORTPROC);
+        else if (templateName == "DATE")
+            Command(IDC_REPORTS);
+        else if (templateName == "DIAL")
+            Command(IDC_DIALORDER);
+        else if (templateName == "FINDORDER")
+            EXPECT_TRUE(UserChooseSystemMenuItem(Main(), "Find &Order..."));
         EXPECT_TRUE(looked) << templateName;
     }
 };
@@ -85,10 +91,13 @@ const DefaultCase DefaultCases[] = {
     {"FINDCUSTOMER", IDC_FINDNEXT, IDC_FINDFIRST, IDC_FINDTEXT}, // after a hit
     {"REPORT", IDC_PRINTLISTING, IDC_REPORTCANCEL, IDC_LISTING},
     {"ABOUT", IDC_ABOUTOK, 0, 0},
+    {"FINDORDER", IDC_FINDORDERS, IDC_FINDORDERCANCEL, IDC_ORDERSEARCHTEXT},
+    {"DIAL", IDC_DIALCANCEL, IDC_DIALFIRSTFORM, 0},
 };
 
 TEST_F(DialogLook, OneButtonAtATimeHasTheHeavyDefaultFrame) {
     App.ReportKind = 1;
+    SetText(IDC_ORDERPHONE, "(312) 555-0147");
     for (const DefaultCase& c : DefaultCases) {
         SCOPED_TRACE(c.dialog);
         if (std::strcmp(c.dialog, "FINDCUSTOMER") == 0) {
@@ -134,7 +143,11 @@ TEST_F(DialogLook, ButtonFacesAndTheControlsColouredGrayAreLightGray) {
         {"FINDCUSTOMER", {IDC_FINDFIRST, IDC_FINDCANCEL, 0}, {0, 0, 0}},
         {"REPORT", {IDC_PRINTLISTING, IDC_REPORTCANCEL, 0}, {0, 0, 0}},
         {"ABOUT", {IDC_ABOUTOK, 0, 0}, {0, 0, 0}},
+        {"DATE", {IDC_LASTMONTH, IDC_ORDERREPORT, IDC_REPORTCANCEL}, {0, 0, 0}},
+        {"DIAL", {IDC_DIALFIRSTFORM, IDC_DIALCANCEL, 0}, {0, 0, 0}},
+        {"FINDORDER", {IDC_FINDORDERS, IDC_FINDORDERCANCEL, IDC_FINDORDERHELP}, {0, 0, 0}},
     };
+    SetText(IDC_ORDERPHONE, "(312) 555-0147");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.dialog);
         App.LastFoundPosition = -1;
