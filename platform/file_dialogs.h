@@ -16,7 +16,7 @@
 //   returns TRUE. Cancel, a path that does not fit, or a command run without a
 //   window return FALSE and leave lpstrFile as it was.
 // - Under a test the seams of platform/seams.h give the answer, which is
-//   typed into a real dialog and accepted.
+//   typed into a real dialog and its Save or Open button clicked.
 #pragma once
 
 #include "platform/types.h"

@@ -11,15 +11,18 @@
 #include "platform/seams.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTimer>
 
+#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -123,8 +126,28 @@ std::optional<QString> AskPerson(const OPENFILENAME& request, bool save) {
     return dialog.selectedFiles().constFirst();
 }
 
-// The test's answer is typed into the dialog, which is then accepted as OK
-// would accept it (an empty answer presses Cancel). The dialog's own questions
+// Save (or Open) or Cancel clicked on the dialog once it is up, as a person
+// clicks them. A dialog still up after that (its button was disabled, or the
+// name was a folder, which the dialog opens) is cancelled and noted.
+void PressAnswer(QFileDialog& dialog, bool cancel) {
+    QPushButton* button = nullptr;
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))) {
+        const bool save = dialog.acceptMode() == QFileDialog::AcceptSave;
+        button = buttons->button(cancel ? QDialogButtonBox::Cancel
+                                 : save ? QDialogButtonBox::Save
+                                        : QDialogButtonBox::Open);
+    }
+    if (button != nullptr && button->isEnabled())
+        button->click();
+    if (dialog.isVisible()) {
+        std::fprintf(stderr, "file dialog \"%s\": the answer could not be given; cancelled\n",
+                     dialog.windowTitle().toUtf8().constData());
+        dialog.reject();
+    }
+}
+
+// The test's answer is typed into the dialog, whose Save or Open button is
+// then clicked (an empty answer clicks Cancel). The dialog's own questions
 // (a file that is missing or there already) are left out: the answer stands
 // for what the person finally chose.
 std::optional<QString> AnswerAsPerson(const OPENFILENAME& request, bool save, const std::string& answer) {
@@ -145,13 +168,7 @@ std::optional<QString> AnswerAsPerson(const OPENFILENAME& request, bool save, co
         else
             dialog.selectFile(typed);
     }
-    // OK or Cancel as a person presses them, once the dialog is up.
-    QTimer::singleShot(0, &dialog, [&dialog, cancel = answer.empty()] {
-        if (cancel)
-            dialog.reject();
-        else
-            QMetaObject::invokeMethod(&dialog, "accept");
-    });
+    QTimer::singleShot(0, &dialog, [&dialog, cancel = answer.empty()] { PressAnswer(dialog, cancel); });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();

@@ -1,32 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Where the PDF printer writes a job that names no file: the user chooses in a
-// save dialog; under a test the seam answers.
-#include "platform/qt/file_answers.h"
+// Where the PDF printer writes a job that names no file: the user chooses in
+// the save dialog GetSaveFileName shows, which a test answers through its
+// seam like any other.
+#include "platform/file_dialogs.h"
 #include "platform/qt/printer_drivers.h"
-#include "platform/qt/test_mode.h"
-#include "platform/seams.h"
+#include "platform/qt/window_object.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileDialog>
-#include <QStandardPaths>
 
-#include <optional>
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr DWORD LongestPath = 4096;
+
+} // namespace
 
 std::string AskPdfFileName(const std::string& suggested) {
-    if (std::optional<std::string> answer = TakeSaveFileAnswer()) {
-        return *answer;
+    if (QApplication::instance() == nullptr) {
+        return std::string(); // nobody to ask: the same as Cancel
     }
-    if (InTestMode() || QApplication::instance() == nullptr) {
-        // Nobody to ask: the same as Cancel.
-        return std::string();
-    }
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty()) {
-        folder = QDir::homePath();
-    }
-    const QString chosen = QFileDialog::getSaveFileName(
-        QApplication::activeWindow(), QStringLiteral("Save PDF File As"),
-        QDir(folder).filePath(QString::fromLatin1(suggested.c_str())), QStringLiteral("PDF files (*.pdf)"));
-    return chosen.toLocal8Bit().toStdString();
+    std::vector<char> path(std::max<std::size_t>(LongestPath, suggested.size() + 1), '\0');
+    std::copy(suggested.begin(), suggested.end(), path.begin());
+    OPENFILENAME request{OwnWindow(QApplication::activeWindow()), "PDF files (*.pdf)\0*.pdf\0", path.data(),
+                         static_cast<DWORD>(path.size()),         "Save PDF File As",           nullptr};
+    return GetSaveFileName(&request) ? std::string(path.data()) : std::string();
 }

@@ -54,6 +54,15 @@ TEST_F(FileDialogs, CancelAndNoAnswerLeaveTheBufferAsItWas) {
     EXPECT_EQ(Ask(false, "x").result, FALSE);
 }
 
+// Save on a folder's name opens the folder, as it does for a person; the
+// dialog is then still up, and the seam cancels it rather than wait.
+TEST_F(FileDialogs, AnAnswerThatNamesAFolderOpensItAndIsCancelled) {
+    SetNextSaveFileName(Folder().c_str());
+    const Asked asked = Ask(true, "companies.csv");
+    EXPECT_EQ(asked.result, FALSE);
+    EXPECT_EQ(asked.path, "companies.csv");
+}
+
 TEST_F(FileDialogs, APathLongerThanTheBufferIsNoAnswer) {
     SetNextOpenFileName(PathOf("vendors.csv").c_str());
     const Asked asked = Ask(false, "short", 8);
