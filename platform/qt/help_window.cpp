@@ -8,6 +8,7 @@
 #include "platform/seams.h"
 #include "platform/shell.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPointer>
@@ -15,6 +16,7 @@
 #include <QStringList>
 #include <QTextBrowser>
 #include <QWidget>
+#include <QWindow>
 
 #include <strings.h>
 
@@ -122,6 +124,11 @@ BOOL WinHelp(HWND window, const char* helpFile, UINT command, const char* data) 
         open = new HelpWindow(runningModule);
     open->ShowKeyword(data);
     open->show();
+    // A dialog's Help button opens help while the dialog is modal, and a
+    // modal window blocks every window but its own transients: the help
+    // window becomes the dialog's, so it can be read and scrolled meanwhile.
+    if (QWindow* handle = open->windowHandle())
+        handle->setTransientParent(QGuiApplication::modalWindow());
     open->raise();
     open->activateWindow();
     return TRUE;
