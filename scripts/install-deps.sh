@@ -8,7 +8,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev libgl-dev
+    qt6-base-dev libgl-dev libpaper-dev
     fonts-liberation
 )
 if [[ "${1:-}" == --tests ]]; then

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The built-in PDF printer: letter paper at 300 dots an inch with margins of
-// a quarter inch, so the printable area is 2400 x 3150 dots in portrait.
+// The built-in PDF printer: the system's paper at 300 dots an inch with
+// margins of a quarter inch, so the printable area of letter paper is
+// 2400 x 3150 dots in portrait, of A4 2330 x 3358.
 #include "platform/qt/printer_drivers.h"
 #include "platform/qt/printer_settings.h"
+#include "platform/qt/system_paper.h"
 
 #include <QPrinter>
 
@@ -29,8 +31,11 @@ bool KnowsPdf(const std::string& device) {
     return strcasecmp(device.c_str(), PdfPrinterName) == 0;
 }
 
+// Read each time, so a paper chosen for the system meanwhile is taken.
 FullDevMode PdfDefaults(const std::string& device) {
-    return StandardSettings(PdfDriverName, device, PdfResolution);
+    FullDevMode settings = StandardSettings(PdfDriverName, device, PdfResolution);
+    SetPaperOf(settings.dm, SystemPaperSize());
+    return settings;
 }
 
 std::unique_ptr<QPrinter> MakePdfPrinter(const std::string&, const FullDevMode& settings) {

@@ -161,7 +161,8 @@ std::optional<QString> AnswerAsPerson(const OPENFILENAME& request, bool save, co
     if (!answer.empty()) {
         // Typed into the name field as a person types a whole path.
         const QString typed = QFile::decodeName(answer.c_str());
-        if (QFileInfo(typed).dir().exists())
+        // A bare name lands in the folder the dialog opened in, as a person's does.
+        if (QFileInfo(typed).isAbsolute() && QFileInfo(typed).dir().exists())
             dialog.setDirectory(QFileInfo(typed).dir());
         if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
             name->setText(typed);

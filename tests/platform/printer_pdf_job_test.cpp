@@ -4,9 +4,12 @@
 #include "platform/printer.h"
 #include "platform/seams.h"
 #include "tests/platform/printer_pdf_pages.h"
+#include "tests/support/system_paper.h"
 #include "tests/support/windows_folder.h"
 
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -45,6 +48,74 @@ TEST_F(PdfJobTest, PrintableAreaIsALetterSheetLessQuarterInchMarginsAt300Dpi) {
     EXPECT_EQ(GetDeviceCaps(dc, LOGPIXELSX), 300);
     EXPECT_EQ(GetDeviceCaps(dc, LOGPIXELSY), 300);
     DeleteDC(dc);
+}
+
+// The driver's own paper is the system's: libpaper's choice ($PAPERSIZE, else
+// the papersize file), else the locale's (C.UTF-8 here: A4), and the printable
+// area follows it; a record that names its paper keeps it.
+TEST_F(PdfJobTest, ThePaperIsTheSystemsDefault) {
+    struct Case {
+        const char* papersize; // the file's word; null: no file
+        const char* variable;  // $PAPERSIZE, or null
+        short paperNumber;
+        double width, height; // points
+    } cases[] = {
+        {"letter", nullptr, DMPAPER_LETTER, 612, 792},        {"a4", nullptr, DMPAPER_A4, 595.3, 841.9},
+        {"Legal", nullptr, DMPAPER_LEGAL, 612, 1008},         {"a5", nullptr, DMPAPER_USER, 419.5, 595.3},
+        {"letter", "a4", DMPAPER_A4, 595.3, 841.9},           {nullptr, nullptr, DMPAPER_A4, 595.3, 841.9},
+        {"no such paper", nullptr, DMPAPER_A4, 595.3, 841.9},
+    };
+    HMODULE driver = LoadLibrary("PDF.DRV");
+    ASSERT_NE(driver, nullptr);
+    auto extDeviceMode = reinterpret_cast<EXTDEVICEMODE>(GetProcAddress(driver, "ExtDeviceMode"));
+    for (const Case& c : cases) {
+        const std::string shown =
+            std::string(c.papersize ? c.papersize : "(no file)") + "/" + (c.variable ? c.variable : "(no variable)");
+        const SystemPaper paper(c.papersize);
+        if (c.variable != nullptr)
+            setenv("PAPERSIZE", c.variable, 1);
+        std::vector<char> block(static_cast<std::size_t>(
+            extDeviceMode(nullptr, driver, nullptr, PdfPrinterName, PdfPortName, nullptr, nullptr, 0)));
+        auto* settings = reinterpret_cast<DEVMODE*>(block.data());
+        ASSERT_EQ(extDeviceMode(nullptr, driver, settings, PdfPrinterName, PdfPortName, nullptr, nullptr, DM_COPY), 1);
+        EXPECT_EQ(settings->dmPaperSize, c.paperNumber) << shown;
+        EXPECT_NEAR(settings->dmPaperWidth, c.width * 254 / 72, 1) << shown;
+        EXPECT_NEAR(settings->dmPaperLength, c.height * 254 / 72, 1) << shown;
+
+        const std::string output = PathOf("paper.pdf");
+        HDC dc = PdfPrinter();
+        ASSERT_NE(dc, nullptr);
+        // Qt holds page sizes in whole points.
+        EXPECT_NEAR(GetDeviceCaps(dc, HORZRES), (c.width / 72 - 0.5) * 300, 3) << shown;
+        EXPECT_NEAR(GetDeviceCaps(dc, VERTRES), (c.height / 72 - 0.5) * 300, 3) << shown;
+        DOCINFO info{10, "Order Report", output.c_str()};
+        ASSERT_GT(StartDoc(dc, &info), 0);
+        StartPage(dc);
+        Write(dc, 0, 0, "Paper");
+        EndPage(dc);
+        EndDoc(dc);
+        DeleteDC(dc);
+        unsetenv("PAPERSIZE");
+        const std::vector<PdfPage> pages = ReadPdfPages(output);
+        ASSERT_EQ(pages.size(), 1u) << shown;
+        EXPECT_NEAR(pages[0].width, c.width, 0.5) << shown;
+        EXPECT_NEAR(pages[0].height, c.height, 0.5) << shown;
+    }
+    {
+        // An envelope's record names its own paper, whatever the system's.
+        const SystemPaper paper("a4");
+        std::vector<char> block(static_cast<std::size_t>(
+            extDeviceMode(nullptr, driver, nullptr, PdfPrinterName, PdfPortName, nullptr, nullptr, 0)));
+        auto* settings = reinterpret_cast<DEVMODE*>(block.data());
+        ASSERT_EQ(extDeviceMode(nullptr, driver, settings, PdfPrinterName, PdfPortName, nullptr, nullptr, DM_COPY), 1);
+        settings->dmFields = DM_PAPERSIZE;
+        settings->dmPaperSize = DMPAPER_ENV_10;
+        HDC dc = PdfPrinter(settings);
+        ASSERT_NE(dc, nullptr);
+        EXPECT_NEAR(GetDeviceCaps(dc, HORZRES), (4.125 - 0.5) * 300, 1);
+        DeleteDC(dc);
+    }
+    FreeLibrary(driver);
 }
 
 TEST_F(PdfJobTest, TwoPagesWithTextWhereTheProgramPutIt) {
@@ -187,6 +258,35 @@ TEST_F(PdfJobTest, WithoutAnOutputFileTheUserIsAskedWhere) {
     const auto pages = ReadPdfPages(chosen);
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_NE(FindWord(pages[0], "Asked"), nullptr);
+}
+
+// A bare name typed into the save dialog lands where the dialog opened: the
+// documents folder when there is one, else the home folder, never the folder
+// the program was started in.
+TEST_F(PdfJobTest, TheSaveDialogOpensInTheDocumentsFolderElseTheHomeFolder) {
+    const std::string home = std::getenv("HOME");
+    const std::string started = PathOf("started here");
+    std::filesystem::create_directory(started);
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(started);
+    for (const bool documents : {true, false}) {
+        if (documents)
+            std::filesystem::create_directory(home + "/Documents");
+        SetNextSaveFileName("bare.pdf");
+        HDC dc = PdfPrinter();
+        DOCINFO info{10, "Order Report", nullptr};
+        ASSERT_GT(StartDoc(dc, &info), 0);
+        StartPage(dc);
+        EndPage(dc);
+        EXPECT_GT(EndDoc(dc), 0);
+        DeleteDC(dc);
+        const std::string expected = documents ? home + "/Documents/bare.pdf" : home + "/bare.pdf";
+        EXPECT_EQ(ReadPdfPages(expected).size(), 1u) << expected;
+        EXPECT_FALSE(FileExists(started + "/bare.pdf"));
+        std::filesystem::remove_all(home + "/Documents");
+        std::filesystem::remove(home + "/bare.pdf");
+    }
+    std::filesystem::current_path(before);
 }
 
 TEST_F(PdfJobTest, StartDocFailsWhenTheUserCancelsOrTheFileCannotBeWritten) {

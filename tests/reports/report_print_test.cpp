@@ -12,6 +12,7 @@
 #include "tests/reports/pdf_words.h"
 #include "tests/reports/report_files_fixture.h"
 #include "tests/reports/report_fixture.h"
+#include "tests/support/system_paper.h"
 
 #include <gtest/gtest.h>
 
@@ -152,26 +153,37 @@ TEST_F(ReportPrintTest, TheCommandPrintsTheSamePages) {
     }
 }
 
-// Every character of a line stands one character width (22 dots on this
-// page) right of the one before it, over the whole width of 94 characters.
+// Every character of a line stands one character width right of the one
+// before it, over the whole width of 94 characters: 22 dots on letter paper,
+// 21 on A4 (the system's paper, which the PDF printer takes).
 TEST_F(ReportPrintTest, EachCharacterStandsAtItsColumnOfTheWidthThePageGives) {
-    const std::string pdf = PathOf("columns.pdf");
     const std::string line = "A" + std::string(9, ' ') + "B" + std::string(39, ' ') + "C" + std::string(42, ' ') + "D";
     ASSERT_EQ(line.size(), 94u);
-    HDC printer = CreateDC(PdfDriverName, PdfPrinterName, PdfPortName, nullptr);
-    ASSERT_NE(printer, nullptr);
-    EXPECT_TRUE(PrintListingOn(printer, "Order Report", pdf.c_str(),
-                               ListingLinesOfText("Title\r\nMarker\r\n----\r\n" + line + "\r\n")));
-    DeleteDC(printer);
-    const std::vector<PdfPage> pages = ReadPdfPages(pdf);
-    ASSERT_EQ(pages.size(), 1u);
-    ASSERT_EQ(pages[0].lines.size(), 3u);
-    const std::vector<PdfWord>& words = pages[0].lines[2].words;
-    ASSERT_EQ(words.size(), 4u);
-    const int columns[] = {0, 10, 50, 94 - 1};
-    for (std::size_t i = 1; i < words.size(); ++i) {
-        SCOPED_TRACE(words[i].text);
-        EXPECT_NEAR(words[i].xMin - words[0].xMin, columns[i] * 22 * PointsPerDot, 0.1);
+    struct Case {
+        const char* paper;
+        int characterWidth; // dots
+        double pageWidth;   // points
+    } cases[] = {{"letter", 22, 612}, {"a4", 21, 595.3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.paper);
+        const SystemPaper paper(c.paper);
+        const std::string pdf = PathOf(std::string("columns-") + c.paper + ".pdf");
+        HDC printer = CreateDC(PdfDriverName, PdfPrinterName, PdfPortName, nullptr);
+        ASSERT_NE(printer, nullptr);
+        EXPECT_TRUE(PrintListingOn(printer, "Order Report", pdf.c_str(),
+                                   ListingLinesOfText("Title\r\nMarker\r\n----\r\n" + line + "\r\n")));
+        DeleteDC(printer);
+        const std::vector<PdfPage> pages = ReadPdfPages(pdf);
+        ASSERT_EQ(pages.size(), 1u);
+        EXPECT_NEAR(pages[0].width, c.pageWidth, 0.5);
+        ASSERT_EQ(pages[0].lines.size(), 3u);
+        const std::vector<PdfWord>& words = pages[0].lines[2].words;
+        ASSERT_EQ(words.size(), 4u);
+        const int columns[] = {0, 10, 50, 94 - 1};
+        for (std::size_t i = 1; i < words.size(); ++i) {
+            SCOPED_TRACE(words[i].text);
+            EXPECT_NEAR(words[i].xMin - words[0].xMin, columns[i] * c.characterWidth * PointsPerDot, 0.1);
+        }
     }
 }
 

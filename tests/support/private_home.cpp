@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/private_home.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -95,6 +96,15 @@ PrivateHome::PrivateHome() {
     setenv("XDG_DATA_DIRS", "/usr/local/share:/usr/share", 1);
     setenv("XDG_CONFIG_DIRS", "/etc/xdg", 1);
     setenv("LANG", "C.UTF-8", 1);
+    // The system's paper of the private home, whatever the machine's
+    // /etc/papersize says: the PDF printer's pages are letter in every test
+    // that does not choose.
+    const std::string paper = root + "/papersize";
+    if (std::FILE* file = std::fopen(paper.c_str(), "w")) {
+        std::fputs("letter\n", file);
+        std::fclose(file);
+    }
+    setenv("PAPERCONF", paper.c_str(), 1);
     root_ = root;
     RootOfThisProcess() = root;
 }

@@ -20,7 +20,8 @@ done
 export HOME="$root/home" XDG_CONFIG_HOME="$root/home/.config" XDG_DATA_HOME="$root/home/.local/share" \
     XDG_STATE_HOME="$root/home/.local/state" XDG_CACHE_HOME="$root/home/.cache" XDG_RUNTIME_DIR="$root/runtime" \
     VANTREL_WINDIR="$root/windows" XDG_DATA_DIRS=/usr/local/share:/usr/share XDG_CONFIG_DIRS=/etc/xdg \
-    LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen
+    LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen PAPERCONF="$root/papersize"
+echo letter >"$root/papersize"
 "$@"
 status=$?
 exit $status

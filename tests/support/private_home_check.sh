@@ -17,4 +17,9 @@ for name in DISPLAY WAYLAND_DISPLAY EDITOR VISUAL PRINTER PAPERSIZE LC_PAPER LC_
         status=1
     fi
 done
+# The private home's own paper, never the user's.
+case ${PAPERCONF:-} in
+"" | "$VANTREL_TEST_USER_HOME"*) echo "PAPERCONF=${PAPERCONF:-} is not the private home's"; status=1 ;;
+esac
+[ "$(cat "${PAPERCONF:-/nonexistent}" 2>/dev/null)" = letter ] || { echo "the private paper is not letter"; status=1; }
 exit $status

@@ -69,6 +69,7 @@ TEST(PrivateHome, NoneOfTheUsersSettingsRemain) {
     for (const char* variable : GoneVariables)
         EXPECT_EQ(Value(variable), "<unset>") << variable;
     EXPECT_EQ(Value("QT_QPA_PLATFORM"), "offscreen");
+    EXPECT_EQ(Value("PAPERCONF"), PrivateHomeRoot() + "/papersize");
 }
 
 TEST(PrivateHome, AProgramTheTestStartsSeesThePrivateHomeToo) {
