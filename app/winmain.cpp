@@ -114,8 +114,8 @@ struct SystemMenuItem {
 // The program's own items, after one separator below the system's; WNDPROC
 // dispatches their WM_SYSCOMMAND.
 constexpr SystemMenuItem SystemMenuItems[] = {
-    {IDM_FINDORDER, "Find &Order..."},         {IDM_EXPORT, "&Export..."}, {IDM_IMPORT, "&Import..."},
-    {IDM_RESTOREBACKUP, "&Restore Backup..."}, {IDM_ABOUT, "&About..."},
+    {IDM_EXPORT, "&Export..."},        {IDM_IMPORT, "&Import..."}, {IDM_RESTOREBACKUP, "&Restore Backup..."},
+    {IDM_FINDORDER, "Find &Order..."}, {IDM_ABOUT, "&About..."},
 };
 
 void AddSystemMenuItems(HWND window) {

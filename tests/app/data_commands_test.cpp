@@ -43,8 +43,8 @@ protected:
 
 TEST_F(DataCommands, TheSystemMenuOffersExportImportAndRestoreBackup) {
     StartWithTwoCompanies();
-    EXPECT_EQ(SystemMenuTexts(Main()), (std::vector<std::string>{"", "Find &Order...", "&Export...", "&Import...",
-                                                                 "&Restore Backup...", "&About..."}));
+    EXPECT_EQ(SystemMenuTexts(Main()), (std::vector<std::string>{"", "&Export...", "&Import...", "&Restore Backup...",
+                                                                 "Find &Order...", "&About..."}));
 }
 
 TEST_F(DataCommands, ExportWritesTheChosenFileAndSaysHowManyRecords) {
