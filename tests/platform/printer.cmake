@@ -14,9 +14,9 @@ vantrel_script_test(platform_private_cupsd_stop
                     COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/private_cupsd.sh stop ${private_cupsd})
 set_tests_properties(platform_private_cupsd_start PROPERTIES FIXTURES_SETUP private_cupsd)
 set_tests_properties(platform_private_cupsd_stop PROPERTIES FIXTURES_CLEANUP private_cupsd)
-add_executable(platform_cups_tests ${CMAKE_CURRENT_LIST_DIR}/printer_cups_job_test.cpp
-                                   ${CMAKE_CURRENT_LIST_DIR}/printer_pdf_pages.cpp)
+add_executable(platform_cups_tests ${CMAKE_CURRENT_LIST_DIR}/printer_cups_job_test.cpp)
 target_link_libraries(platform_cups_tests PRIVATE test_support)
+target_precompile_headers(platform_cups_tests REUSE_FROM test_support)
 gtest_discover_tests(platform_cups_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                      # one job at a time: a test compares the newest job before and after its own
                      PROPERTIES FIXTURES_REQUIRED private_cupsd RESOURCE_LOCK private_cupsd

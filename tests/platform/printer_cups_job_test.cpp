@@ -5,7 +5,7 @@
 #include "platform/gdi.h"
 #include "platform/printer.h"
 #include "platform/profile.h"
-#include "tests/platform/printer_pdf_pages.h"
+#include "tests/support/pdf_pages.h"
 #include "tests/support/windows_folder.h"
 
 #include <cstdio>

@@ -3,7 +3,7 @@
 #include "platform/gdi.h"
 #include "platform/printer.h"
 #include "platform/seams.h"
-#include "tests/platform/printer_pdf_pages.h"
+#include "tests/support/pdf_pages.h"
 #include "tests/support/system_paper.h"
 #include "tests/support/windows_folder.h"
 
@@ -159,7 +159,7 @@ TEST_F(PdfJobTest, TwoPagesWithTextWhereTheProgramPutIt) {
     EXPECT_NEAR(title->xMax - title->xMin, 5 * 22 * 72.0 / 300.0, 1.5);
     ASSERT_NE(FindWord(pages[1], "Second"), nullptr);
     EXPECT_EQ(FindWord(pages[1], "Title"), nullptr);
-    EXPECT_EQ(PdfCreator(output), "Vantrel");
+    EXPECT_EQ(ReadPdfInfo(output, "Creator"), "Vantrel");
 }
 
 TEST_F(PdfJobTest, LoEnglishPositionsAreHundredthsOfAnInchFromTheCorner) {
@@ -224,7 +224,7 @@ TEST_F(PdfJobTest, OrientationComesFromTheDeviceModeRecord) {
     EXPECT_NEAR(pages[0].width, 792, 0.5);
     EXPECT_NEAR(pages[0].height, 612, 0.5);
     ASSERT_NE(FindWord(pages[0], "Sideways"), nullptr);
-    EXPECT_EQ(PdfCreator(output), "Vantrel (manual envelope feed)");
+    EXPECT_EQ(ReadPdfInfo(output, "Creator"), "Vantrel (manual envelope feed)");
 
     // The driver's own settings stay portrait.
     HDC plain = PdfPrinter();

@@ -1,4 +1,3 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The serial ports, over a pseudo-terminal standing in for the modem's line.
-vantrel_test(platform_serial_tests SOURCES ${CMAKE_CURRENT_LIST_DIR}/serial_ports_test.cpp
-             ${CMAKE_CURRENT_LIST_DIR}/serial_line.cpp ${CMAKE_CURRENT_LIST_DIR}/files_folder.cpp)
+vantrel_test(platform_serial_tests SOURCES ${CMAKE_CURRENT_LIST_DIR}/serial_ports_test.cpp LIBS platform_test_support)

@@ -6,8 +6,8 @@
 #include "printing/envelope_printer.h"
 #include "resources/resource_ids.h"
 #include "store/settings.h"
-#include "tests/printing/pdf_text.h"
 #include "tests/printing/print_dialog_fixture.h"
+#include "tests/support/pdf_pages.h"
 
 #include <gtest/gtest.h>
 
@@ -227,7 +227,7 @@ TEST_F(EnvelopePdfTest, LandscapeEnvelopeCarriesTheAddressCentredAndTheReturnAdd
     const std::vector<PdfPage> pages = PrintOnPdf();
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_GT(pages[0].width, pages[0].height);
-    const std::vector<PdfLine> lines = pages[0].Lines();
+    const std::vector<PdfLine> lines = pages[0].lines;
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[0].text, "My Firm");
     EXPECT_EQ(lines[1].text, "Dayton, OH 45402");
@@ -239,7 +239,7 @@ TEST_F(EnvelopePdfTest, LandscapeEnvelopeCarriesTheAddressCentredAndTheReturnAdd
         EXPECT_NEAR(lines[i].xMin, lines[2].xMin, 0.5);
     EXPECT_EQ(Device(), PdfDevice);
     EXPECT_EQ(Stored("EnvelopeOrient"), "1");
-    EXPECT_EQ(ReadPdfTitle(PathOf("envelope.pdf")), "Vantrel Envelope") << "the document's name";
+    EXPECT_EQ(ReadPdfInfo(PathOf("envelope.pdf"), "Title"), "Vantrel Envelope") << "the document's name";
 }
 
 TEST_F(EnvelopePdfTest, StoredOrientationOfTwoChecksNeitherAndPrintsPortrait) {

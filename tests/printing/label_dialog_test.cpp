@@ -6,8 +6,8 @@
 #include "printing/label_dialog.h"
 #include "resources/resource_ids.h"
 #include "store/settings.h"
-#include "tests/printing/pdf_text.h"
 #include "tests/printing/print_dialog_fixture.h"
+#include "tests/support/pdf_pages.h"
 
 #include <gtest/gtest.h>
 
@@ -112,13 +112,13 @@ TEST_F(LabelPdfTest, RmaAddressLabelCountsItsEmptyFourthLine) {
     SetFieldText(App.CurrentCompany.record.RmaAddress1, "Rue de l'\xC9glise");
     const std::vector<PdfPage> pages = PrintOnPdf([](HWND dialog) { CheckDlgButton(dialog, IDC_USERMA, BST_CHECKED); });
     ASSERT_EQ(pages.size(), 1u);
-    const std::vector<PdfLine> lines = pages[0].Lines();
+    const std::vector<PdfLine> lines = pages[0].lines;
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].text, "Acme Tools");
     EXPECT_EQ(lines[1].text, "Rue de l'\xC3\x89glise"); // Windows-1252 in, UTF-8 out
     EXPECT_EQ(lines[2].text, "PO Box 9");
     EXPECT_EQ(Stored("UseRMA"), "1");
-    EXPECT_EQ(ReadPdfTitle(PathOf("label.pdf")), "Vantrel Label") << "the document's name";
+    EXPECT_EQ(ReadPdfInfo(PathOf("label.pdf"), "Title"), "Vantrel Label") << "the document's name";
 
     // The PDF printer's printable area starts a quarter inch in from the corner.
     const auto down = [](double points) { return (points - 18.0) / 0.72; };
@@ -176,7 +176,7 @@ TEST_F(LabelPdfTest, TheSqueezeQuestionAnsweredOnTheBoxPrintsOnOkOnly) {
             continue;
         }
         ASSERT_EQ(pages.size(), 1u);
-        const std::vector<PdfLine> lines = pages[0].Lines();
+        const std::vector<PdfLine> lines = pages[0].lines;
         ASSERT_EQ(lines.size(), 4u);
         EXPECT_EQ(lines[0].text, "Acme Tools");
         EXPECT_EQ(lines[3].text, "Springfield, IL 62701");

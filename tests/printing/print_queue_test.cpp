@@ -10,9 +10,9 @@
 #include "reports/print_listing.h"
 #include "resources/resource_ids.h"
 #include "store/settings.h"
-#include "tests/printing/pdf_text.h"
 #include "tests/printing/print_dialog_fixture.h"
 #include "tests/printing/private_cups.h"
+#include "tests/support/pdf_pages.h"
 
 #include <gtest/gtest.h>
 
@@ -121,7 +121,7 @@ TEST_F(PrintQueueTest, LabelLinesInOrderCentredOnTheLabel) {
     const std::vector<PdfPage> pages = Print("PRINTLABEL", LABELPROC, LabelQueue);
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_LT(pages[0].width, pages[0].height);
-    const std::vector<PdfLine> lines = pages[0].Lines();
+    const std::vector<PdfLine> lines = pages[0].lines;
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0].text, "Acme Tools");
     EXPECT_EQ(lines[1].text, "1 Main St");
@@ -154,7 +154,7 @@ TEST_F(PrintQueueTest, EnvelopeTurnedToLandscapeWithTheReturnAddressInTheCorner)
                                     "1 Main St", "Suite 5",   "Springfield, IL 62701"};
     for (std::size_t i = 0; i < lines.size(); ++i)
         EXPECT_EQ(lines[i].text, expected[i]);
-    EXPECT_TRUE(pages[0].Lines().size() > lines.size()) << "the text does not run up the sheet";
+    EXPECT_TRUE(pages[0].lines.size() > lines.size()) << "the text does not run up the sheet";
 
     // The return address 0.20 inch from the left, from 0.08 inch down.
     for (std::size_t i = 0; i < 3; ++i)
@@ -179,8 +179,8 @@ TEST_F(PrintQueueTest, EnvelopeTurnedToLandscapeWithTheReturnAddressInTheCorner)
 TEST_F(PrintQueueTest, AQueueWithALongNamePrintsLabelsAndReports) {
     const std::vector<PdfPage> label = Print("PRINTLABEL", LABELPROC, LongQueue.c_str());
     ASSERT_EQ(label.size(), 1u);
-    ASSERT_FALSE(label[0].Lines().empty());
-    EXPECT_EQ(label[0].Lines()[0].text, "Acme Tools");
+    ASSERT_FALSE(label[0].lines.empty());
+    EXPECT_EQ(label[0].lines[0].text, "Acme Tools");
 
     // A report prints on the default printer, here the long-named queue.
     std::remove(OutputOf(LongQueue.c_str()).c_str());
@@ -192,7 +192,7 @@ TEST_F(PrintQueueTest, AQueueWithALongNamePrintsLabelsAndReports) {
     DeleteDC(printer);
     const std::vector<PdfPage> report = PagesOf(LongQueue.c_str());
     ASSERT_EQ(report.size(), 1u);
-    const std::vector<PdfLine> lines = report[0].Lines();
+    const std::vector<PdfLine> lines = report[0].lines;
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].text, "Order Report");
     EXPECT_EQ(lines[2].text, "Acme Tools 12.50");

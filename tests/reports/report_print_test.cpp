@@ -9,9 +9,9 @@
 #include "reports/report_dialog.h"
 #include "resources/module.h"
 #include "resources/resource_ids.h"
-#include "tests/reports/pdf_words.h"
 #include "tests/reports/report_files_fixture.h"
 #include "tests/reports/report_fixture.h"
+#include "tests/support/pdf_pages.h"
 #include "tests/support/system_paper.h"
 
 #include <gtest/gtest.h>
@@ -109,7 +109,7 @@ TEST_F(ReportPrintTest, FiftyThreeLinesAPageUnderTheHeaderAtTheLinePositionsOfTh
     EXPECT_NEAR(pages[1].lines[2].yMin - pages[1].lines[0].yMin, 3 * lineHeight, 0.5);
     EXPECT_EQ(pages[2].lines.back().text, "Total: $ 120.00");
     EXPECT_EQ(pages[2].lines.size(), 2u + 17u + 2u);
-    EXPECT_EQ(ReadPdfTitle(PathOf("orders.pdf")), "Order Report");
+    EXPECT_EQ(ReadPdfInfo(PathOf("orders.pdf"), "Title"), "Order Report");
 }
 
 TEST_F(ReportPrintTest, AListingThatFillsItsPagesExactlyEndsWithoutAnEmptyPage) {
@@ -126,7 +126,7 @@ TEST_F(ReportPrintTest, ThePaymentReportNamesItsJob) {
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_EQ(pages[0].lines[0].text.rfind("Payment Report for 03/01/95 to 03/31/95", 0), 0u);
     EXPECT_EQ(pages[0].lines[2].text, "Orders paid by: Visa");
-    EXPECT_EQ(ReadPdfTitle(PathOf("payment.pdf")), "Payment Report");
+    EXPECT_EQ(ReadPdfInfo(PathOf("payment.pdf"), "Title"), "Payment Report");
 }
 
 TEST_F(ReportPrintTest, TheCommandPrintsTheSamePages) {

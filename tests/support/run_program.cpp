@@ -1,40 +1,63 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/run_program.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+extern char** environ;
+
 namespace {
 
-void ChangeEnvironment(const std::vector<EnvironmentChange>& environment) {
-    for (const EnvironmentChange& change : environment) {
-        if (change.value)
-            setenv(change.name.c_str(), change.value->c_str(), 1);
-        else
-            unsetenv(change.name.c_str());
+// The test's environment with the changes made.
+std::vector<std::string> EnvironmentWith(const std::vector<EnvironmentChange>& changes) {
+    std::vector<std::string> entries;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string text = *entry;
+        const std::string name = text.substr(0, text.find('='));
+        if (std::none_of(changes.begin(), changes.end(), [&](const EnvironmentChange& c) { return c.name == name; }))
+            entries.push_back(text);
     }
+    for (const EnvironmentChange& change : changes) {
+        if (change.value)
+            entries.push_back(change.name + "=" + *change.value);
+    }
+    return entries;
 }
 
-[[noreturn]] void BecomeProgram(const std::string& program, const std::vector<std::string>& arguments,
-                                const std::vector<EnvironmentChange>& environment, int out, int err) {
-    const int nothing = open("/dev/null", O_RDONLY);
-    dup2(nothing, 0);
-    dup2(out, 1);
-    dup2(err, 2);
-    ChangeEnvironment(environment);
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(program.c_str()));
-    for (const std::string& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    execv(program.c_str(), argv.data());
-    _exit(127);
+std::vector<char*> Pointers(std::vector<std::string>& texts) {
+    std::vector<char*> pointers;
+    for (std::string& text : texts)
+        pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+// Spawned rather than forked: the test may have threads (Qt's), and a forked
+// child of a threaded process must not allocate before it execs.
+pid_t Start(const std::string& program, const std::vector<std::string>& arguments,
+            const std::vector<EnvironmentChange>& environment, int out, int err) {
+    std::vector<std::string> words = {program};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<std::string> entries = EnvironmentWith(environment);
+    std::vector<char*> argv = Pointers(words);
+    std::vector<char*> envp = Pointers(entries);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, out, 1);
+    posix_spawn_file_actions_adddup2(&actions, err, 2);
+    pid_t child = -1;
+    const int failed = posix_spawnp(&child, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    return failed == 0 ? child : -1;
 }
 
 // Reads both pipes until both are closed or the time is up.
@@ -78,9 +101,7 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
         close(out[1]);
         return run;
     }
-    const pid_t child = fork();
-    if (child == 0)
-        BecomeProgram(program, arguments, environment, out[1], err[1]);
+    const pid_t child = Start(program, arguments, environment, out[1], err[1]);
     close(out[1]);
     close(err[1]);
     const bool ended = child > 0 && ReadUntilClosed(out[0], err[0], run,

@@ -20,6 +20,7 @@ struct EnvironmentChange {
     std::optional<std::string> value; // none: unset
 };
 
-// Ends the program (SIGKILL) after `seconds` and then gives exit code -1.
+// A name without a slash is looked for on PATH. Ends the program (SIGKILL)
+// after `seconds` and then gives exit code -1, as when it cannot be started.
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                       const std::vector<EnvironmentChange>& environment = {}, int seconds = 60);
