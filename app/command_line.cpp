@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/command_line.h"
 
+#include "app/demo.h"
 #include "app/winmain.h"
 #include "reports/report_command.h"
 #include "resources/module.h"
@@ -80,11 +81,14 @@ std::span<const CommandEntry> Commands() {
     return CommandTable;
 }
 
-StartChoice ChooseStart(int argc, const char* const* argv) {
+namespace {
+
+// What the arguments from argv[at] on ask for.
+StartChoice ChooseFrom(int argc, const char* const* argv, int at) {
     StartChoice choice;
-    if (argc < 2)
+    if (argc <= at)
         return choice;
-    const char* first = argv[1];
+    const char* first = argv[at];
     if (std::strcmp(first, "--help") == 0 || std::strcmp(first, "-h") == 0) {
         choice.kind = StartKind::Help;
     } else if (std::strcmp(first, "--version") == 0) {
@@ -93,14 +97,24 @@ StartChoice ChooseStart(int argc, const char* const* argv) {
         choice.kind = StartKind::UsageError;
         choice.problem = std::string("unknown option '") + first + "'";
     } else if (const CommandEntry* command = FindCommand(first)) {
-        const bool help = argc == 3 && (std::strcmp(argv[2], "--help") == 0 || std::strcmp(argv[2], "-h") == 0);
+        const bool help =
+            argc == at + 2 && (std::strcmp(argv[at + 1], "--help") == 0 || std::strcmp(argv[at + 1], "-h") == 0);
         choice.kind = help ? StartKind::CommandHelp : StartKind::Command;
         choice.command = command;
-        choice.commandAt = 1;
+        choice.commandAt = at;
     } else {
         choice.kind = StartKind::UsageError;
         choice.problem = std::string("unknown command '") + first + "'";
     }
+    return choice;
+}
+
+} // namespace
+
+StartChoice ChooseStart(int argc, const char* const* argv) {
+    const bool demo = argc >= 2 && std::strcmp(argv[1], "--demo") == 0;
+    StartChoice choice = ChooseFrom(argc, argv, demo ? 2 : 1);
+    choice.demo = demo;
     return choice;
 }
 
@@ -112,7 +126,8 @@ std::string UsageText() {
     std::string text = "usage: vantrel\n";
     for (const CommandEntry& command : CommandTable)
         text += std::string("       vantrel ") + command.synopsis + "\n";
-    text += "       vantrel --help | --version\n"
+    text += "       vantrel --demo [COMMAND ARGUMENT...]\n"
+            "       vantrel --help | --version\n"
             "\n"
             "Without a command, opens the window on the data in the windows folder\n"
             "($VANTREL_WINDIR, else $XDG_DATA_HOME/vantrel).\n"
@@ -124,6 +139,9 @@ std::string UsageText() {
             "Options:\n";
     text += DescribedItem("--help", "prints this text; \"vantrel COMMAND --help\" prints the usage\n"
                                     "of the command");
+    text += DescribedItem("--demo", "opens the window, or runs the command, on a sample data set made\n"
+                                    "in a new temporary windows folder and removed at the end; your\n"
+                                    "own files are neither read nor changed");
     text += DescribedItem("--version", "prints the version");
     text += "\n"
             "Exit status: 0 done, 1 a failure (its message on standard error), 2 a usage\n"
@@ -143,8 +161,12 @@ int VantrelMain(int argc, char** argv) {
     const StartChoice choice = ChooseStart(argc, argv);
     switch (choice.kind) {
     case StartKind::Window:
+        if (choice.demo)
+            return RunDemo(argc, argv, nullptr, 0);
         return RunWinMain(argc, argv, &VantrelModule, WinMain);
     case StartKind::Command: {
+        if (choice.demo)
+            return RunDemo(argc, argv, choice.command, choice.commandAt);
         // The program's name, then the command word and its arguments.
         std::vector<char*> arguments = {argv[0]};
         arguments.insert(arguments.end(), argv + choice.commandAt, argv + argc);

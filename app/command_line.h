@@ -3,6 +3,7 @@
 //
 //     vantrel                            opens the window
 //     vantrel COMMAND ARGUMENT...        runs a command without a window
+//     vantrel --demo [COMMAND ARGUMENT...]  either, on a sample data set
 //     vantrel --help | --version
 //
 // --help prints the usage of the window and of every command on standard
@@ -35,6 +36,7 @@ struct StartChoice {
     StartKind kind = StartKind::Window;
     const CommandEntry* command = nullptr; // for Command and CommandHelp
     int commandAt = 0;                     // argv index of the command word
+    bool demo = false;                     // --demo came first (app/demo.h)
     std::string problem;                   // for UsageError: "unknown option '-x'"
 };
 

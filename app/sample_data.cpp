@@ -42,7 +42,7 @@ struct SampleOrder {
 constexpr SampleCompany Companies[] = {
     {"Bellwether Office Supply", "1200 Quarry Road", "Fairhaven", "MA", "02719", "555-0142", "Dana Whitlock",
      "BW-20931", "Paper, toner and binders; free shipping over $100."},
-    {"Cobalt Circuit Parts", "88 Foundry Street, Suite 4", "Lowell", "MA", "01852", "555-0177", "Raj Patel", "CC-5512",
+    {"Cobalt Circuit Parts", "88 Foundry Street", "Lowell", "MA", "01852", "555-0177", "Raj Patel", "CC-5512",
      "Cables and adapters. Returns within 30 days with an RMA number."},
     {"Harbor Light Printing", "7 Wharf Lane", "Portsmouth", "NH", "03801", "555-0119", "Maria Costa", "HLP-0088",
      "Letterhead, envelopes and business cards."},

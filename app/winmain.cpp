@@ -4,7 +4,6 @@
 #include "app/app_state.h"
 #include "app/main_window.h"
 #include "platform/gdi.h"
-#include "platform/profile.h"
 #include "resources/resource_ids.h"
 #include "setup/setup_fields.h"
 #include "store/data_file_location.h"
@@ -86,17 +85,6 @@ void ReadStartupSettings() {
 void ForgetCurrentRecords() {
     App.CurrentCompany = CompanyInMemory{{}, -1};
     App.CurrentOrder = OrderInMemory{{}, -1};
-}
-
-// Both keys go into the settings file in one rewrite, and none when they are
-// as stored.
-void LocateDataFiles() {
-    BeginProfileBatch();
-    App.CompanyFilePath = "company.db";
-    LocateDataFile(App.CompanyFilePath, "CompanyFile");
-    App.OrderFilePath = "order.db";
-    LocateDataFile(App.OrderFilePath, "OrderFile");
-    EndProfileBatch();
 }
 
 void LoadFaceIcons(HINSTANCE instance) {

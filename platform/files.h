@@ -102,3 +102,14 @@ const char* FileErrorText(int error);
 UINT GetWindowsDirectory(char* buffer, UINT size);
 // The same folder whole, however long its path.
 std::string WindowsFolderPath();
+// Makes `path` the windows folder for the rest of the run and for the
+// programs it starts.
+void UseWindowsFolder(const char* path);
+
+// Temporary folders of the run, such as the windows folder of a demo: made
+// private to the user in the temporary folder ($TMPDIR, else /tmp), named
+// `prefix` and a few letters; "" when none could be made. RemoveTemporaryFolder
+// removes one with everything in it. One still there when the program ends at
+// once (no display to open the window on) is removed then.
+std::string MakeTemporaryFolder(const char* prefix);
+void RemoveTemporaryFolder(const std::string& path);

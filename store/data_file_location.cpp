@@ -93,3 +93,12 @@ void LocateDataFile(std::string& path, const char* key) {
     WritePrivateProfileString(SettingsSection, key, stored.c_str(), App.SettingsFileName);
     path = resolved;
 }
+
+void LocateDataFiles() {
+    BeginProfileBatch();
+    App.CompanyFilePath = "company.db";
+    LocateDataFile(App.CompanyFilePath, "CompanyFile");
+    App.OrderFilePath = "order.db";
+    LocateDataFile(App.OrderFilePath, "OrderFile");
+    EndProfileBatch();
+}

@@ -21,6 +21,11 @@
 // reports it.
 void LocateDataFile(std::string& path, const char* key);
 
+// Both data files of the application state, App.CompanyFilePath from
+// "CompanyFile" and then App.OrderFilePath from "OrderFile"; both keys go into
+// the settings file in one rewrite, and none when they are as stored.
+void LocateDataFiles();
+
 // The path the key stands for, read from the settings and the windows folder;
 // nothing is created or written.
 std::string DataFilePathOf(const char* key, const char* defaultName);

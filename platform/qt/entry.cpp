@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // RunWinMain: the application object, the program's arguments, the previous
 // instance, then the program's WinMain.
+#include "platform/posix/temporary_folders.h"
 #include "platform/printer.h"
 #include "platform/qt/classic_style.h"
 #include "platform/qt/message_queue.h"
@@ -41,6 +42,7 @@ void WhileConnecting(QtMsgType type, const QMessageLogContext& context, const QS
                      "vantrel\n",
                      which.c_str());
         std::fflush(stderr);
+        RemoveTemporaryFolders();
         std::_Exit(1);
     }
     heldMessages.push_back(HeldMessage{type, context.category, message});
@@ -109,6 +111,7 @@ int RunWinMain(int argc, char** argv, const ModuleObject* module, WINMAIN winMai
         DestroyLeftoverWindows();
         instance.Leave();
         std::fflush(nullptr);
+        RemoveTemporaryFolders();
         std::_Exit(result);
     }
     EndPrinterPortsRefresh();

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/single_instance.h"
 
+#include "platform/files.h"
 #include "platform/qt/window_object.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -30,8 +32,12 @@ QString RuntimeFolder() {
     return folder;
 }
 
+// One copy per user and windows folder: a copy on other files, such as a
+// demo's, runs beside the user's own.
 QString BaseName() {
-    return QStringLiteral("vantrel-%1").arg(getuid());
+    const QByteArray folder = QByteArray::fromStdString(WindowsFolderPath());
+    const QByteArray key = QCryptographicHash::hash(folder, QCryptographicHash::Sha256).toHex().left(16);
+    return QStringLiteral("vantrel-%1-%2").arg(getuid()).arg(QString::fromLatin1(key));
 }
 
 QString SocketPath() {

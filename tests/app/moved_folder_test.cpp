@@ -28,10 +28,7 @@ protected:
         setenv("VANTREL_WINDIR", original_.c_str(), 1);
         std::filesystem::create_directory(original_);
         std::strcpy(App.SettingsFileName, "VANTREL.INI");
-        App.CompanyFilePath = "company.db";
-        LocateDataFile(App.CompanyFilePath, "CompanyFile");
-        App.OrderFilePath = "order.db";
-        LocateDataFile(App.OrderFilePath, "OrderFile");
+        LocateDataFiles();
         ASSERT_TRUE(WriteSampleData(SampleDay));
     }
 
