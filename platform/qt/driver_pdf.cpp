@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in PDF printer: the system's paper at 300 dots an inch with
 // margins of a quarter inch, so the printable area of letter paper is
-// 2400 x 3150 dots in portrait, of A4 2330 x 3358.
+// 2400 x 3150 dots in portrait, of A4 about 2329 x 3358 (Qt holds the sheet
+// in whole points).
 #include "platform/qt/printer_drivers.h"
 #include "platform/qt/printer_settings.h"
 #include "platform/qt/system_paper.h"
