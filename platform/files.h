@@ -12,11 +12,15 @@
 //   refused with EISDIR, a FIFO, device or socket with ERROR_NOT_REGULAR_FILE.
 // - _lread and _lwrite return the count transferred (which may be short) or
 //   HFILE_ERROR; _llseek returns the new offset or -1. Offsets are 64-bit.
+// - ReadFileAt reads at an offset without moving the file's position, so
+//   several threads may read one open file at once; the seam counts it as a
+//   "_lread".
 // - _lflush forces the file's data to disk (fsync) and says whether it did.
 // - OpenFile with OF_DELETE removes a file; RenameFile replaces the target in
 //   one step (rename(2)); FlushFolder makes a rename durable.
 // - Every call goes through the fault seam of platform/seams.h, so a test can
 //   make the Nth call (or every call from the Nth on) fail with a chosen error.
+//   The calls may come from any thread; the seam counts them one at a time.
 #pragma once
 
 #include "platform/types.h"
@@ -49,6 +53,7 @@ HFILE _lcreat(const char* path, int attributes); // attributes 0: a normal file
 // name made is put in `path`.
 HFILE CreateUniqueFile(const char* prefix, std::string& path);
 long _lread(HFILE file, void* buffer, long count);
+long ReadFileAt(HFILE file, std::int64_t offset, void* buffer, long count);
 long _lwrite(HFILE file, const void* buffer, long count);
 std::int64_t _llseek(HFILE file, std::int64_t offset, int origin);
 HFILE _lclose(HFILE file);

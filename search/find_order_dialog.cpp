@@ -8,15 +8,14 @@
 #include "ui/gray_dialog.h"
 #include "ui/help_topic.h"
 
-#include <vector>
 
 namespace {
 
 constexpr const char* Caption = "Find Order";
 
 // The orders the last Find listed, by list index (the list is not sorted).
-std::vector<FoundOrder>& Listed() {
-    static std::vector<FoundOrder> listed;
+FoundOrders& Listed() {
+    static FoundOrders listed;
     return listed;
 }
 
@@ -43,7 +42,7 @@ BOOL InitFindOrderDialog(HWND dialog) {
     return FALSE;
 }
 
-void ListFoundOrders(HWND dialog, std::vector<FoundOrder> orders) {
+void ListFoundOrders(HWND dialog, FoundOrders orders) {
     Listed() = std::move(orders);
     SendDlgItemMessage(dialog, IDC_FOUNDORDERS, LB_RESETCONTENT, 0, 0);
     for (const FoundOrder& order : Listed())

@@ -1,20 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Find Order over the data files: the company file read once from its start
-// for the names, then the order file once. A file that cannot be read gives
-// the record store's message to `failure`, and no order is found.
+// Find Order over the data files: the company file read once for the names,
+// then the order file once, each on a few threads (block_scan.h). A file
+// that cannot be read gives the record store's message to `failure`, and no
+// order is found.
 #pragma once
 
-#include "search/order_match.h"
+#include "search/found_orders.h"
 
 #include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 using SearchFailure = std::function<void(const std::string& message)>;
 
 struct OrdersFound {
-    std::vector<FoundOrder> orders;
+    FoundOrders orders;
     bool filesRead = true; // false when a failure was reported
 };
 

@@ -82,10 +82,13 @@ bool OrderTextMatches(const OrderRecord& order, const OrderSearchText& text) {
 OrderSearch::OrderSearch(std::string_view ansiText) : text_(ansiText), slots_(IdentifierCount) {}
 
 void OrderSearch::AddCompany(const CompanyRecord& company, std::int32_t position) {
-    CompanySlot& slot = slots_[SlotIndex(company.CompanyID)];
+    AddCompanyName(company.CompanyID, FieldView(company.CompanyName), position);
+}
+
+void OrderSearch::AddCompanyName(std::int16_t companyID, std::string_view name, std::int32_t position) {
+    CompanySlot& slot = slots_[SlotIndex(companyID)];
     if (slot.position != -1)
         return;
-    const std::string_view name = FieldView(company.CompanyName);
     slot.position = position;
     slot.nameOffset = static_cast<std::uint32_t>(names_.size());
     slot.nameLength = static_cast<std::uint8_t>(name.size());
@@ -102,13 +105,24 @@ std::string_view OrderSearch::NameOf(const CompanySlot& slot) const {
 }
 
 void OrderSearch::AddOrder(const OrderRecord& order, std::int32_t position) {
+    if (Matches(order))
+        found_.push_back(FoundOf(order, position));
+}
+
+bool OrderSearch::Matches(const OrderRecord& order) const {
+    return SlotOf(order.CompanyID).nameMatches || OrderTextMatches(order, text_);
+}
+
+FoundOrder OrderSearch::FoundOf(const OrderRecord& order, std::int32_t position) const {
     const CompanySlot& company = SlotOf(order.CompanyID);
-    if (!company.nameMatches && !OrderTextMatches(order, text_))
-        return;
-    found_.push_back(FoundOrder{position, company.position, std::string(NameOf(company)),
-                                std::string(FieldView(order.Description)), std::string(FieldView(order.OrderNumber)),
-                                std::string(FieldView(order.PONumber)), std::string(FieldView(order.OrderDate)),
-                                std::string(FieldView(order.Status))});
+    return FoundOrder{position,
+                      company.position,
+                      std::string(NameOf(company)),
+                      std::string(FieldView(order.Description)),
+                      std::string(FieldView(order.OrderNumber)),
+                      std::string(FieldView(order.PONumber)),
+                      std::string(FieldView(order.OrderDate)),
+                      std::string(FieldView(order.Status))};
 }
 
 std::string FoundOrderLine(const FoundOrder& order) {

@@ -51,7 +51,13 @@ class OrderSearch {
 public:
     explicit OrderSearch(std::string_view ansiText);
     void AddCompany(const CompanyRecord& company, std::int32_t position);
+    // The same for a company's identifier and name (Windows-1252) alone.
+    void AddCompanyName(std::int16_t companyID, std::string_view name, std::int32_t position);
     void AddOrder(const OrderRecord& order, std::int32_t position);
+    // What AddOrder does in two steps, changing nothing: once every company
+    // is in, several threads may match orders at once.
+    bool Matches(const OrderRecord& order) const;
+    FoundOrder FoundOf(const OrderRecord& order, std::int32_t position) const;
     const std::vector<FoundOrder>& Found() const { return found_; }
     std::vector<FoundOrder> TakeFound() { return std::move(found_); }
 

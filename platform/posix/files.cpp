@@ -13,6 +13,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <map>
+#include <mutex>
 #include <random>
 #include <string>
 #include <sys/stat.h>
@@ -41,6 +42,13 @@ FaultSeam& Seam() {
     return seam;
 }
 
+// File calls come from more than one thread (a search reads on several), so
+// the seam's counts are kept under one lock.
+std::mutex& SeamLock() {
+    static std::mutex lock;
+    return lock;
+}
+
 bool Hits(const Fault& fault, long long call) {
     if (fault.firstCall == 0)
         return false;
@@ -50,6 +58,7 @@ bool Hits(const Fault& fault, long long call) {
 // Counts the call and says whether the seam makes it fail; a failing call sets
 // the error it fails with.
 bool Faulted(const char* kind) {
+    const std::lock_guard<std::mutex> locked(SeamLock());
     FaultSeam& seam = Seam();
     const long long call = ++seam.calls;
     if (call == seam.killAt)
@@ -187,32 +196,38 @@ void ForgetFaultsAtReset() {
 
 void FailFileCall(int nth, int error, bool andAfter) {
     ForgetFaultsAtReset();
+    const std::lock_guard<std::mutex> locked(SeamLock());
     FaultSeam& seam = Seam();
     seam.any = Fault{seam.calls + nth, error, andAfter};
 }
 
 void FailFileCallOf(const char* kind, int nth, int error, bool andAfter) {
     ForgetFaultsAtReset();
+    const std::lock_guard<std::mutex> locked(SeamLock());
     FaultSeam& seam = Seam();
     seam.ofKind[kind] = Fault{seam.callsOf[kind] + nth, error, andAfter};
 }
 
 void KillAtFileCall(int nth) {
     ForgetFaultsAtReset();
+    const std::lock_guard<std::mutex> locked(SeamLock());
     FaultSeam& seam = Seam();
     seam.killAt = seam.calls + nth;
 }
 
 void ClearFileFaults() {
+    const std::lock_guard<std::mutex> locked(SeamLock());
     Seam() = FaultSeam{};
 }
 
 int FileCallCountOf(const char* kind) {
+    const std::lock_guard<std::mutex> locked(SeamLock());
     const auto counted = Seam().callsOf.find(kind);
     return counted != Seam().callsOf.end() ? static_cast<int>(counted->second) : 0;
 }
 
 int FileCallCount() {
+    const std::lock_guard<std::mutex> locked(SeamLock());
     return static_cast<int>(Seam().calls);
 }
 
@@ -239,13 +254,16 @@ HFILE CreateUniqueFile(const char* prefix, std::string& path) {
     return file < 0 ? Failed(HFILE_ERROR) : file;
 }
 
-long _lread(HFILE file, void* buffer, long count) {
-    if (Faulted("_lread"))
-        return HFILE_ERROR;
+namespace {
+
+// Reads until `count` bytes are in or the file ends; `readSome(at, size,
+// done)` is one read(2) or pread(2) of `size` bytes into `at`.
+template <typename ReadSome>
+long ReadFully(void* buffer, long count, ReadSome readSome) {
     auto* bytes = static_cast<char*>(buffer);
     long done = 0;
     while (done < count) {
-        const ssize_t got = read(file, bytes + done, static_cast<size_t>(count - done));
+        const ssize_t got = readSome(bytes + done, static_cast<size_t>(count - done), done);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
@@ -255,6 +273,22 @@ long _lread(HFILE file, void* buffer, long count) {
         done += got;
     }
     return done;
+}
+
+} // namespace
+
+long _lread(HFILE file, void* buffer, long count) {
+    if (Faulted("_lread"))
+        return HFILE_ERROR;
+    return ReadFully(buffer, count, [file](char* at, size_t size, long) { return read(file, at, size); });
+}
+
+long ReadFileAt(HFILE file, std::int64_t offset, void* buffer, long count) {
+    if (Faulted("_lread"))
+        return HFILE_ERROR;
+    return ReadFully(buffer, count, [file, offset](char* at, size_t size, long done) {
+        return pread(file, at, size, static_cast<off_t>(offset + done));
+    });
 }
 
 long _lwrite(HFILE file, const void* buffer, long count) {
