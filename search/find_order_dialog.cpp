@@ -8,7 +8,6 @@
 #include "ui/gray_dialog.h"
 #include "ui/help_topic.h"
 
-
 namespace {
 
 constexpr const char* Caption = "Find Order";
