@@ -8,9 +8,11 @@
 
 #include <cstring>
 
+// The last line names the licence where a proprietary program reserved its
+// rights: the program is free software, as the About box and --version say.
 const SplashLine SplashLines[5] = {
-    {5, "Vantrel  -  Version 1.0"}, {15, "Keeps track of what"},  {25, "you order."},
-    {45, "\xA9 Vantrel authors"},   {55, "All rights reserved."},
+    {5, "Vantrel  -  Version 1.0"}, {15, "Keeps track of what"}, {25, "you order."},
+    {45, "\xA9 Vantrel authors"},   {55, "Licence: GPLv3+"},
 };
 
 namespace {
