@@ -82,7 +82,7 @@ void ShowOrder(HWND dialog) {
     const int line = SelectedLine(dialog);
     if (line < 0 || static_cast<std::size_t>(line) >= Listed().size())
         return;
-    const FoundOrder& order = Listed()[static_cast<std::size_t>(line)];
+    const FoundOrder order = Listed()[static_cast<std::size_t>(line)];
     if (order.companyPosition == -1) {
         MessageBox(dialog, "No company in the company file has this order.", Caption, MB_OK | MB_ICONINFORMATION);
         return;

@@ -52,16 +52,21 @@ void TakeCompanies(const RecordBlock& block, std::vector<CompanyName>& piece) {
 
 // The matching orders of a block: looked for first, so that their piece is
 // made at its size.
-void TakeOrders(const OrderSearch& search, const RecordBlock& block, std::vector<FoundOrder>& piece) {
-    std::vector<std::size_t> matching;
+void TakeOrders(const OrderSearch& search, const RecordBlock& block, FoundOrderPiece& piece) {
+    std::vector<FoundOrderView> matching;
+    std::size_t textBytes = 0;
     for (std::size_t i = 0; i < block.records; ++i) {
-        if (search.Matches(RecordOf<OrderRecord>(block, i)))
-            matching.push_back(i);
+        const OrderRecord& order = RecordOf<OrderRecord>(block, i);
+        if (!search.Matches(order))
+            continue;
+        const FoundOrderView view = search.ViewOf(order, block.firstPosition + static_cast<std::int32_t>(i));
+        textBytes += view.companyName.size() + view.description.size() + view.orderNumber.size() +
+                     view.poNumber.size() + view.orderDate.size() + view.status.size();
+        matching.push_back(view);
     }
-    piece.reserve(matching.size());
-    for (const std::size_t i : matching)
-        piece.push_back(
-            search.FoundOf(RecordOf<OrderRecord>(block, i), block.firstPosition + static_cast<std::int32_t>(i)));
+    piece.Reserve(matching.size(), textBytes);
+    for (const FoundOrderView& view : matching)
+        piece.Add(view);
 }
 
 } // namespace
@@ -78,14 +83,14 @@ OrdersFound FindOrdersInFiles(std::string_view ansiText, const SearchFailure& fa
         for (const CompanyName& company : piece)
             search.AddCompanyName(company.companyID, company.name, company.position);
     }
-    auto orders = ScanFile<std::vector<FoundOrder>>(
+    auto orders = ScanFile<FoundOrderPiece>(
         OrderDataFile(), failure,
-        [&search](const RecordBlock& block, std::vector<FoundOrder>& piece) { TakeOrders(search, block, piece); });
+        [&search](const RecordBlock& block, FoundOrderPiece& piece) { TakeOrders(search, block, piece); });
     if (!orders) {
         result.filesRead = false;
         return result;
     }
-    for (std::vector<FoundOrder>& piece : *orders)
+    for (FoundOrderPiece& piece : *orders)
         result.orders.Append(std::move(piece));
     return result;
 }

@@ -114,15 +114,27 @@ bool OrderSearch::Matches(const OrderRecord& order) const {
 }
 
 FoundOrder OrderSearch::FoundOf(const OrderRecord& order, std::int32_t position) const {
+    const FoundOrderView view = ViewOf(order, position);
+    return FoundOrder{view.orderPosition,
+                      view.companyPosition,
+                      std::string(view.companyName),
+                      std::string(view.description),
+                      std::string(view.orderNumber),
+                      std::string(view.poNumber),
+                      std::string(view.orderDate),
+                      std::string(view.status)};
+}
+
+FoundOrderView OrderSearch::ViewOf(const OrderRecord& order, std::int32_t position) const {
     const CompanySlot& company = SlotOf(order.CompanyID);
-    return FoundOrder{position,
-                      company.position,
-                      std::string(NameOf(company)),
-                      std::string(FieldView(order.Description)),
-                      std::string(FieldView(order.OrderNumber)),
-                      std::string(FieldView(order.PONumber)),
-                      std::string(FieldView(order.OrderDate)),
-                      std::string(FieldView(order.Status))};
+    return FoundOrderView{position,
+                          company.position,
+                          NameOf(company),
+                          FieldView(order.Description),
+                          FieldView(order.OrderNumber),
+                          FieldView(order.PONumber),
+                          FieldView(order.OrderDate),
+                          FieldView(order.Status)};
 }
 
 std::string FoundOrderLine(const FoundOrder& order) {

@@ -44,6 +44,19 @@ struct FoundOrder {
     std::string status;
 };
 
+// The same as views into the records and the search's names, valid while
+// both are.
+struct FoundOrderView {
+    std::int32_t orderPosition;
+    std::int32_t companyPosition;
+    std::string_view companyName;
+    std::string_view description;
+    std::string_view orderNumber;
+    std::string_view poNumber;
+    std::string_view orderDate;
+    std::string_view status;
+};
+
 // The search over the company records and then the order records, each in
 // file order. A company's name is looked up by CompanyID, the first record
 // with an identifier winning, as a search from the start of the file finds it.
@@ -58,6 +71,7 @@ public:
     // is in, several threads may match orders at once.
     bool Matches(const OrderRecord& order) const;
     FoundOrder FoundOf(const OrderRecord& order, std::int32_t position) const;
+    FoundOrderView ViewOf(const OrderRecord& order, std::int32_t position) const;
     const std::vector<FoundOrder>& Found() const { return found_; }
     std::vector<FoundOrder> TakeFound() { return std::move(found_); }
 
