@@ -11,6 +11,11 @@ function(vantrel_program_library name)
     if(ARG_SOURCES)
         add_library(${name} STATIC ${ARG_SOURCES})
         target_link_libraries(${name} PUBLIC platform_api ${ARG_DEPENDS})
+        # The standard headers parsed once a library, a quarter of the library's
+        # build. With clang only: g++ 12 then warns about its own headers.
+        if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+            target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/precompiled.h)
+        endif()
     else()
         # A folder whose code has not been written yet.
         add_library(${name} INTERFACE)
