@@ -2,7 +2,7 @@
 // Data-file locks: an open file description lock on "<data file>.lock".
 #include "platform/file_lock.h"
 #include "platform/files.h"
-#include "platform/qt/test_mode.h"
+#include "platform/qt/windows/test_mode.h"
 #include "platform/seams.h"
 
 #include <cerrno>

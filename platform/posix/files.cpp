@@ -2,7 +2,7 @@
 // File access over POSIX descriptors, with the fault seam that lets a test make
 // any one call (or every call from one on) fail with a chosen error.
 #include "platform/files.h"
-#include "platform/qt/test_mode.h"
+#include "platform/qt/windows/test_mode.h"
 #include "platform/seams.h"
 
 #include <algorithm>

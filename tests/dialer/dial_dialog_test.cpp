@@ -9,7 +9,7 @@
 #include "resources/module.h"
 #include "resources/resource_ids.h"
 #include "tests/dialer/number_cases.h"
-#include "tests/platform/serial_line.h"
+#include "tests/platform/serial/serial_line.h"
 #include "tests/support/dialog_buttons.h"
 #include "tests/support/windows_folder.h"
 

@@ -7,7 +7,7 @@
 #include "resources/module.h"
 #include "resources/resource_ids.h"
 #include "setup/setup_dialog.h"
-#include "tests/platform/serial_line.h"
+#include "tests/platform/serial/serial_line.h"
 #include "tests/support/dialog_buttons.h"
 #include "tests/support/windows_folder.h"
 

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The control classes of dialog templates: each makes its widget inside the
+// dialog's widget and answers its own messages. Internal to platform/.
+#pragma once
+
+#include "platform/qt/windows/window_object.h"
+
+#include <QRect>
+
+#include <vector>
+
+HWND CreateEditControl(HWND dialog, const ControlTemplate& control, const QRect& pixels);
+HWND CreateListBoxControl(HWND dialog, const ControlTemplate& control, const QRect& pixels);
+HWND CreateComboBoxControl(HWND dialog, const ControlTemplate& control, const QRect& pixels);
+HWND CreateButtonControl(HWND dialog, const ControlTemplate& control, const QRect& pixels);
+HWND CreateStaticControl(HWND dialog, const ControlTemplate& control, const QRect& pixels);
+
+// Static texts use '&' for a mnemonic as Windows does: "&&" is one '&'.
+QString WithoutMnemonic(const QString& text);
+
+// The user's pick of a row in a list box, and the text the list box shows
+// selected, with its view brought up to date first. Both are false for a
+// widget that is no list box.
+bool PickListBoxRow(QWidget* widget, int row);
+bool ListBoxShownText(QWidget* widget, QString& text);
+
+// The controls of the group (from a control with WS_GROUP up to the next one,
+// in template order) that holds the control: the radio buttons that uncheck
+// each other, the buttons the arrow keys move between.
+std::vector<HWND> ControlGroupOf(HWND control);

@@ -1,0 +1,249 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Combo boxes over QComboBox: drop-down (an edit with a list) and drop-down
+// list. Choosing from the list gives CBN_SELCHANGE and CBN_SELENDOK; closing
+// the list gives CBN_CLOSEUP.
+#include "platform/qt/controls/controls.h"
+#include "platform/qt/controls/list_search.h"
+#include "platform/qt/controls/text_encoding.h"
+#include "platform/qt/controls/typing_limit.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <cstring>
+
+namespace {
+
+constexpr int ItemDataRole = Qt::UserRole;
+
+class ComboBoxControl : public QComboBox {
+public:
+    ComboBoxControl(QWidget* parent, bool editable) : QComboBox(parent) {
+        setEditable(editable);
+        setInsertPolicy(QComboBox::NoInsert);
+        setMaxVisibleItems(12);
+        if (editable) {
+            setCompleter(nullptr);
+            validator_ = new TypingValidator(this);
+            lineEdit()->setValidator(validator_);
+            validator_->OnRefused([this] { TellCharacterRefused(OwnWindow(this), CBN_CHARREFUSED); });
+            lineEdit()->setMaxLength(32767);
+            connect(lineEdit(), &QLineEdit::textChanged, this,
+                    [this](const QString& text) { validator_->Accepted(text.size()); });
+            connect(lineEdit(), &QLineEdit::textEdited, this,
+                    [this](const QString&) { NotifyParent(OwnWindow(this), CBN_EDITCHANGE); });
+        }
+        // Only a choice from the list or by the arrow keys is a selection: Qt
+        // also reports a typed text that spells an entry when the edit is left.
+        connect(this, &QComboBox::activated, this, [this](int) {
+            if (!closedByChoice_ && !arrowKey_) {
+                return;
+            }
+            closedByChoice_ = false;
+            NotifyParent(OwnWindow(this), CBN_SELCHANGE);
+            NotifyParent(OwnWindow(this), CBN_SELENDOK);
+        });
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        const int key = event->key();
+        arrowKey_ = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown ||
+                    key == Qt::Key_Home || key == Qt::Key_End;
+        QComboBox::keyPressEvent(event);
+        arrowKey_ = false;
+    }
+    void showPopup() override {
+        NotifyParent(OwnWindow(this), CBN_DROPDOWN);
+        listShown_ = true;
+        QComboBox::showPopup();
+    }
+    void hidePopup() override {
+        QComboBox::hidePopup();
+        // Qt also hides a list that is not shown, as when the box is
+        // disabled; only a list that was dropped down closes up.
+        if (!listShown_) {
+            return;
+        }
+        listShown_ = false;
+        // A choice from the list closes it and is reported at once after;
+        // a list closed without one leaves nothing to report.
+        closedByChoice_ = true;
+        QTimer::singleShot(0, this, [this] { closedByChoice_ = false; });
+        NotifyParent(OwnWindow(this), CBN_CLOSEUP);
+    }
+    // Puts an entry in without selecting anything the program did not select.
+    int InsertEntry(int position, const QString& text) {
+        const int before = currentIndex();
+        const QString edit = currentText();
+        insertItem(position, text);
+        setItemData(position, QVariant::fromValue<qlonglong>(0), ItemDataRole);
+        if (before < 0) {
+            setCurrentIndex(-1);
+            if (isEditable()) {
+                setEditText(edit);
+            }
+        }
+        return position;
+    }
+    QString TextAt(int i) const { return itemText(i); }
+
+    TypingValidator* validator_ = nullptr;
+
+private:
+    bool closedByChoice_ = false;
+    bool arrowKey_ = false;
+    bool listShown_ = false;
+};
+
+ComboBoxControl* ComboOf(HWND control) {
+    return static_cast<ComboBoxControl*>(control->widget.data());
+}
+
+bool InRange(const ComboBoxControl* combo, WPARAM index) {
+    const int i = static_cast<int>(index);
+    return i >= 0 && i < combo->count();
+}
+
+int Find(ComboBoxControl* combo, WPARAM start, LPARAM text, ListMatch match) {
+    if (text == 0) {
+        return -1;
+    }
+    return FindListEntry(
+        combo->count(), [combo](int i) { return combo->TextAt(i); }, static_cast<int>(start),
+        FromWindows1252(reinterpret_cast<const char*>(text)), match);
+}
+
+LRESULT SetText(ComboBoxControl* combo, const char* bytes) {
+    const QString text = FromWindows1252(bytes);
+    if (!combo->isEditable()) {
+        const int found = combo->findText(text, Qt::MatchFixedString);
+        combo->setCurrentIndex(found);
+        return found < 0 ? CB_ERR : TRUE;
+    }
+    combo->validator_->Accepted(text.size());
+    if (combo->currentIndex() < 0 || combo->itemText(combo->currentIndex()) != text) {
+        combo->setCurrentIndex(-1);
+    }
+    combo->setEditText(text);
+    combo->lineEdit()->setCursorPosition(0);
+    return TRUE;
+}
+
+LRESULT CopyEntry(ComboBoxControl* combo, WPARAM index, LPARAM buffer) {
+    if (!InRange(combo, index) || buffer == 0) {
+        return CB_ERR;
+    }
+    const std::string text = ToWindows1252(combo->TextAt(static_cast<int>(index)));
+    std::memcpy(reinterpret_cast<char*>(buffer), text.c_str(), text.size() + 1);
+    return static_cast<LRESULT>(text.size());
+}
+
+LRESULT ComboBoxMessage(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
+    ComboBoxControl* combo = ComboOf(control);
+    if (combo == nullptr) {
+        return CB_ERR;
+    }
+    switch (message) {
+    case CB_ADDSTRING: {
+        const QString text = FromWindows1252(reinterpret_cast<const char*>(lParam));
+        int position = combo->count();
+        if ((control->style & CBS_SORT) != 0) {
+            position = SortedPosition(
+                combo->count(), [combo](int i) { return combo->TextAt(i); }, text);
+        }
+        return combo->InsertEntry(position, text);
+    }
+    case CB_RESETCONTENT:
+        combo->clear();
+        if (combo->isEditable()) {
+            combo->setEditText(QString());
+        }
+        return 0;
+    case CB_SETCURSEL: {
+        const int i = InRange(combo, wParam) ? static_cast<int>(wParam) : -1;
+        combo->setCurrentIndex(i);
+        if (i < 0 && combo->isEditable()) {
+            combo->setEditText(QString());
+        }
+        return i < 0 ? CB_ERR : i;
+    }
+    case CB_GETCURSEL:
+        return combo->currentIndex() < 0 ? CB_ERR : combo->currentIndex();
+    case CB_GETCOUNT:
+        return combo->count();
+    case CB_GETLBTEXT:
+        return CopyEntry(combo, wParam, lParam);
+    case CB_GETLBTEXTLEN:
+        return InRange(combo, wParam) ? static_cast<LRESULT>(combo->TextAt(static_cast<int>(wParam)).size()) : CB_ERR;
+    case CB_FINDSTRING: {
+        const int found = Find(combo, wParam, lParam, ListMatch::Prefix);
+        return found < 0 ? CB_ERR : found;
+    }
+    case CB_FINDSTRINGEXACT: {
+        const int found = Find(combo, wParam, lParam, ListMatch::Whole);
+        return found < 0 ? CB_ERR : found;
+    }
+    case CB_SELECTSTRING: {
+        const int found = Find(combo, wParam, lParam, ListMatch::Prefix);
+        if (found >= 0) {
+            combo->setCurrentIndex(found);
+        }
+        return found < 0 ? CB_ERR : found;
+    }
+    case CB_GETITEMDATA:
+        return InRange(combo, wParam)
+                   ? static_cast<LRESULT>(combo->itemData(static_cast<int>(wParam), ItemDataRole).toLongLong())
+                   : CB_ERR;
+    case CB_SETITEMDATA:
+        if (!InRange(combo, wParam)) {
+            return CB_ERR;
+        }
+        combo->setItemData(static_cast<int>(wParam), QVariant::fromValue<qlonglong>(lParam), ItemDataRole);
+        return 0;
+    case CB_LIMITTEXT:
+        if (combo->validator_ != nullptr) {
+            combo->validator_->SetLimit(LimitFromMessage(wParam));
+        }
+        return TRUE;
+    case CB_SHOWDROPDOWN:
+        if (wParam != 0) {
+            combo->showPopup();
+        } else {
+            combo->hidePopup();
+        }
+        return TRUE;
+    case WM_SETTEXT:
+        return SetText(combo, reinterpret_cast<const char*>(lParam));
+    case WM_GETTEXT:
+        return CopyOut(ToWindows1252(combo->currentText()), reinterpret_cast<char*>(lParam), static_cast<int>(wParam));
+    case WM_GETTEXTLENGTH:
+        return combo->currentText().size();
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+HWND CreateComboBoxControl(HWND dialog, const ControlTemplate& c, const QRect& pixels) {
+    const DWORD kind = c.style & 0x3;
+    auto* combo = new ComboBoxControl(dialog->widget, kind != CBS_DROPDOWNLIST);
+    // The template's height includes the dropped-down list; closed, the box is
+    // as high as its edit.
+    const int closedHeight = std::min(pixels.height(), combo->sizeHint().height());
+    combo->setGeometry(pixels.x(), pixels.y(), pixels.width(), closedHeight);
+    combo->setFocusPolicy((c.style & WS_TABSTOP) != 0 ? Qt::StrongFocus : Qt::ClickFocus);
+    HWND window = RegisterWindow(combo, WindowKind::ComboBox);
+    window->control = ComboBoxMessage;
+    if (combo->lineEdit() != nullptr) {
+        combo->setCurrentIndex(-1);
+        combo->setEditText(QString());
+    }
+    // No edit menu, as in an edit (the box would open its edit's otherwise).
+    combo->setContextMenuPolicy(Qt::PreventContextMenu);
+    if (combo->lineEdit() != nullptr) {
+        combo->lineEdit()->setContextMenuPolicy(Qt::PreventContextMenu);
+    }
+    return window;
+}

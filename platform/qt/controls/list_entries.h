@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The entries of a list box, kept by the list box itself: each text as the
+// program's Windows-1252 bytes with its folded key, and its item data. The
+// order is held in short runs, so that putting an entry anywhere in a list of
+// many thousands moves a few hundred slots, not the whole list; the last
+// entry of every run, side by side, finds the run for a text, and a running
+// index of the runs' sizes (a Fenwick tree) gives an entry's index and the
+// place of an index in O(log n). Filling a list of n entries costs O(n log n).
+// Internal to platform/.
+#pragma once
+
+#include "platform/qt/controls/list_search.h"
+#include "platform/types.h"
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+class ListEntries {
+public:
+    int Count() const { return count_; }
+    // Puts the text after every entry that is not greater without regard to
+    // case; gives its index.
+    int AddSorted(const char* bytes);
+    // Puts the text at the index (0 to Count()).
+    void Insert(int at, const char* bytes);
+    void Erase(int at);
+    void Clear();
+
+    std::string_view Text(int at) const;
+    LPARAM Data(int at) const;
+    void SetData(int at, LPARAM data);
+
+    // The index of the first entry after `start` (round again from the top)
+    // that matches without regard to case, or -1. start -1 searches from the top.
+    int Find(int start, const char* bytes, ListMatch match) const;
+
+private:
+    struct Entry {
+        std::uint32_t offset; // of the text in the store; its key follows it
+        std::uint32_t length;
+        LPARAM data;
+    };
+    // The key's first sixteen bytes, compared before the rest: most
+    // comparisons end here, without a look at the entry.
+    struct Head {
+        std::uint64_t first;
+        std::uint64_t second;
+    };
+    struct Slot {
+        Head head;
+        std::uint32_t entry;
+        std::uint32_t length; // of the key, so that equal heads of short keys need no look at the entry
+    };
+    using Run = std::vector<Slot>;
+    struct Place {
+        std::size_t run;
+        std::size_t slot;
+    };
+
+    std::uint32_t Store(const char* bytes, std::size_t length);
+    const char* KeyOf(const Entry& e) const { return bytes_.data() + e.offset + e.length; }
+    // Negative, zero or positive as the slot's entry sorts before, with or after the key.
+    int Compare(const Slot& slot, const Slot& key) const;
+    Slot SlotOf(std::uint32_t entry) const;
+    Place Locate(int at) const;
+    void MakeFirstRun();
+    void InsertAt(int at, Place place, Slot slot);
+    const Entry& EntryAt(int at) const;
+
+    // The running index: the entries in the runs before run r, in O(log runs).
+    int Before(std::size_t r) const;
+    void Grow(std::size_t r, int by);
+    void Reindex(); // after runs came or went
+    // The run that holds index `at` (0 to Count(); Count() goes in the last run).
+    Place PlaceOf(int at) const;
+
+    std::vector<char> bytes_;    // texts and keys; emptied with the list
+    std::vector<Entry> entries_; // in the order they came
+    std::vector<Run> runs_;      // the list's order
+    std::vector<Slot> lasts_;    // the last slot of each run
+    std::vector<int> sizes_;     // the Fenwick tree over the runs' sizes, from 1
+    int count_ = 0;
+    // Where the entry last put in stands: item data is set there next.
+    int lastAt_ = -1;
+    Place lastPlace_{0, 0};
+};

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The seams of a test's copy of the program (seams.h): what a person is shown
+// goes to the test, and the test's lines on standard input are run as the
+// person's deeds.
+#include "platform/qt/windows/test_mode.h"
+#include "platform/seams.h"
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <string>
+#include <unistd.h>
+#include <utility>
+
+namespace {
+
+std::function<void(const char*, const char*)>& Watcher() {
+    static std::function<void(const char*, const char*)> watcher;
+    return watcher;
+}
+
+std::string& PendingInput() {
+    static std::string pending;
+    return pending;
+}
+
+} // namespace
+
+void TellShownToPerson(const char* kind, const char* what) {
+    if (Watcher())
+        Watcher()(kind, what != nullptr ? what : "");
+}
+
+void WatchWhatPersonsAreShown(std::function<void(const char* kind, const char* what)> shown) {
+    Watcher() = std::move(shown);
+}
+
+void RunStandardInputLines(std::function<void(const std::string& line)> run) {
+    auto* notifier = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [notifier, run = std::move(run)] {
+        char block[4096];
+        const ssize_t got = read(STDIN_FILENO, block, sizeof block);
+        if (got <= 0) {
+            notifier->setEnabled(false);
+            return;
+        }
+        PendingInput().append(block, static_cast<std::size_t>(got));
+        for (std::size_t end = PendingInput().find('\n'); end != std::string::npos; end = PendingInput().find('\n')) {
+            std::string line = PendingInput().substr(0, end);
+            PendingInput().erase(0, end + 1);
+            // Each line runs from the loop, not from here: a line that opens a
+            // box waits in it, and the next line must still be read.
+            QTimer::singleShot(0, QCoreApplication::instance(), [run, line = std::move(line)] { run(line); });
+        }
+    });
+}

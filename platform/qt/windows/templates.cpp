@@ -1,0 +1,197 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Building windows and dialogs from the templates of the instance's module.
+#include "platform/qt/windows/templates.h"
+
+#include "platform/qt/controls/accessible_names.h"
+#include "platform/qt/controls/controls.h"
+#include "platform/qt/controls/text_encoding.h"
+#include "platform/qt/gdi/font_faces.h"
+#include "platform/qt/gdi/icon_internal.h"
+#include "platform/qt/windows/dialog_widget.h"
+#include "platform/qt/windows/event_filters.h"
+#include "platform/qt/windows/window_classes.h"
+#include "platform/qt/windows/window_object.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QPixmap>
+#include <QScreen>
+
+namespace {
+
+Qt::WindowFlags FlagsOf(DWORD style, bool owned) {
+    Qt::WindowFlags flags = owned ? Qt::Dialog : Qt::Window;
+    if ((style & WS_CAPTION) != WS_CAPTION) {
+        return flags | Qt::FramelessWindowHint;
+    }
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if ((style & WS_SYSMENU) != 0) {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if ((style & WS_MINIMIZEBOX) != 0 && !owned) {
+            flags |= Qt::WindowMinimizeButtonHint;
+        }
+    }
+    return flags;
+}
+
+QRect PixelsOf(const ControlTemplate& c, const QSize& base) {
+    return QRect(DialogUnitsToPixels(c.x, base.width(), 4), DialogUnitsToPixels(c.y, base.height(), 8),
+                 DialogUnitsToPixels(c.cx, base.width(), 4), DialogUnitsToPixels(c.cy, base.height(), 8));
+}
+
+HWND CreateControl(HWND dialog, const ControlTemplate& c, const QRect& pixels) {
+    switch (c.kind) {
+    case ControlClass::Edit:
+        return CreateEditControl(dialog, c, pixels);
+    case ControlClass::ListBox:
+        return CreateListBoxControl(dialog, c, pixels);
+    case ControlClass::ComboBox:
+        return CreateComboBoxControl(dialog, c, pixels);
+    case ControlClass::Button:
+        return CreateButtonControl(dialog, c, pixels);
+    case ControlClass::Static:
+        return CreateStaticControl(dialog, c, pixels);
+    }
+    return nullptr;
+}
+
+void SetTabOrder(HWND dialog) {
+    QWidget* previous = nullptr;
+    for (HWND child : dialog->children) {
+        if ((child->style & WS_TABSTOP) == 0 || child->widget == nullptr) {
+            continue;
+        }
+        if (previous != nullptr) {
+            QWidget::setTabOrder(previous, child->widget);
+        }
+        previous = child->widget;
+    }
+}
+
+void PlaceTopLevel(HWND window, const DialogTemplate& t, HWND owner, const QSize& base) {
+    QWidget* widget = window->widget;
+    const QSize client(DialogUnitsToPixels(t.cx, base.width(), 4), DialogUnitsToPixels(t.cy, base.height(), 8));
+    QPoint origin(DialogUnitsToPixels(t.x, base.width(), 4), DialogUnitsToPixels(t.y, base.height(), 8));
+    if ((t.style & DS_ABSALIGN) == 0 && LiveWindow(owner) != nullptr && owner->widget != nullptr) {
+        origin += owner->widget->mapToGlobal(QPoint(0, 0));
+    }
+    widget->resize(client);
+    widget->move(origin);
+    if ((t.style & WS_THICKFRAME) == 0) {
+        widget->setFixedSize(client);
+    }
+}
+
+} // namespace
+
+const DialogTemplate* FindTemplate(HINSTANCE instance, const char* name) {
+    if (instance == nullptr || name == nullptr) {
+        return nullptr;
+    }
+    for (std::size_t i = 0; i < instance->templateCount; ++i) {
+        const DialogTemplate* t = instance->templates[i];
+        if (t != nullptr && t->name != nullptr && SameName(t->name, name)) {
+            return t;
+        }
+    }
+    return nullptr;
+}
+
+HWND FirstTabStop(HWND dialog) {
+    for (HWND child : dialog->children) {
+        if ((child->style & WS_TABSTOP) != 0 && child->widget != nullptr &&
+            child->widget->isEnabledTo(dialog->widget) && !child->widget->isHidden()) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+HWND BuildFromTemplate(const DialogTemplate& t, HWND owner, DLGPROC dialogProc, bool modal) {
+    const WNDCLASS* windowClass = nullptr;
+    if (t.className != nullptr && t.className[0] != '\0') {
+        windowClass = RegisteredClass(t.className);
+        if (windowClass == nullptr) {
+            return nullptr;
+        }
+    }
+    InstallKeyboardFilter();
+    InstallColourFilter();
+    InstallPointerFilter();
+    WindowObject* ownerObject = LiveWindow(owner);
+    QWidget* ownerWidget = ownerObject != nullptr ? ownerObject->widget.data() : nullptr;
+    auto* widget = new DialogWidget(ownerWidget, FlagsOf(t.style, ownerWidget != nullptr));
+    widget->setAttribute(Qt::WA_DeleteOnClose, false);
+    HWND window = RegisterWindow(widget, WindowKind::TopLevel);
+    widget->SetWindow(window);
+    window->style = t.style;
+    window->owner = ownerObject != nullptr ? owner : nullptr;
+    window->source = &t;
+    window->modal = modal;
+    if (windowClass != nullptr) {
+        window->className = windowClass->lpszClassName;
+        window->windowProcedure = windowClass->lpfnWndProc;
+        window->classBackground = windowClass->hbrBackground;
+        window->classCursor = windowClass->hCursor;
+        window->classIcon = windowClass->hIcon;
+        if (windowClass->hIcon != nullptr && !windowClass->hIcon->image.isNull()) {
+            widget->setWindowIcon(QIcon(QPixmap::fromImage(windowClass->hIcon->image)));
+        }
+    } else {
+        window->dialogProcedure = dialogProc;
+    }
+
+    const QFont font = DialogFont(t.fontName, t.pointSize > 0 ? t.pointSize : 8);
+    widget->setFont(font);
+    const QSize base = BaseUnitsOf(font);
+    window->baseX = base.width();
+    window->baseY = base.height();
+    widget->setWindowTitle(FromWindows1252(t.caption));
+    PlaceTopLevel(window, t, owner, base);
+
+    for (std::size_t i = 0; i < t.controlCount; ++i) {
+        const ControlTemplate& c = t.controls[i];
+        HWND control = CreateControl(window, c, PixelsOf(c, base));
+        if (control == nullptr) {
+            continue;
+        }
+        control->id = c.id;
+        control->style = c.style;
+        control->parent = window;
+        window->children.push_back(control);
+        control->widget->setEnabled((c.style & WS_DISABLED) == 0);
+        control->widget->setVisible((c.style & WS_VISIBLE) != 0);
+        NameControlFromLabel(t, i, control);
+    }
+    SetTabOrder(window);
+    // Pointer moves without a button reach the pointer filter (WM_SETCURSOR).
+    widget->setMouseTracking(true);
+    for (QWidget* child : widget->findChildren<QWidget*>()) {
+        child->setMouseTracking(true);
+    }
+
+    if (window->windowProcedure != nullptr && SendMessage(window, WM_CREATE, 0, 0) == -1) {
+        DestroyWindow(window);
+        return nullptr;
+    }
+    HWND first = FirstTabStop(window);
+    if (SendMessage(window, WM_INITDIALOG, reinterpret_cast<WPARAM>(first), 0) != 0 && first != nullptr &&
+        IsWindow(window)) {
+        SetFocus(first);
+    }
+    if (!IsWindow(window)) {
+        return nullptr;
+    }
+    if ((t.style & WS_VISIBLE) != 0 && !modal) {
+        ShowWindow(window, SW_SHOW);
+    }
+    return window;
+}
+
+HWND CreateDialog(HINSTANCE instance, const char* templateName, HWND owner, DLGPROC dialogProc) {
+    const DialogTemplate* t = FindTemplate(instance, templateName);
+    if (t == nullptr || QApplication::instance() == nullptr) {
+        return nullptr;
+    }
+    return BuildFromTemplate(*t, owner, dialogProc, false);
+}

@@ -1,0 +1,12 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The controls on the window tests' templates: buttons, edits, list boxes,
+# combo boxes, statics, and the bytes they give back.
+vantrel_test(platform_control_tests
+    SOURCES
+        ${CMAKE_CURRENT_LIST_DIR}/list_box_test.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/combo_box_test.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/edit_test.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/lossless_text_test.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/buttons_test.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/windows1252_text_test.cpp
+    LIBS platform_test_support)
