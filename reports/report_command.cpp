@@ -9,6 +9,7 @@
 #include "reports/report_files.h"
 #include "reports/report_pdf.h"
 #include "store/ansi_text.h"
+#include "store/command_output.h"
 #include "store/data_file_location.h"
 #include "store/settings.h"
 #include "store/startup_files.h"
@@ -84,12 +85,15 @@ class ReportOutput {
 public:
     explicit ReportOutput(std::FILE* stream) : stream_(stream) {}
     void Write(std::string_view block) {
-        if (failed_)
+        if (failed_ || !written_)
             return;
         utf8_.resize(block.size() * Utf8BytesPerAnsiByte);
-        std::fwrite(utf8_.data(), 1, AnsiToUtf8(block, utf8_.data()), stream_);
+        const std::size_t size = AnsiToUtf8(block, utf8_.data());
+        written_ = std::fwrite(utf8_.data(), 1, size, stream_) == size;
     }
     void Fail() { failed_ = true; }
+    // True when every block reached the stream.
+    bool Finish() { return written_ && FlushedWhole(stream_); }
     ~ReportOutput() { std::fflush(stream_); }
     ReportOutput(const ReportOutput&) = delete;
     ReportOutput& operator=(const ReportOutput&) = delete;
@@ -98,6 +102,7 @@ private:
     std::FILE* stream_;
     std::string utf8_;
     bool failed_ = false;
+    bool written_ = true;
 };
 
 } // namespace
@@ -125,7 +130,13 @@ int RunReportCommand(int argc, const char* const* argv, std::FILE* out, std::FIL
                 tell(message);
             },
             [&](std::string_view block) { output.Write(block); });
-        return read ? 0 : ReportCommandFileError;
+        if (!read)
+            return ReportCommandFileError;
+        if (!output.Finish()) {
+            WriteText(err, StandardOutputFailureText() + "\n");
+            return ReportCommandFileError;
+        }
+        return 0;
     }
     const ReportFromFiles report =
         BuildReportFromFiles(request->choice, request->from.c_str(), request->to.c_str(), DateText(Today()), tell);

@@ -4,6 +4,7 @@
 #include "app/app_state.h"
 #include "search/order_files.h"
 #include "store/ansi_text.h"
+#include "store/command_output.h"
 #include "store/data_file_location.h"
 #include "store/settings.h"
 
@@ -52,7 +53,10 @@ int RunFindCommand(int argc, const char* const* argv, std::FILE* out, std::FILE*
     std::string lines;
     for (const FoundOrder& order : found.orders)
         lines += CommandLine(order);
-    WriteText(out, lines);
+    if (!WriteWholeText(out, lines)) {
+        WriteText(err, StandardOutputFailureText() + "\n");
+        return FindCommandNoMatch;
+    }
     return found.orders.empty() ? FindCommandNoMatch : 0;
 }
 

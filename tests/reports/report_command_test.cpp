@@ -170,6 +170,18 @@ TEST_F(ReportCommandTest, ALongReportIsWrittenWholeInUtf8) {
     EXPECT_EQ(paymentReport.out, AnsiToUtf8(BuildPaymentReportText(orders, names, "03/01/95", "03/31/95", "03/31/95")));
 }
 
+// /dev/full takes nothing: a report that never reached standard output is a
+// failure with its reason, not a success.
+TEST_F(ReportCommandTest, AStandardOutputThatTakesNothingGivesItsReasonAndExitCode1) {
+    std::FILE* full = std::fopen("/dev/full", "w");
+    ASSERT_NE(full, nullptr);
+    std::FILE* err = std::tmpfile();
+    const char* argv[] = {"report", "orders", "03/01/95", "03/31/95"};
+    EXPECT_EQ(RunReportCommand(4, argv, full, err), ReportCommandFileError);
+    std::fclose(full);
+    EXPECT_EQ(ReadStream(err), "Error, could not write to standard output: No space left on device\n");
+}
+
 TEST_F(ReportCommandTest, AnOrderFileThatCannotBeOpenedGivesTheStoresMessageAndExitCode1) {
     std::remove(OrderPath().c_str());
     const CommandResult result = RunCommand({"orders", "03/01/95", "03/31/95"});

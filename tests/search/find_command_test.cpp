@@ -106,6 +106,16 @@ TEST_F(FindCommandTest, UsesTheDataFilesTheSettingsName) {
     EXPECT_EQ(result.out, "Acme Tools\tDrill\tC-1\t\t03/14/95\tShipped\n");
 }
 
+TEST_F(FindCommandTest, AStandardOutputThatTakesNothingGivesItsReasonAndExitCode1) {
+    std::FILE* full = std::fopen("/dev/full", "w");
+    ASSERT_NE(full, nullptr);
+    std::FILE* err = std::tmpfile();
+    const char* argv[] = {"find", "3042"};
+    EXPECT_EQ(RunFindCommand(2, argv, full, err), FindCommandNoMatch);
+    std::fclose(full);
+    EXPECT_EQ(ReadStream(err), "Error, could not write to standard output: No space left on device\n");
+}
+
 TEST_F(FindCommandTest, AFileThatCannotBeReadGivesTheStoresMessageAndExitCode1) {
     const std::string companies = PathOf("company.db");
     const std::string orders = PathOf("order.db");
