@@ -28,6 +28,13 @@ int SelectedLine(HWND dialog) {
     return static_cast<int>(SendDlgItemMessage(dialog, IDC_FOUNDORDERS, LB_GETCURSEL, 0, 0));
 }
 
+// The search text takes the focus selected whole, so what is typed next
+// replaces the text offered rather than joining it.
+void FocusSearchText(HWND dialog) {
+    SetFocus(GetDlgItem(dialog, IDC_ORDERSEARCHTEXT));
+    SendDlgItemMessage(dialog, IDC_ORDERSEARCHTEXT, EM_SETSEL, 0, -1);
+}
+
 // The text of the last search is offered again; the list starts empty.
 BOOL InitFindOrderDialog(HWND dialog) {
     Listed().clear();
@@ -37,7 +44,7 @@ BOOL InitFindOrderDialog(HWND dialog) {
     SetDlgItemText(dialog, IDC_ORDERSEARCHTEXT, App.FindOrderText);
     EnableWindow(GetDlgItem(dialog, IDC_SHOWORDER), FALSE);
     MakeDefault(dialog, IDC_FINDORDERS);
-    SetFocus(GetDlgItem(dialog, IDC_ORDERSEARCHTEXT));
+    FocusSearchText(dialog);
     return FALSE;
 }
 
@@ -61,7 +68,7 @@ void FindOrders(HWND dialog) {
     GetDlgItemText(dialog, IDC_ORDERSEARCHTEXT, App.FindOrderText, sizeof App.FindOrderText);
     if (App.FindOrderText[0] == '\0') {
         MessageBox(dialog, "Type part of an order to find.", Caption, MB_OK | MB_ICONINFORMATION);
-        SetFocus(GetDlgItem(dialog, IDC_ORDERSEARCHTEXT));
+        FocusSearchText(dialog);
         return;
     }
     SetCursor(LoadCursor(nullptr, IDC_WAIT));
@@ -75,7 +82,7 @@ void FindOrders(HWND dialog) {
     }
     if (found.filesRead)
         MessageBox(dialog, "No matching order found.", Caption, MB_OK | MB_ICONINFORMATION);
-    SetFocus(GetDlgItem(dialog, IDC_ORDERSEARCHTEXT));
+    FocusSearchText(dialog);
 }
 
 void ShowOrder(HWND dialog) {

@@ -171,6 +171,28 @@ TEST_F(FindOrderTest, NoMatchSaysSoAndCancelLeavesTheWindowAsItWas) {
     EXPECT_EQ(Selected(IDC_ORDERLIST), -1);
 }
 
+// The text of the last search comes back selected: what is typed next
+// replaces it, at the next opening and after a search that found nothing.
+TEST_F(FindOrderTest, TypingReplacesTheTextOfferedAgain) {
+    WithFindOrder([](HWND dialog) {
+        Search(dialog, "chainsaw");
+        UserTypeText(GetDlgItem(dialog, IDC_ORDERSEARCHTEXT), "hammer");
+        UserClick(GetDlgItem(dialog, IDC_FINDORDERS));
+        EXPECT_EQ(Lines(dialog).size(), 1u) << "hammer, not chainsawhammer";
+        UserClick(GetDlgItem(dialog, IDC_FINDORDERCANCEL));
+    });
+    WithFindOrder([](HWND dialog) {
+        char offered[64] = "";
+        GetDlgItemText(dialog, IDC_ORDERSEARCHTEXT, offered, sizeof offered);
+        EXPECT_STREQ(offered, "hammer");
+        UserTypeText(GetDlgItem(dialog, IDC_ORDERSEARCHTEXT), "saw");
+        char typed[64] = "";
+        GetDlgItemText(dialog, IDC_ORDERSEARCHTEXT, typed, sizeof typed);
+        EXPECT_STREQ(typed, "saw");
+        UserClick(GetDlgItem(dialog, IDC_FINDORDERCANCEL));
+    });
+}
+
 TEST_F(FindOrderTest, AnEmptyTextIsRefusedAndSearchesNothing) {
     WithFindOrder([](HWND dialog) {
         SetDlgItemText(dialog, IDC_ORDERSEARCHTEXT, "");
