@@ -9,6 +9,7 @@
 // holds, one that a third of the orders hold by their Ship Via, and one that
 // every order holds.
 #include "app/app_state.h"
+#include "bench/bench_support.h"
 #include "bench/record_generator.h"
 #include "platform/files.h"
 #include "search/order_files.h"
@@ -30,29 +31,9 @@ constexpr std::int32_t Orders = 200'000;
 
 const char* const Texts[] = {"no order holds this", "SO-0123456", "ups", "/"};
 
-struct Files {
-    std::string folder;
-    Files() {
-        folder = (std::filesystem::temp_directory_path() / "vantrel-find-order-bench").string();
-        std::filesystem::create_directories(folder);
-        WriteCompanyFile(folder + "/company.db", Companies);
-        WriteOrderFile(folder + "/order.db", Orders, static_cast<std::int16_t>(Companies), {});
-        App.CompanyFilePath = folder + "/company.db";
-        App.OrderFilePath = folder + "/order.db";
-    }
-    ~Files() {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
-};
-
-Files& TheFiles() {
-    static Files files;
+BenchDataFiles& TheFiles() {
+    static BenchDataFiles files("vantrel-find-order-bench", Companies, Orders);
     return files;
-}
-
-double Milliseconds(std::chrono::steady_clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
 }
 
 template <typename F>
@@ -60,17 +41,6 @@ double TimedMs(F f) {
     const auto start = std::chrono::steady_clock::now();
     f();
     return Milliseconds(std::chrono::steady_clock::now() - start);
-}
-
-void PlainRead(const char* path) {
-    const HFILE file = _lopen(path, OF_READ);
-    std::vector<char> block(1 << 20);
-    long got = 0;
-    std::uint64_t sum = 0;
-    while ((got = _lread(file, block.data(), static_cast<long>(block.size()))) > 0)
-        sum += static_cast<unsigned char>(block[static_cast<std::size_t>(got) - 1]);
-    _lclose(file);
-    benchmark::DoNotOptimize(sum);
 }
 
 // The record store's own scan of a data file: every record handed out, one
@@ -94,7 +64,7 @@ void BM_FindOrder(benchmark::State& state) {
     double searchMs = 0;
     std::size_t found = 0;
     for (auto _ : state) {
-        plainMs += TimedMs([] { PlainRead(App.OrderFilePath.c_str()); });
+        plainMs += TimedMs([] { benchmark::DoNotOptimize(PlainRead(App.OrderFilePath.c_str())); });
         orderScanMs += TimedMs([] { Scan(OrderDataFile()); });
         bothScanMs += TimedMs([] {
             Scan(CompanyDataFile());

@@ -8,6 +8,7 @@
 // list_bench --benchmark_filter=ListCompanies) the instruction counts of
 // the two sizes tell the same without the noise of a shared machine.
 #include "app/app_state.h"
+#include "bench/bench_support.h"
 #include "bench/record_generator.h"
 #include "platform/files.h"
 #include "platform/seams.h"
@@ -42,21 +43,6 @@ LRESULT ListProcedure(HWND, UINT, WPARAM, LPARAM) {
     return FALSE;
 }
 
-double Milliseconds(std::chrono::steady_clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
-void PlainRead(const char* path) {
-    const HFILE file = _lopen(path, OF_READ);
-    std::vector<char> block(1 << 20);
-    long got = 0;
-    std::uint64_t sum = 0;
-    while ((got = _lread(file, block.data(), static_cast<long>(block.size()))) > 0)
-        sum += static_cast<unsigned char>(block[static_cast<std::size_t>(got) - 1]);
-    _lclose(file);
-    benchmark::DoNotOptimize(sum);
-}
-
 std::string CompanyFileOf(std::int64_t companies) {
     return folder + "/company-" + std::to_string(companies) + ".db";
 }
@@ -78,7 +64,7 @@ void BM_ListCompanies(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto start = std::chrono::steady_clock::now();
-        PlainRead(App.CompanyFilePath.c_str());
+        benchmark::DoNotOptimize(PlainRead(App.CompanyFilePath.c_str()));
         plain.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
         state.ResumeTiming();
         start = std::chrono::steady_clock::now();

@@ -4,6 +4,7 @@
 // for deletions, one copy) of the same file, measured in the same run; the
 // target is at most 3 times that.
 #include "app/app_state.h"
+#include "bench/bench_support.h"
 #include "bench/record_generator.h"
 #include "platform/files.h"
 #include "platform/seams.h"
@@ -54,10 +55,6 @@ LRESULT ListsProcedure(HWND, UINT, WPARAM, LPARAM) {
     return FALSE;
 }
 
-double Milliseconds(std::chrono::steady_clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
 template <typename F>
 double BestOfThree(F f) {
     double best = 1e300;
@@ -67,18 +64,6 @@ double BestOfThree(F f) {
         best = std::min(best, Milliseconds(std::chrono::steady_clock::now() - start));
     }
     return best;
-}
-
-// One plain sequential read of a whole file, in large blocks.
-void PlainRead(const char* path) {
-    const HFILE file = _lopen(path, OF_READ);
-    std::vector<char> block(1 << 20);
-    long got = 0;
-    std::uint64_t sum = 0;
-    while ((got = _lread(file, block.data(), static_cast<long>(block.size()))) > 0)
-        sum += static_cast<unsigned char>(block[static_cast<std::size_t>(got) - 1]);
-    _lclose(file);
-    benchmark::DoNotOptimize(sum);
 }
 
 // Runs `operation` once per iteration and reports its time beside the plain figure.
@@ -257,8 +242,8 @@ bool Prepare() {
     if (!App.MainWindow)
         return false;
     const std::string scratch = folder + "/copy.db";
-    plainCompanyReadMs = BestOfThree([] { PlainRead(App.CompanyFilePath.c_str()); });
-    plainOrderReadMs = BestOfThree([] { PlainRead(App.OrderFilePath.c_str()); });
+    plainCompanyReadMs = BestOfThree([] { benchmark::DoNotOptimize(PlainRead(App.CompanyFilePath.c_str())); });
+    plainOrderReadMs = BestOfThree([] { benchmark::DoNotOptimize(PlainRead(App.OrderFilePath.c_str())); });
     orderCopyMs = BestOfThree([&] { CopyWholeFile(App.OrderFilePath.c_str(), scratch.c_str()); });
     std::remove(scratch.c_str());
     std::fprintf(stderr, "Plain read: company file %.1f ms, order file %.1f ms; copy of the order file %.1f ms\n",

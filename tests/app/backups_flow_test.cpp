@@ -6,35 +6,14 @@
 #include "platform/seams.h"
 #include "resources/resource_ids.h"
 #include "store/backups.h"
-#include "tests/app/main_window_fixture.h"
+#include "tests/app/backups_fixture.h"
 
 #include <cerrno>
 #include <filesystem>
 
 namespace {
 
-class EditingBackups : public MainWindowTest {
-protected:
-    void StartWithTwoCompanies() {
-        SetNow(LocalTime{{2026, 3, 7}, 14, 22, 5});
-        WriteCompanies({MakeCompany("Acme Tools", 1, "Jane Roe"), MakeCompany("Roe Supply", 2)});
-        WriteOrders({MakeOrder(1, "Drill bits", "Shipped"), MakeOrder(2, "Gloves", "Arrived")});
-        Start();
-    }
-
-    std::vector<std::string> SetFolders() const {
-        std::vector<std::string> names;
-        if (FileExists(BackupsFolder()))
-            for (const auto& entry : std::filesystem::directory_iterator(BackupsFolder()))
-                names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-    static std::string LastMessage() {
-        return RecordedMessageBoxes().empty() ? std::string() : RecordedMessageBoxes().back().text;
-    }
-};
+class EditingBackups : public TwoCompaniesWithBackupsTest {};
 
 TEST_F(EditingBackups, DeletingACompanyBacksUpFirstAndAFailedBackupStopsTheDeletion) {
     StartWithTwoCompanies();
