@@ -73,11 +73,6 @@ std::optional<ReportRequest> ParseArguments(int argc, const char* const* argv) {
     return request;
 }
 
-void WriteText(std::FILE* stream, const std::string& text) {
-    std::fwrite(text.data(), 1, text.size(), stream);
-    std::fflush(stream);
-}
-
 // The report in UTF-8 on standard output, a block at a time as it is made.
 // After a failure nothing more is written: the files' failures come before
 // the first block, so such a report writes nothing at all.

@@ -13,11 +13,6 @@
 
 namespace {
 
-void WriteText(std::FILE* stream, const std::string& text) {
-    std::fwrite(text.data(), 1, text.size(), stream);
-    std::fflush(stream);
-}
-
 // A field of a line: tabs and line breaks would split it, so they are blanks.
 std::string Column(const std::string& ansi) {
     std::string text = AnsiToUtf8(ansi);

@@ -4,6 +4,11 @@
 #include <cerrno>
 #include <cstring>
 
+void WriteText(std::FILE* stream, std::string_view text) {
+    std::fwrite(text.data(), 1, text.size(), stream);
+    std::fflush(stream);
+}
+
 bool WriteWholeText(std::FILE* stream, std::string_view text) {
     return std::fwrite(text.data(), 1, text.size(), stream) == text.size() && FlushedWhole(stream);
 }

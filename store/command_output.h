@@ -9,6 +9,9 @@
 #include <string>
 #include <string_view>
 
+// Writes the text and flushes it, for standard error, where a failure has
+// nowhere to be told.
+void WriteText(std::FILE* stream, std::string_view text);
 // Writes the text whole; false when a byte was not taken.
 bool WriteWholeText(std::FILE* stream, std::string_view text);
 // Flushes the stream; false when the flush or any earlier write failed.

@@ -3,6 +3,7 @@
 
 #include "app/app_state.h"
 #include "store/ansi_text.h"
+#include "store/command_output.h"
 #include "store/data_file_location.h"
 #include "store/data_file_lock.h"
 #include "store/settings.h"
@@ -30,11 +31,6 @@ std::optional<TransferRequest> ParseArguments(int argc, const char* const* argv)
     if (std::strcmp(argv[1], "orders") == 0)
         return TransferRequest{TableKind::Orders, argv[2]};
     return std::nullopt;
-}
-
-void WriteText(std::FILE* stream, std::string_view text) {
-    std::fwrite(text.data(), 1, text.size(), stream);
-    std::fflush(stream);
 }
 
 // The store's messages are Windows-1252; a terminal shows UTF-8.
@@ -72,7 +68,7 @@ int RunExportCommand(int argc, const char* const* argv, std::FILE* out, std::FIL
         records = ExportCsv(
             request->kind,
             [&](std::string_view bytes) {
-                if (std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size() && std::fflush(out) == 0)
+                if (WriteWholeText(out, bytes))
                     return true;
                 failure("Error, could not write to the standard output.");
                 return false;
