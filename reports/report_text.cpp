@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reports/report_text.h"
 
+#include "reports/money_sum.h"
 #include "store/record_store.h"
 
 #include <algorithm>
@@ -51,63 +52,14 @@ std::string_view Whole(const char (&field)[N]) {
     return Cut(field, N);
 }
 
-// Splits a finite float into m * 2^e with an integer m below 2^24.
-void Decompose(float value, std::uint32_t& mantissa, int& exponent) {
-    std::uint32_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    const int biased = static_cast<int>((bits >> 23) & 0xFF);
-    mantissa = bits & 0x7FFFFF;
-    if (biased == 0) {
-        exponent = -149;
-    } else {
-        mantissa |= 0x800000;
-        exponent = biased - 150;
-    }
-}
-
 } // namespace
 
 std::size_t FormatAmount(float amount, char* digits) {
-    // The exact value in hundredths, rounded half to even as printf rounds it;
-    // values too large or too small for 64-bit hundredths go the long way.
-    std::uint32_t mantissa = 0;
-    int exponent = 0;
-    if (std::isfinite(amount))
-        Decompose(amount, mantissa, exponent);
-    if (!std::isfinite(amount) || exponent > 30 || exponent < -40) {
-        const auto result =
-            std::to_chars(digits, digits + 63, static_cast<double>(amount), std::chars_format::fixed, 2);
-        return static_cast<std::size_t>(result.ptr - digits);
-    }
-    std::uint64_t cents;
-    const std::uint64_t scaled = static_cast<std::uint64_t>(mantissa) * 100u;
-    if (exponent >= 0) {
-        cents = scaled << exponent;
-    } else {
-        const int shift = -exponent;
-        cents = shift >= 64 ? 0 : scaled >> shift;
-        const std::uint64_t remainder = shift >= 64 ? scaled : scaled - (cents << shift);
-        const std::uint64_t half = std::uint64_t{1} << (shift - 1);
-        if (remainder > half || (remainder == half && (cents & 1u) != 0))
-            ++cents;
-    }
-    char reversed[32];
-    std::size_t count = 0;
-    reversed[count++] = static_cast<char>('0' + cents % 10);
-    cents /= 10;
-    reversed[count++] = static_cast<char>('0' + cents % 10);
-    cents /= 10;
-    reversed[count++] = '.';
-    do {
-        reversed[count++] = static_cast<char>('0' + cents % 10);
-        cents /= 10;
-    } while (cents != 0);
-    std::size_t length = 0;
-    if (std::signbit(amount))
-        digits[length++] = '-';
-    while (count > 0)
-        digits[length++] = reversed[--count];
-    return length;
+    // Values too large for 64-bit hundredths, and those that are not finite, go the long way.
+    if (const std::optional<std::uint64_t> cents = CentsOfAmount(amount))
+        return FormatCents(*cents, std::signbit(amount), digits);
+    const auto result = std::to_chars(digits, digits + 63, static_cast<double>(amount), std::chars_format::fixed, 2);
+    return static_cast<std::size_t>(result.ptr - digits);
 }
 
 namespace {
@@ -165,13 +117,16 @@ void AppendRule(std::string& text, char c, std::size_t width, bool lineEnd) {
         text.append("\r\n");
 }
 
-void AppendTotal(std::string& text, float total) {
-    AppendFormat(text, "%s %s% 5.2f\r\n", "Total:", "$", static_cast<double>(total));
+// "% 5.2f": a blank before a sum that is not negative, at least 5 characters.
+void AppendTotal(std::string& text, const MoneySum& total) {
+    const std::string number = (total.Negative() ? "" : " ") + total.Text();
+    AppendFormat(text, "%s %s%5s\r\n", "Total:", "$", number.c_str());
 }
 
-void AppendSubtotal(std::string& text, std::string_view method, float subtotal) {
-    AppendFormat(text, "\r\n Subtotal of orders paid by: %.*s: $%8.2f\r\n", static_cast<int>(method.size()),
-                 method.empty() ? "" : method.data(), static_cast<double>(subtotal));
+// "%8.2f".
+void AppendSubtotal(std::string& text, std::string_view method, const MoneySum& subtotal) {
+    AppendFormat(text, "\r\n Subtotal of orders paid by: %.*s: $%8s\r\n", static_cast<int>(method.size()),
+                 method.empty() ? "" : method.data(), subtotal.Text().c_str());
 }
 
 const char MarkerLine[] = "Outstanding orders marked with \"*\"\r\n";
@@ -253,7 +208,7 @@ void OrderReportBuilder::Expect(std::size_t orders) {
 void OrderReportBuilder::Add(const OrderRecord& order, const CompanyNameLookup& companyName) {
     if (!range_.Holds(DateKey(Whole(order.OrderDate))))
         return;
-    total_ += OrderAmount(order);
+    total_.Add(OrderAmount(order));
     AppendOrderLine(out_.Text(), order, companyName(order.CompanyID), true);
     out_.BlockDone();
 }
@@ -343,7 +298,7 @@ void PaymentReportBuilder::Add(const OrderRecord& order, const CompanyNameLookup
     const float amount = OrderAmount(order);
     if (method == 0) {
         // Its lines are listed in the order they come: no need to keep them.
-        firstSubtotal_ += amount;
+        firstSubtotal_.Add(amount);
         out_.Put(line.View());
     } else {
         lines_.Add(method, line.View(), amount);
@@ -351,12 +306,10 @@ void PaymentReportBuilder::Add(const OrderRecord& order, const CompanyNameLookup
 }
 
 // The method's lines, which it adds up in their order.
-void PaymentReportBuilder::PutGroup(std::size_t method, float& subtotal, float& total) {
+void PaymentReportBuilder::PutGroup(std::size_t method, MoneySum& subtotal) {
     const bool whole = lines_.Visit(method, [&](std::string_view text, std::span<const float> amounts) {
-        for (const float amount : amounts) {
-            total += amount;
-            subtotal += amount;
-        }
+        for (const float amount : amounts)
+            subtotal.Add(amount);
         out_.Put(text);
     });
     if (!whole)
@@ -369,15 +322,16 @@ std::string PaymentReportBuilder::Finish() {
         text.reserve(text.size() + lines_.TextBytes() + methods_.size() * 400 + 400);
     }
     // The first group's lines are out already, added up as they came.
-    float total = firstSubtotal_;
-    float subtotal = firstSubtotal_;
+    MoneySum total = firstSubtotal_;
+    MoneySum subtotal = firstSubtotal_;
     for (std::size_t w = 1; w < methods_.size(); ++w) {
         std::string& text = out_.Text();
         AppendRule(text, '-', 84, false);
         AppendSubtotal(text, methods_[w - 1].name, subtotal);
-        subtotal = 0.0f;
+        subtotal = MoneySum();
         PutHeading(w);
-        PutGroup(w, subtotal, total);
+        PutGroup(w, subtotal);
+        total.Add(subtotal);
     }
     // The last group is closed even when there is none: its name is then empty.
     std::string& text = out_.Text();

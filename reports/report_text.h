@@ -2,16 +2,17 @@
 // The text of the order report and of the payment report: pure functions of
 // the order records, the company names, the date range and today's date.
 //
-// Every line ends with CR LF. Amounts, subtotals and the total are 32-bit
-// floats added up in the order the lines are listed. The builders take one
-// order at a time in file order, so a report of any size is built in one pass
-// over the order file. They keep the whole text, or, given where to put it,
+// Every line ends with CR LF. An order's amount is a 32-bit float; subtotals
+// and the total add up the amounts as their lines show them (money_sum.h).
+// The builders take one order at a time in file order, so a report of any
+// size is built in one pass over the order file. They keep the whole text, or, given where to put it,
 // hand it on in blocks as it grows, holding no more than a few blocks.
 #pragma once
 
 #include "reports/company_names.h"
 #include "reports/date_key.h"
 #include "reports/grouped_lines.h"
+#include "reports/money_sum.h"
 #include "store/records.h"
 
 #include <cstdint>
@@ -78,7 +79,7 @@ public:
 private:
     ReportRange range_;
     ReportWriter out_;
-    float total_ = 0.0f;
+    MoneySum total_;
 };
 
 class PaymentReportBuilder {
@@ -113,13 +114,13 @@ private:
 
     std::size_t MethodOf(std::string_view name);
     void PutHeading(std::size_t method);
-    void PutGroup(std::size_t method, float& subtotal, float& total);
+    void PutGroup(std::size_t method, MoneySum& subtotal);
 
     ReportRange range_;
     ReportWriter out_;
     bool firstHeadingPut_ = false;
-    float firstSubtotal_ = 0.0f; // of the first method, whose lines go out as they come
-    GroupedLines lines_;         // the listed lines of the other methods
+    MoneySum firstSubtotal_; // of the first method, whose lines go out as they come
+    GroupedLines lines_;     // the listed lines of the other methods
     bool linesLost_ = false;
 
     std::vector<Method> methods_;

@@ -136,7 +136,7 @@ const HelpTopic ProgramHelpTopics[] = {
      "99/99/99 after every date, and orders without a date belong to 00/00/00: All orders lists them all.\n\n"
      "Then click Orders for a list of the orders placed in that range, with their totals, or Payment for the "
      "same orders grouped by the method of payment, with a subtotal for each. Orders marked with * have not "
-     "arrived yet.\n\n"
+     "arrived yet. Totals and subtotals are the sums of the amounts as they are listed, to the cent.\n\n"
      "The report opens in the Report Listing window, where you can read it and click Print to print it on your "
      "default printer. Cancel closes the window."},
     {"Export and Import", "Export and Import",

@@ -180,9 +180,10 @@ TEST(PaymentReport, AnEmptyOrderFileClosesAGroupWithNoName) {
     EXPECT_EQ(PaymentReport({}, "03/01/95", "03/31/95"), expected);
 }
 
-TEST(PaymentReport, TotalsAreSinglePrecisionInListingOrder) {
-    // Grouped, Visa's 2^24 and 1 and 1 are added first (the ones are lost),
-    // then Cash's -2^24: 0. In file order the total would be 2.
+TEST(PaymentReport, TotalsAreTheSumOfTheAmountsListedInAnyOrder) {
+    // In single precision, grouped, Visa's 2^24 and 1 and 1 would be added
+    // first (the ones lost), then Cash's -2^24: 0; in file order 2. The
+    // amounts as listed add up to 2 whichever way.
     const std::vector<OrderRecord> orders = {
         MakeOrder({"03/02/95", "1", "", 1, "", "Visa", 16777216.0f}),
         MakeOrder({"03/02/95", "2", "", 1, "", "Cash", -16777216.0f}),
@@ -190,7 +191,10 @@ TEST(PaymentReport, TotalsAreSinglePrecisionInListingOrder) {
         MakeOrder({"03/02/95", "4", "", 1, "", "Visa", 1.0f}),
     };
     const std::string text = PaymentReport(orders, "03/01/95", "03/31/95");
-    EXPECT_TRUE(text.ends_with("Total: $ 0.00\r\n")) << text;
+    EXPECT_NE(text.find(" Subtotal of orders paid by: Visa: $16777218.00\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(" Subtotal of orders paid by: Cash: $-16777216.00\r\n"), std::string::npos) << text;
+    EXPECT_TRUE(text.ends_with("Total: $ 2.00\r\n")) << text;
+    EXPECT_TRUE(OrderReport(orders, "03/01/95", "03/31/95").ends_with("Total: $ 2.00\r\n"));
 }
 
 } // namespace

@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "reports/money_sum.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// Splits a finite float into m * 2^e with an integer m below 2^24.
+void Decompose(float value, std::uint32_t& mantissa, int& exponent) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    const int biased = static_cast<int>((bits >> 23) & 0xFF);
+    mantissa = bits & 0x7FFFFF;
+    if (biased == 0) {
+        exponent = -149;
+    } else {
+        mantissa |= 0x800000;
+        exponent = biased - 150;
+    }
+}
+
+// Cents of a magnitude of 2^54 dollars and more would not fit 64 bits.
+constexpr int LargestExponent = 30;
+// Below 2^-17 a magnitude rounds to no cent at all.
+constexpr int SmallestExponent = -40;
+
+} // namespace
+
+std::optional<std::uint64_t> CentsOfAmount(float amount) {
+    if (!std::isfinite(amount))
+        return std::nullopt;
+    std::uint32_t mantissa = 0;
+    int exponent = 0;
+    Decompose(amount, mantissa, exponent);
+    if (exponent > LargestExponent)
+        return std::nullopt;
+    if (exponent < SmallestExponent)
+        return 0;
+    // The exact value in hundredths, rounded half to even as printf rounds it.
+    const std::uint64_t scaled = static_cast<std::uint64_t>(mantissa) * 100u;
+    if (exponent >= 0)
+        return scaled << exponent;
+    const int shift = -exponent;
+    std::uint64_t cents = scaled >> shift;
+    const std::uint64_t remainder = scaled - (cents << shift);
+    const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+    if (remainder > half || (remainder == half && (cents & 1u) != 0))
+        ++cents;
+    return cents;
+}
+
+std::size_t FormatCents(std::uint64_t magnitude, bool negative, char* digits) {
+    char reversed[32];
+    std::size_t count = 0;
+    reversed[count++] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+    reversed[count++] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+    reversed[count++] = '.';
+    do {
+        reversed[count++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    std::size_t length = 0;
+    if (negative)
+        digits[length++] = '-';
+    while (count > 0)
+        digits[length++] = reversed[--count];
+    return length;
+}
+
+void MoneySum::BecomeApproximate() {
+    if (!exact_)
+        return;
+    approximate_ = static_cast<double>(cents_) / 100.0;
+    exact_ = false;
+}
+
+void MoneySum::Add(float amount) {
+    if (exact_) {
+        // At most 2^54 * 100 < 2^61 cents: the magnitude fits a signed number.
+        if (const std::optional<std::uint64_t> cents = CentsOfAmount(amount)) {
+            const auto magnitude = static_cast<std::int64_t>(*cents);
+            std::int64_t sum = 0;
+            if (!__builtin_add_overflow(cents_, std::signbit(amount) ? -magnitude : magnitude, &sum)) {
+                cents_ = sum;
+                return;
+            }
+        }
+        BecomeApproximate();
+    }
+    approximate_ += static_cast<double>(amount);
+}
+
+void MoneySum::Add(const MoneySum& other) {
+    if (exact_ && other.exact_) {
+        std::int64_t sum = 0;
+        if (!__builtin_add_overflow(cents_, other.cents_, &sum)) {
+            cents_ = sum;
+            return;
+        }
+    }
+    BecomeApproximate();
+    approximate_ += other.Value();
+}
+
+std::string MoneySum::Text() const {
+    if (!exact_) {
+        // The widest double has 309 digits before the point.
+        char text[400];
+        const int length = std::snprintf(text, sizeof text, "%.2f", approximate_);
+        return std::string(text, length > 0 ? static_cast<std::size_t>(length) : 0);
+    }
+    const std::uint64_t magnitude = cents_ < 0 ? static_cast<std::uint64_t>(0) - static_cast<std::uint64_t>(cents_)
+                                               : static_cast<std::uint64_t>(cents_);
+    char digits[32];
+    return std::string(digits, FormatCents(magnitude, cents_ < 0, digits));
+}
