@@ -91,6 +91,11 @@ void UserSelectListItem(HWND control, int index);
 void UserPressKey(HWND window, UINT virtualKey, bool shift = false);
 // The same with Alt held down (Alt+Space, Alt and a letter).
 void UserPressKeyWithAlt(HWND window, UINT virtualKey);
+// Presses a key there and holds it down; UserLetGoOfKey releases it where the
+// focus is by then (in the active window when no control has it), as the
+// window system delivers a release after what the press did.
+void UserHoldKey(HWND window, UINT virtualKey);
+void UserLetGoOfKey(UINT virtualKey);
 // Moves the pointer to a point of the window's client area (WM_SETCURSOR for
 // the window under it), or clicks the right button there (WM_PARENTNOTIFY or
 // WM_RBUTTONDOWN, as the control under it takes pointer messages or not).

@@ -101,3 +101,31 @@ TEST_F(KeyboardAlone, AltSpaceOpensTheSystemMenuAndPressesNoButton) {
     PumpMessages();
     EXPECT_TRUE(setupOpened);
 }
+
+// A key acts in the window that got its press. N answering a question is
+// let go over the main window, which by then has no focused control, and
+// must not be the window's own N as well, which opens the settings file.
+TEST_F(KeyboardAlone, NToAQuestionOpensNothing) {
+    WriteCompanies({MakeCompany("Acme Tools", 1)});
+    WriteOrders({MakeOrder(1, "Drill bits")});
+    Start();
+    RecordExecs(33);
+    PickCompany("Acme Tools");
+    PickOrder(0);
+    for (const int command : {IDC_DELETEORDER, IDC_DELETECOMPANY}) {
+        SetFocus(Main());
+        PressOnNextMessageBox('N');
+        Command(command);
+        ASSERT_FALSE(RecordedMessageBoxes().empty());
+        EXPECT_EQ(RecordedMessageBoxes().back().answer, IDNO) << command;
+    }
+    EXPECT_TRUE(RecordedExecs().empty()) << RecordedExecs()[0].commandLine;
+    EXPECT_EQ(Items(IDC_COMPANYLIST), std::vector<std::string>{"Acme Tools"});
+    EXPECT_EQ(Count(IDC_ORDERLIST), 1);
+
+    // The window's own N still opens the settings file.
+    SetFocus(Main());
+    UserPressKey(Main(), 'N');
+    ASSERT_EQ(RecordedExecs().size(), 1u);
+    EXPECT_EQ(RecordedExecs()[0].commandLine, "NOTEPAD.EXE " + PathOf("VANTREL.INI"));
+}

@@ -12,6 +12,7 @@
 #include "platform/qt/windows/accelerators.h"
 #include "platform/qt/windows/dialog_widget.h"
 #include "platform/qt/windows/event_filters.h"
+#include "platform/qt/windows/key_presses.h"
 #include "platform/qt/windows/menus.h"
 #include "platform/qt/windows/window_object.h"
 
@@ -196,6 +197,8 @@ void InstallKeyboardFilter() {
         filter = new KeyboardFilter(QApplication::instance());
         QApplication::instance()->installEventFilter(filter);
         AddDestroyHook(ForgetListener);
+        // Installed later, so it sees each press first.
+        InstallKeyPressFilter();
     }
 }
 

@@ -12,6 +12,8 @@
 #include "platform/seams.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -71,7 +73,20 @@ QWidget* ParentOf(HWND owner) {
     return o != nullptr ? o->widget.data() : nullptr;
 }
 
-void Apply(MessageBoxWidget& box, const Press& press) {
+// A key is let go after its press has done its work: once the box is
+// answered, over the window that was active before it.
+void PressKey(MessageBoxWidget& box, UINT key, QWidget* activeBefore) {
+    QWidget* target = box.focusWidget() != nullptr ? box.focusWidget() : &box;
+    QPointer<QWidget> pressed(target);
+    QKeyEvent press(QEvent::KeyPress, QtKeyOf(key), Qt::NoModifier, TextOfKey(key, false));
+    QApplication::sendEvent(target, &press);
+    if (box.Answer() != 0 && activeBefore != nullptr) {
+        QApplication::setActiveWindow(activeBefore);
+    }
+    SendKeyRelease(pressed, QtKeyOf(key), TextOfKey(key, false), Qt::NoModifier);
+}
+
+void Apply(MessageBoxWidget& box, const Press& press, QWidget* activeBefore) {
     switch (press.kind) {
     case Press::Kind::Click:
         if (QPushButton* button = box.ButtonOf(press.answerOrKey)) {
@@ -82,12 +97,9 @@ void Apply(MessageBoxWidget& box, const Press& press) {
                          press.answerOrKey);
         }
         break;
-    case Press::Kind::Key: {
-        QWidget* target = box.focusWidget() != nullptr ? box.focusWidget() : &box;
-        const auto key = static_cast<UINT>(press.answerOrKey);
-        SendKey(target, QtKeyOf(key), TextOfKey(key, false), Qt::NoModifier);
+    case Press::Kind::Key:
+        PressKey(box, static_cast<UINT>(press.answerOrKey), activeBefore);
         break;
-    }
     case Press::Kind::CloseBox:
         box.close();
         break;
@@ -116,7 +128,7 @@ int PressInTest(HWND owner, const char* text, const char* caption, UINT type) {
     while (box.Answer() == 0 && !QueuedPresses().empty()) {
         const Press press = QueuedPresses().front();
         QueuedPresses().pop_front();
-        Apply(box, press);
+        Apply(box, press, activeBefore);
     }
     if (box.Answer() == 0) {
         box.DefaultButton()->click();

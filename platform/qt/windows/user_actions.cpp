@@ -38,11 +38,22 @@ QWidget* KeyTarget(HWND window) {
 } // namespace
 
 void SendKey(QWidget* target, int key, const QString& text, Qt::KeyboardModifiers modifiers) {
+    QPointer<QWidget> pressed(target);
     QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
     QApplication::sendEvent(target, &press);
-    QWidget* after = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : target;
-    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
-    QApplication::sendEvent(after, &release);
+    SendKeyRelease(pressed, key, text, modifiers);
+}
+
+void SendKeyRelease(QWidget* pressed, int key, const QString& text, Qt::KeyboardModifiers modifiers) {
+    // As the window system gives it: to the focus, else to the active window
+    // itself, which the press may have changed.
+    QWidget* after = QApplication::focusWidget() != nullptr    ? QApplication::focusWidget()
+                     : QApplication::activeWindow() != nullptr ? QApplication::activeWindow()
+                                                               : pressed;
+    if (after != nullptr) {
+        QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+        QApplication::sendEvent(after, &release);
+    }
 }
 
 int QtKeyOf(UINT virtualKey) {
@@ -170,6 +181,21 @@ void UserPressKey(HWND window, UINT virtualKey, bool shift) {
         return;
     }
     SendKey(target, QtKeyOf(virtualKey), TextOfKey(virtualKey, shift), shift ? Qt::ShiftModifier : Qt::NoModifier);
+}
+
+void UserHoldKey(HWND window, UINT virtualKey) {
+    HWND top = TopLevelOf(window);
+    if (top != nullptr && top->widget != nullptr && QApplication::activeWindow() != top->widget) {
+        QApplication::setActiveWindow(top->widget);
+    }
+    if (QWidget* target = KeyTarget(window)) {
+        QKeyEvent press(QEvent::KeyPress, QtKeyOf(virtualKey), Qt::NoModifier, TextOfKey(virtualKey, false));
+        QApplication::sendEvent(target, &press);
+    }
+}
+
+void UserLetGoOfKey(UINT virtualKey) {
+    SendKeyRelease(nullptr, QtKeyOf(virtualKey), TextOfKey(virtualKey, false), Qt::NoModifier);
 }
 
 void UserPressKeyWithAlt(HWND window, UINT virtualKey) {

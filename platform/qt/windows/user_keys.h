@@ -13,5 +13,9 @@ class QWidget;
 int QtKeyOf(UINT virtualKey);
 // The text a key types, or an empty text.
 QString TextOfKey(UINT virtualKey, bool shift);
-// Sends the press to `target` and the release to the widget that has the focus after it.
+// Sends the press to `target` and the release where the window system sends
+// it after that press (SendKeyRelease).
 void SendKey(QWidget* target, int key, const QString& text, Qt::KeyboardModifiers modifiers);
+// Sends the release to the widget that has the focus, else to the active
+// window, else to `pressed` (when not null).
+void SendKeyRelease(QWidget* pressed, int key, const QString& text, Qt::KeyboardModifiers modifiers);

@@ -93,6 +93,63 @@ TEST_F(PanelTest, KeyUpReachesTheWindowOnlyWhileItHasTheFocusItself) {
     EXPECT_EQ(ups[0].wParam, static_cast<WPARAM>('N'));
 }
 
+std::vector<ReceivedMessage> KeyUpsOf(HWND window) {
+    std::vector<ReceivedMessage> found;
+    for (const ReceivedMessage& m : MessagesOf(WM_KEYUP)) {
+        if (m.window == window) {
+            found.push_back(m);
+        }
+    }
+    return found;
+}
+
+// A key whose press answers a box or ends a dialog is let go over the window
+// beneath, which by then has the focus itself: that release is not its key.
+TEST_F(PanelTest, AKeyThatAnswersABoxOrADialogIsNotReleasedIntoTheWindowBeneath) {
+    struct BoxCase {
+        UINT type;
+        UINT key;
+        int answer;
+    };
+    const BoxCase boxes[] = {{MB_YESNO, 'N', IDNO},
+                             {MB_YESNO, 'Y', IDYES},
+                             {MB_OK, VK_RETURN, IDOK},
+                             {MB_OK, VK_ESCAPE, IDOK},
+                             {MB_OKCANCEL, VK_ESCAPE, IDCANCEL},
+                             {MB_YESNOCANCEL, 'N', IDNO},
+                             {MB_ABORTRETRYIGNORE, 'A', IDABORT},
+                             {MB_ABORTRETRYIGNORE, 'I', IDIGNORE},
+                             {MB_RETRYCANCEL, 'R', IDRETRY}};
+    for (const BoxCase& c : boxes) {
+        SetFocus(panel_);
+        Received().clear();
+        PressOnNextMessageBox(c.key);
+        EXPECT_EQ(MessageBox(panel_, "Go on?", "Test", c.type), c.answer) << c.key;
+        EXPECT_TRUE(KeyUpsOf(panel_).empty()) << "box " << c.type << ", key " << c.key;
+    }
+    for (const UINT key : {VK_RETURN, VK_ESCAPE}) {
+        SetNextDialogAction("PICK", [key](HWND dialog) {
+            UserSetFocus(GetDlgItem(dialog, PickName));
+            UserHoldKey(dialog, key);
+        });
+        EXPECT_EQ(DialogBox(&TestModule, "PICK", panel_, PICKPROC), key == VK_RETURN ? IDOK : IDCANCEL);
+        SetFocus(panel_);
+        Received().clear();
+        UserLetGoOfKey(key);
+        EXPECT_TRUE(KeyUpsOf(panel_).empty()) << "dialog, key " << key;
+    }
+    // A key pressed and let go in the window itself is the window's.
+    SetFocus(panel_);
+    Received().clear();
+    UserHoldKey(panel_, 'N');
+    UserLetGoOfKey('N');
+    UserPressKey(panel_, 'Y');
+    const auto ups = KeyUpsOf(panel_);
+    ASSERT_EQ(ups.size(), 2u);
+    EXPECT_EQ(ups[0].wParam, static_cast<WPARAM>('N'));
+    EXPECT_EQ(ups[1].wParam, static_cast<WPARAM>('Y'));
+}
+
 TEST_F(PanelTest, PointerOverAControlOrTheBackgroundSendsSetCursor) {
     UserMovePointer(panel_, At(10, 8));   // the edit
     UserMovePointer(panel_, At(100, 50)); // the background
