@@ -48,6 +48,8 @@ struct ApplicationState {
     // change a data file is disabled, and the hint line says why.
     bool ViewOnly = false;
     std::string ViewOnlyHint;
+    // The session is ending: the answers of questions from now on are nobody's.
+    bool SessionEnding = false;
     SizeLockKind SizeLock = SizeUnlocked;
     RECT SavedWindowRect = {};
     std::intptr_t LastHint = 0;

@@ -233,12 +233,16 @@ void FinishNewOrder(HWND window) {
 // one shown was deleted) nothing is deleted: its identifier may still be that
 // of a company whose orders must stay.
 void DeleteCurrentCompany(HWND window) {
+    const bool yes = UserSaysYes(window, "Delete company and all its orders?");
+    // A No that the session's end gave is nobody's choice to drop what was
+    // typed: it stays on the screen for the close to save.
+    if (!yes && App.SessionEnding)
+        return;
     // The company goes only with its orders: orders left without their company
     // would pass to a later company that got its identifier. The files are
     // backed up first. When nothing could be backed up or removed (the store
     // has said why), the company stays, as after No.
-    if (UserSaysYes(window, "Delete company and all its orders?") && App.CurrentCompany.Position != -1 &&
-        StillAsRead(window, ChangedFile::Company) && BackUpDataFiles() &&
+    if (yes && App.CurrentCompany.Position != -1 && StillAsRead(window, ChangedFile::Company) && BackUpDataFiles() &&
         DeleteCompanyWithOrders(App.CurrentCompany.Position, App.CurrentCompany.record.CompanyID) !=
             CompanyDeletion::Nothing) {
         App.CurrentCompany.Position = -1;

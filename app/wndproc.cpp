@@ -182,6 +182,9 @@ LRESULT WNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case ViewOnlyMessage:
         ShowViewingOnly(window);
         break;
+    case WM_ENDSESSION:
+        App.SessionEnding = wParam != FALSE;
+        return 0;
     case WM_CLOSE:
         // Every way of closing keeps what was typed, not only the Close button.
         SaveCurrentRecords(window);

@@ -77,6 +77,12 @@ constexpr UINT WM_GETTEXT = 0x000D;
 constexpr UINT WM_GETTEXTLENGTH = 0x000E;
 constexpr UINT WM_PAINT = 0x000F;
 constexpr UINT WM_CLOSE = 0x0010;
+// The session ends (the desktop's end, SIGTERM or SIGHUP): sent with wParam
+// TRUE to each top-level window without an owner before anything else. Every
+// question up is then answered with its safe choice (No, Cancel) and every
+// dialog up cancelled, nobody having answered; a question asked later is
+// answered so at once; the window gets WM_CLOSE once the last has ended.
+constexpr UINT WM_ENDSESSION = 0x0016;
 constexpr UINT WM_QUIT = 0x0012;
 constexpr UINT WM_ERASEBKGND = 0x0014;
 constexpr UINT WM_SHOWWINDOW = 0x0018;

@@ -9,6 +9,7 @@
 //     vantrel-copy [--ignore-locks]
 //
 // Lines in:  ping | pick COMPANY | order INDEX | type ID TEXT | click ID | answer ID
+//            | menu ID (the system menu's command) | savefile PATH (the next save dialog's choice)
 // (type and click act in the dialog in front when it has a control of that ID)
 // Lines out: "pong"; "box TEXT" (line ends as \n) and "dialog TEMPLATE" as they come
 // up; "done LINE" once a deed has returned.
@@ -73,6 +74,10 @@ void RunLine(const std::string& line) {
         UserClick(ItemOf(rest));
     } else if (word == "answer") {
         AnswerPersonsMessageBox(std::atoi(rest.c_str()));
+    } else if (word == "menu") {
+        SendMessage(App.MainWindow, WM_SYSCOMMAND, static_cast<WPARAM>(std::atoi(rest.c_str())), 0);
+    } else if (word == "savefile") {
+        SetNextSaveFileName(rest.c_str());
     }
     Say("done " + line);
 }

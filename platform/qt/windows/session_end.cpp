@@ -39,6 +39,15 @@ void CloseTopLevelWindows() {
     }
 }
 
+// The windows hear first that nobody answers what is up: their procedures
+// may then tell the safe answers from a person's.
+void TellTopLevelWindows() {
+    for (HWND window : LiveWindows()) {
+        if (IsWindow(window) && window->kind == WindowKind::TopLevel && window->owner == nullptr)
+            SendMessage(window, WM_ENDSESSION, TRUE, 0);
+    }
+}
+
 // What is up is answered as Cancel (or No) answers it; the dialogs' own
 // loops see SessionEnding() once woken and end through their Cancel.
 void EndModalLoops() {
@@ -56,6 +65,7 @@ void EndSession() {
     if (ending)
         return;
     ending = true;
+    TellTopLevelWindows();
     EndModalLoops();
     CloseTopLevelWindows();
 }

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The end of the desktop session (or a polite request to stop from outside:
 // SIGTERM, SIGHUP) closes the program's windows as the user would, so the
-// program can save what it holds before it goes. A question or dialog that
-// is up then gets its safe answer (Cancel, or No) as if the person had given
-// it, and any asked later is answered so at once: nobody is left to answer.
+// program can save what it holds before it goes. The windows are told first
+// (WM_ENDSESSION); a question or dialog that is up then gets its safe answer
+// (Cancel, or No), and any asked later is answered so at once: nobody is left
+// to answer.
 // Internal to platform/.
 #pragma once
 
