@@ -3,9 +3,11 @@
 
 #include "app/demo.h"
 #include "app/winmain.h"
+#include "platform/command_options.h"
 #include "reports/report_command.h"
 #include "resources/module.h"
 #include "search/find_command.h"
+#include "store/command_output.h"
 #include "transfer/transfer_command.h"
 
 #include <cstdio>
@@ -37,19 +39,17 @@ const CommandEntry CommandTable[] = {
      RunImportCommand},
 };
 
-constexpr int ExitUsage = 2;
 constexpr std::size_t DescriptionColumn = 14;
 
-const CommandEntry* FindCommand(const char* word) {
+// The program's own options, before the command word.
+const OptionSpec ProgramOptions[] = {{"help", 'h', false}, {"version", 0, false}, {"demo", 0, false}};
+
+const CommandEntry* FindCommand(const std::string& word) {
     for (const CommandEntry& command : CommandTable) {
-        if (std::strcmp(command.word, word) == 0)
+        if (word == command.word)
             return &command;
     }
     return nullptr;
-}
-
-bool IsOption(const char* argument) {
-    return argument[0] == '-';
 }
 
 // "  WORD        first line\n" and the further lines under the first.
@@ -65,56 +65,39 @@ std::string DescribedItem(const std::string& item, const char* description) {
     return text + "\n";
 }
 
-void Print(std::FILE* stream, const std::string& text) {
-    std::fwrite(text.data(), 1, text.size(), stream);
-    std::fflush(stream);
-}
-
-int UsageError(const std::string& problem) {
-    Print(stderr, "vantrel: " + problem + "\n" + UsageText());
-    return ExitUsage;
-}
-
 } // namespace
 
 std::span<const CommandEntry> Commands() {
     return CommandTable;
 }
 
-namespace {
-
-// What the arguments from argv[at] on ask for.
-StartChoice ChooseFrom(int argc, const char* const* argv, int at) {
+StartChoice ChooseStart(int argc, const char* const* argv) {
     StartChoice choice;
-    if (argc <= at)
-        return choice;
-    const char* first = argv[at];
-    if (std::strcmp(first, "--help") == 0 || std::strcmp(first, "-h") == 0) {
-        choice.kind = StartKind::Help;
-    } else if (std::strcmp(first, "--version") == 0) {
-        choice.kind = StartKind::Version;
-    } else if (IsOption(first)) {
+    const OptionsRead read = ReadOptions(argc, argv, ProgramOptions, true);
+    if (!read.problem.empty()) {
         choice.kind = StartKind::UsageError;
-        choice.problem = std::string("unknown option '") + first + "'";
-    } else if (const CommandEntry* command = FindCommand(first)) {
-        const bool help =
-            argc == at + 2 && (std::strcmp(argv[at + 1], "--help") == 0 || std::strcmp(argv[at + 1], "-h") == 0);
-        choice.kind = help ? StartKind::CommandHelp : StartKind::Command;
+        choice.problem = read.problem;
+        return choice;
+    }
+    for (const OptionFound& option : read.options) {
+        const std::string name = option.spec->longName;
+        if (choice.kind == StartKind::Window && name == "help")
+            choice.kind = StartKind::Help;
+        else if (choice.kind == StartKind::Window && name == "version")
+            choice.kind = StartKind::Version;
+        else if (name == "demo")
+            choice.demo = true;
+    }
+    if (choice.kind != StartKind::Window || read.operands.empty())
+        return choice;
+    if (const CommandEntry* command = FindCommand(read.operands[0])) {
+        choice.kind = StartKind::Command;
         choice.command = command;
-        choice.commandAt = at;
+        choice.commandAt = read.operandsAt;
     } else {
         choice.kind = StartKind::UsageError;
-        choice.problem = std::string("unknown command '") + first + "'";
+        choice.problem = "unknown command '" + read.operands[0] + "'";
     }
-    return choice;
-}
-
-} // namespace
-
-StartChoice ChooseStart(int argc, const char* const* argv) {
-    const bool demo = argc >= 2 && std::strcmp(argv[1], "--demo") == 0;
-    StartChoice choice = ChooseFrom(argc, argv, demo ? 2 : 1);
-    choice.demo = demo;
     return choice;
 }
 
@@ -144,8 +127,14 @@ std::string UsageText() {
                                     "own files are neither read nor changed");
     text += DescribedItem("--version", "prints the version");
     text += "\n"
+            "Options of a command may come anywhere after its word, and a long option\n"
+            "may be shortened while it stays unambiguous; \"--\" ends the options. A\n"
+            "FILE of \"-\" is standard input or standard output.\n"
+            "\n"
             "Exit status: 0 done, 1 a failure (its message on standard error), 2 a usage\n"
-            "error. See vantrel(1).\n";
+            "error; for find 0 a match, 1 none, 2 a failure. See vantrel(1).\n"
+            "\n"
+            "Report bugs at: " VANTREL_BUG_ADDRESS "\n";
     return text;
 }
 
@@ -174,17 +163,12 @@ int VantrelMain(int argc, char** argv) {
         return RunConsoleMain(static_cast<int>(arguments.size()) - 1, arguments.data(), &VantrelModule,
                               choice.command->run);
     }
-    case StartKind::CommandHelp:
-        Print(stdout, CommandUsage(*choice.command));
-        return 0;
     case StartKind::Help:
-        Print(stdout, UsageText());
-        return 0;
+        return WriteOutput(stdout, stderr, UsageText()) ? ExitSuccess : ExitFailure;
     case StartKind::Version:
-        Print(stdout, VersionText());
-        return 0;
+        return WriteOutput(stdout, stderr, VersionText()) ? ExitSuccess : ExitFailure;
     case StartKind::UsageError:
-        return UsageError(choice.problem);
+        return TellUsageError(stderr, choice.problem);
     }
     return ExitUsage;
 }

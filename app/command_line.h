@@ -6,16 +6,21 @@
 //     vantrel --demo [COMMAND ARGUMENT...]  either, on a sample data set
 //     vantrel --help | --version
 //
-// --help prints the usage of the window and of every command on standard
-// output, and `vantrel COMMAND --help` that command's usage, both with exit
-// code 0; --version prints the version. An unknown option or command prints
-// the usage on standard error with exit code 2 and never opens the window.
-// Commands run under RunConsoleMain, so none needs a display.
+// The program's own options come before the command word and are read as
+// getopt_long reads them (platform/command_options.h): "--vers" is
+// --version, "--" ends them. --help prints the usage of the window and of
+// every command on standard output, --version the version, both with exit
+// code 0, or 1 when standard output does not take it. An unknown option or
+// command is a usage error: "vantrel: unknown command 'x'" and the line that
+// points at --help on standard error, exit code 2, and the window is never
+// opened. Commands run under RunConsoleMain, so none needs a display.
 //
 // Every command is one row of the command table (command_line.cpp): its
 // word, its usage after "vantrel ", the lines --help gives it and the function
-// that runs it. A command prints its own usage line, "usage: vantrel " and
-// its synopsis, when its arguments are wrong, and returns 2.
+// that runs it. A command reads its own arguments with ReadCommandArguments
+// (store/command_arguments.h), which also answers `vantrel COMMAND --help`,
+// and writes its messages and output with store/command_output.h, so that
+// every command keeps the same conventions.
 #pragma once
 
 #include "platform/windows.h"
@@ -30,14 +35,14 @@ struct CommandEntry {
     CONSOLEMAIN run;         // gets the command word as argv[0]
 };
 
-enum class StartKind { Window, Command, CommandHelp, Help, Version, UsageError };
+enum class StartKind { Window, Command, Help, Version, UsageError };
 
 struct StartChoice {
     StartKind kind = StartKind::Window;
-    const CommandEntry* command = nullptr; // for Command and CommandHelp
+    const CommandEntry* command = nullptr; // for Command
     int commandAt = 0;                     // argv index of the command word
-    bool demo = false;                     // --demo came first (app/demo.h)
-    std::string problem;                   // for UsageError: "unknown option '-x'"
+    bool demo = false;                     // --demo came before it (app/demo.h)
+    std::string problem;                   // for UsageError: "unknown command 'x'"
 };
 
 // Every command, in the order --help lists them.

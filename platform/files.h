@@ -95,6 +95,8 @@ BOOL RemoveFolder(const char* path);
 
 // The error (errno) of the last call that failed on this thread.
 int FileError();
+// Forgets it, so that FileError() gives 0 until a call fails again.
+void ClearFileError();
 // A short text for an error number ("No such file or directory"), also for
 // ERROR_NOT_REGULAR_FILE.
 const char* FileErrorText(int error);

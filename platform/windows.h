@@ -485,7 +485,8 @@ int RunWinMain(int argc, char** argv, const ModuleObject* module, WINMAIN winMai
 // single-instance check. What drawing and printing need (no display is
 // required) is set up when they are first used.
 // While it runs, message boxes are written to standard error as one
-// "caption: text" line (UTF-8) and answered as nobody answers them (IDOK, or
+// "vantrel: text" line (UTF-8, the caption before the text when it is not
+// "Vantrel") and answered as nobody answers them (IDOK, or
 // IDNO for a question), so a scheduled job never waits on a box.
 using CONSOLEMAIN = int (*)(int argc, const char* const* argv);
 int RunConsoleMain(int argc, char** argv, const ModuleObject* module, CONSOLEMAIN consoleMain);

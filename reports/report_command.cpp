@@ -9,8 +9,10 @@
 #include "reports/report_files.h"
 #include "reports/report_pdf.h"
 #include "store/ansi_text.h"
+#include "store/command_arguments.h"
 #include "store/command_output.h"
 #include "store/data_file_location.h"
+#include "store/record_file.h"
 #include "store/settings.h"
 #include "store/startup_files.h"
 
@@ -51,24 +53,46 @@ bool IsCommandDate(const char* text) {
     return p - year != 3;
 }
 
-std::optional<ReportRequest> ParseArguments(int argc, const char* const* argv) {
-    if (argc != 4 && argc != 6)
-        return std::nullopt;
+constexpr CommandOption ReportOptions[] = {{"pdf", true}};
+
+// The request the arguments make, or the usage error that names what is wrong.
+std::optional<ReportRequest> ParseArguments(const CommandArguments& arguments, std::string& problem) {
+    const std::vector<std::string>& operands = arguments.operands;
     ReportRequest request;
-    if (std::strcmp(argv[1], "orders") == 0)
+    if (operands.empty()) {
+        problem = "missing the kind of report (orders or payment)";
+        return std::nullopt;
+    }
+    if (operands[0] == "orders") {
         request.choice = ReportChoice::Orders;
-    else if (std::strcmp(argv[1], "payment") == 0)
+    } else if (operands[0] == "payment") {
         request.choice = ReportChoice::Payment;
-    else
+    } else {
+        problem = "unknown kind of report '" + operands[0] + "' (orders or payment)";
         return std::nullopt;
-    if (!IsCommandDate(argv[2]) || !IsCommandDate(argv[3]))
+    }
+    if (operands.size() < 3) {
+        problem = operands.size() == 1 ? "missing the dates FROM and TO" : "missing the date TO";
         return std::nullopt;
-    request.from = argv[2];
-    request.to = argv[3];
-    if (argc == 6) {
-        if (std::strcmp(argv[4], "--pdf") != 0 || argv[5][0] == '\0')
+    }
+    if (operands.size() > 3) {
+        problem = "unexpected argument '" + operands[3] + "'";
+        return std::nullopt;
+    }
+    for (const std::string& date : {operands[1], operands[2]}) {
+        if (!IsCommandDate(date.c_str())) {
+            problem = "invalid date '" + date + "' (M/D/YY or M/D/YYYY)";
             return std::nullopt;
-        request.pdfFile = argv[5];
+        }
+    }
+    request.from = operands[1];
+    request.to = operands[2];
+    if (const std::string* pdf = arguments.Value("pdf")) {
+        if (pdf->empty()) {
+            problem = "an empty file name for --pdf";
+            return std::nullopt;
+        }
+        request.pdfFile = *pdf;
     }
     return request;
 }
@@ -100,22 +124,65 @@ private:
     bool written_ = true;
 };
 
+// Prints the report into the PDF file; false, with the reason told, when the
+// file could not be written.
+bool PrintReportToPdfFile(const char* documentName, const std::string& file, const std::string& text, std::FILE* err) {
+    if (PrintReportToPdf(documentName, file.c_str(), text))
+        return true;
+    TellFailure(err, file + ": the PDF file could not be written");
+    return false;
+}
+
+// Copies the file whole to standard output.
+bool CopyToOutput(const std::string& file, std::FILE* out, std::FILE* err) {
+    FileHandle input(_lopen(file.c_str(), OF_READ));
+    std::string bytes(1 << 16, '\0');
+    while (input.IsOpen()) {
+        const long got = _lread(input.get(), bytes.data(), static_cast<long>(bytes.size()));
+        if (got == HFILE_ERROR)
+            break;
+        if (got == 0)
+            return WriteOutput(out, err, "");
+        if (!WriteOutput(out, err, std::string_view(bytes.data(), static_cast<std::size_t>(got))))
+            return false;
+    }
+    TellFileFailure(err, file + ": could not read the PDF file made for standard output");
+    return false;
+}
+
+// "--pdf -": the PDF is made in a temporary folder of its own, then copied to
+// standard output, which may be a pipe that the printer could not write in
+// place.
+bool PrintReportToStream(const char* documentName, const std::string& text, std::FILE* out, std::FILE* err) {
+    const std::string folder = MakeTemporaryFolder("vantrel-pdf");
+    if (folder.empty()) {
+        TellFailure(err, "no temporary folder could be made for the PDF file");
+        return false;
+    }
+    const std::string file = folder + "/report.pdf";
+    const bool printed = PrintReportToPdfFile(documentName, file, text, err) && CopyToOutput(file, out, err);
+    RemoveTemporaryFolder(folder);
+    return printed;
+}
+
 } // namespace
 
 int RunReportCommand(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
-    const std::optional<ReportRequest> request = ParseArguments(argc, argv);
-    if (!request) {
-        WriteText(err, std::string("usage: vantrel ") + ReportCommandSynopsis + "\n");
-        return ReportCommandUsageError;
-    }
-    if (const std::string problem = StartupFilesProblem(); !problem.empty()) {
-        WriteText(err, AnsiToUtf8(problem) + "\n");
+    const CommandArguments arguments = ReadCommandArguments(argc, argv, ReportCommandSynopsis, ReportOptions, out, err);
+    if (arguments.done)
+        return *arguments.done;
+    std::string problem;
+    const std::optional<ReportRequest> request = ParseArguments(arguments, problem);
+    if (!request)
+        return TellUsageError(err, problem);
+    if (const std::string problemOfFiles = StartupFilesProblem(); !problemOfFiles.empty()) {
+        TellFailure(err, problemOfFiles);
         return ReportCommandFileError;
     }
     // The data files the settings name, without creating one or writing the settings.
     App.CompanyFilePath = DataFilePathOf(Setting::CompanyFile.name, "company.db");
     App.OrderFilePath = DataFilePathOf(Setting::OrderFile.name, "order.db");
-    const auto tell = [err](const std::string& message) { WriteText(err, AnsiToUtf8(message) + "\n"); };
+    const auto tell = [err](const std::string& message) { TellFileFailure(err, message); };
     if (!request->pdfFile) {
         ReportOutput output(out);
         const bool read = StreamReportFromFiles(
@@ -137,12 +204,11 @@ int RunReportCommand(int argc, const char* const* argv, std::FILE* out, std::FIL
         BuildReportFromFiles(request->choice, request->from.c_str(), request->to.c_str(), DateText(Today()), tell);
     if (!report.filesRead)
         return ReportCommandFileError;
-    if (!PrintReportToPdf(ReportDocumentName(static_cast<int>(request->choice)), request->pdfFile->c_str(),
-                          report.text)) {
-        WriteText(err, "Printer error!\n");
-        return ReportCommandFileError;
-    }
-    return 0;
+    const char* documentName = ReportDocumentName(static_cast<int>(request->choice));
+    const bool printed = *request->pdfFile == "-"
+                             ? PrintReportToStream(documentName, report.text, out, err)
+                             : PrintReportToPdfFile(documentName, *request->pdfFile, report.text, err);
+    return printed ? 0 : ReportCommandFileError;
 }
 
 int RunReportCommand(int argc, const char* const* argv) {

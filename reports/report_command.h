@@ -6,14 +6,16 @@
 // prints the report that the listing would show for that kind and range,
 // built from the data files that the settings in the windows folder name, to
 // standard output in UTF-8 with its CR LF line ends; with --pdf it prints the
-// listing into that PDF file as Print would instead. FROM and TO are M/D/YY or
-// M/D/YYYY. A kind other than the two, a missing date, a date of another form
-// or a stray argument: the usage line on standard error,
-// exit code 2. A settings file that cannot be read, a data file that is a
-// folder, FIFO, device or socket, or one that cannot be opened: the message
-// on standard error, exit code 1, and no report. The report is written in
-// blocks as it is made, so a data file whose reading fails part-way ends it
-// there, with its message and exit code 1. Otherwise 0.
+// listing into that PDF file as Print would instead, or to standard output
+// for "-". FROM and TO are M/D/YY or M/D/YYYY. The arguments are read as every
+// command reads them (store/command_arguments.h): a kind other than the two,
+// a missing date, a date of another form or a stray argument is a usage error
+// naming it, exit code 2. A settings file that cannot be read, a data file
+// that is a folder, FIFO, device or socket, or one that cannot be opened: the
+// message on standard error, exit code 1, and no report. The report is written
+// in blocks as it is made, so a data file whose reading fails part-way ends it
+// there, with its message and exit code 1. A PDF file that cannot be written:
+// its name and the reason, exit code 1. Otherwise 0.
 #pragma once
 
 #include <cstdio>

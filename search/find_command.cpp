@@ -4,6 +4,7 @@
 #include "app/app_state.h"
 #include "search/order_files.h"
 #include "store/ansi_text.h"
+#include "store/command_arguments.h"
 #include "store/command_output.h"
 #include "store/data_file_location.h"
 #include "store/settings.h"
@@ -31,27 +32,30 @@ std::string CommandLine(const FoundOrder& order) {
 } // namespace
 
 int RunFindCommand(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
-    if (argc != 2 || argv[1][0] == '\0') {
-        WriteText(err, std::string("usage: vantrel ") + FindCommandSynopsis + "\n");
-        return FindCommandUsageError;
-    }
+    const CommandArguments arguments = ReadCommandArguments(argc, argv, FindCommandSynopsis, {}, out, err);
+    if (arguments.done)
+        return *arguments.done;
+    if (arguments.operands.empty())
+        return TellUsageError(err, "missing the TEXT to find");
+    if (arguments.operands.size() > 1)
+        return TellUsageError(err, "unexpected argument '" + arguments.operands[1] + "' (one TEXT to find)");
+    if (arguments.operands[0].empty())
+        return TellUsageError(err, "an empty TEXT would match every order");
     // A character that Windows-1252 lacks is in no record.
-    const std::optional<std::string> text = Utf8ToAnsi(argv[1]);
+    const std::optional<std::string> text = Utf8ToAnsi(arguments.operands[0]);
     if (!text)
         return FindCommandNoMatch;
     App.CompanyFilePath = DataFilePathOf(Setting::CompanyFile.name, "company.db");
     App.OrderFilePath = DataFilePathOf(Setting::OrderFile.name, "order.db");
     const OrdersFound found =
-        FindOrdersInFiles(*text, [err](const std::string& message) { WriteText(err, AnsiToUtf8(message) + "\n"); });
+        FindOrdersInFiles(*text, [err](const std::string& message) { TellFileFailure(err, message); });
     if (!found.filesRead)
-        return FindCommandNoMatch;
+        return FindCommandError;
     std::string lines;
     for (const FoundOrder& order : found.orders)
         lines += CommandLine(order);
-    if (!WriteWholeText(out, lines)) {
-        WriteText(err, StandardOutputFailureText() + "\n");
-        return FindCommandNoMatch;
-    }
+    if (!WriteOutput(out, err, lines))
+        return FindCommandError;
     return found.orders.empty() ? FindCommandNoMatch : 0;
 }
 

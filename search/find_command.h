@@ -7,10 +7,11 @@
 // order, in file order, to standard output in UTF-8: company, description,
 // order #, PO #, order date and status, separated by tabs (a tab or line
 // break inside a field becomes a blank), each line ended by LF. Exit code 0
-// when an order matched, 1 when none did; a missing or empty TEXT or a stray
-// argument gives the usage line on standard error and exit code 2. A data file
-// that cannot be read: the record store's message on standard error, exit
-// code 1, and nothing on standard output.
+// when an order matched, 1 when none did, 2 for an error, as grep: a missing
+// or empty TEXT or a stray argument is a usage error naming it; a data file
+// that cannot be read or a standard output that takes nothing gives the
+// reason on standard error and nothing on standard output. "--" before TEXT
+// lets it begin with "-".
 #pragma once
 
 #include <cstdio>
@@ -23,3 +24,4 @@ int RunFindCommand(int argc, const char* const* argv, std::FILE* out, std::FILE*
 constexpr const char* FindCommandSynopsis = "find TEXT";
 constexpr int FindCommandNoMatch = 1;
 constexpr int FindCommandUsageError = 2;
+constexpr int FindCommandError = 2;

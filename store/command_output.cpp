@@ -1,8 +1,63 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/command_output.h"
 
+#include "platform/files.h"
+#include "store/ansi_text.h"
+
 #include <cerrno>
 #include <cstring>
+
+namespace {
+
+// A line break inside a message: a colon after a file's path, as between a
+// file and the reason; else a blank.
+void JoinLine(std::string& line) {
+    const std::size_t word = line.find_last_of(' ');
+    const bool afterPath = line.find('/', word == std::string::npos ? 0 : word) != std::string::npos;
+    line += afterPath && !line.ends_with('.') && !line.ends_with(':') ? ": " : " ";
+}
+
+} // namespace
+
+std::string CommandMessageLine(std::string_view utf8Message) {
+    std::string_view message = utf8Message;
+    if (message.starts_with("Error, "))
+        message.remove_prefix(7);
+    while (!message.empty() && message.back() == '\n')
+        message.remove_suffix(1);
+    std::string line;
+    for (char c : message) {
+        if (c == '\n')
+            JoinLine(line);
+        else if (c != '\r')
+            line += c;
+    }
+    return std::string(ProgramName) + ": " + line + "\n";
+}
+
+void TellFailure(std::FILE* err, std::string_view ansiMessage) {
+    WriteText(err, CommandMessageLine(AnsiToUtf8(ansiMessage)));
+}
+
+void TellUtf8Failure(std::FILE* err, std::string_view utf8Message) {
+    WriteText(err, CommandMessageLine(utf8Message));
+}
+
+void TellFileFailure(std::FILE* err, std::string_view ansiMessage) {
+    std::string message(ansiMessage);
+    if (const int error = FileError(); error != 0) {
+        while (!message.empty() && (message.back() == '\n' || message.back() == '.'))
+            message.pop_back();
+        message += std::string(": ") + FileErrorText(error);
+    }
+    TellFailure(err, message);
+}
+
+int TellUsageError(std::FILE* err, std::string_view problem) {
+    WriteText(err, std::string(ProgramName) + ": " + std::string(problem) + "\nTry '" + ProgramName +
+                       " --help' for more information.\n");
+    return ExitUsage;
+}
 
 void WriteText(std::FILE* stream, std::string_view text) {
     std::fwrite(text.data(), 1, text.size(), stream);
@@ -19,6 +74,29 @@ bool FlushedWhole(std::FILE* stream) {
 
 std::string StandardOutputFailureText() {
     const int error = errno;
-    return std::string("Error, could not write to standard output: ") +
-           (error != 0 ? std::strerror(error) : "the output was not taken");
+    return std::string(ProgramName) +
+           ": could not write to standard output: " + (error != 0 ? std::strerror(error) : "the output was not taken");
+}
+
+bool WriteOutput(std::FILE* out, std::FILE* err, std::string_view text) {
+    errno = 0;
+    if (WriteWholeText(out, text))
+        return true;
+    WriteText(err, StandardOutputFailureText() + "\n");
+    return false;
+}
+
+bool ReadWholeStream(std::FILE* stream, std::string& text, std::size_t limit) {
+    text.clear();
+    char block[1 << 16];
+    while (true) {
+        const std::size_t got = std::fread(block, 1, sizeof block, stream);
+        if (text.size() + got > limit) {
+            errno = EFBIG;
+            return false;
+        }
+        text.append(block, got);
+        if (got < sizeof block)
+            return std::ferror(stream) == 0;
+    }
 }

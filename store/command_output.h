@@ -1,13 +1,51 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the text commands write to standard output. A write counts only when
-// every byte reached the stream and its flush succeeded: a full disk or a
-// closed pipe behind standard output is a failure the command must report
-// (exit status 1), never a report that was not delivered.
+// What every text command shares about its standard streams: the exit
+// statuses, the form of its messages, and whole writes.
+//
+// A command (vantrel report, find, export, import and those to come) follows
+// the GNU conventions:
+// - its exit status is 0 when done, 1 after a failure and 2 after a usage
+//   error (find: 0 a match, 1 none, 2 a failure or a usage error, as grep);
+// - every message on standard error is one line that begins "vantrel: "
+//   and names the file and the reason (TellFailure, TellFileFailure);
+// - a usage error is one such line naming the wrong argument, then
+//   "Try 'vantrel --help' for more information." (TellUsageError, and
+//   store/command_arguments.h, which reads the arguments);
+// - "-" stands for standard input or standard output where a command takes a
+//   file;
+// - a write counts only when every byte reached the stream and its flush
+//   succeeded: a full disk or a closed pipe behind standard output is a
+//   failure with its reason, never a report that was not delivered.
 #pragma once
 
 #include <cstdio>
 #include <string>
 #include <string_view>
+
+constexpr int ExitSuccess = 0;
+constexpr int ExitFailure = 1;
+constexpr int ExitUsage = 2;
+
+// The program's name, as its messages begin and its help names it.
+constexpr const char* ProgramName = "vantrel";
+
+// "vantrel: " and the message as one line, for standard error. The message is
+// in UTF-8: its lines are joined, and a leading "Error, " is left out (the
+// prefix says as much).
+std::string CommandMessageLine(std::string_view utf8Message);
+// Writes the line of one of the program's own messages (Windows-1252, as the
+// message boxes show it) to the stream, in UTF-8.
+void TellFailure(std::FILE* err, std::string_view ansiMessage);
+// The same for a message already in UTF-8, such as one that names a file as
+// the command line gave it.
+void TellUtf8Failure(std::FILE* err, std::string_view utf8Message);
+// The same, for a message that names a file whose call has just failed, such
+// as the record store's "could not open": the system's reason is added
+// ("No such file or directory").
+void TellFileFailure(std::FILE* err, std::string_view ansiMessage);
+// "vantrel: <problem>" and "Try 'vantrel --help' for more information.";
+// returns ExitUsage. The problem names the argument as given (UTF-8).
+int TellUsageError(std::FILE* err, std::string_view problem);
 
 // Writes the text and flushes it, for standard error, where a failure has
 // nowhere to be told.
@@ -16,6 +54,14 @@ void WriteText(std::FILE* stream, std::string_view text);
 bool WriteWholeText(std::FILE* stream, std::string_view text);
 // Flushes the stream; false when the flush or any earlier write failed.
 bool FlushedWhole(std::FILE* stream);
-// "Error, could not write to standard output: <reason>", from errno as it
+// "vantrel: could not write to standard output: <reason>", from errno as it
 // stands after the failed write or flush.
 std::string StandardOutputFailureText();
+// Writes the text whole to standard output; on failure tells err why and
+// returns false.
+bool WriteOutput(std::FILE* out, std::FILE* err, std::string_view text);
+
+// Reads the stream to its end into `text`, at most `limit` bytes; false after
+// a read error or when there is more than `limit` (errno then as the read left
+// it, or EFBIG).
+bool ReadWholeStream(std::FILE* stream, std::string& text, std::size_t limit);

@@ -5,6 +5,7 @@
 #include "search/company_match.h"
 #include "store/ansi_text.h"
 #include "store/backups.h"
+#include "store/command_output.h"
 #include "store/record_appender.h"
 #include "store/record_file.h"
 #include "store/record_store.h"
@@ -13,6 +14,7 @@
 #include "transfer/csv_records.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <new>
 #include <unordered_map>
@@ -45,14 +47,19 @@ bool ReadCsvFile(const std::string& path, std::string& text, std::string& failur
         got += static_cast<std::size_t>(n);
     }
     text.resize(got);
+    return true;
+}
+
+// What any CSV text must be, whichever file or stream `name` is.
+bool CheckCsvText(const std::string& name, const std::string& text, std::string& failure) {
     if (text.empty()) {
-        failure = "The file " + path + " is empty: it holds no line naming the columns.";
+        failure = "The file " + name + " is empty: it holds no line naming the columns.";
         return false;
     }
     // A file saved in another code page would lose its letters: it is refused whole.
     if (const std::size_t bad = FirstNonUtf8(text); bad != std::string::npos) {
         const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(bad), '\n');
-        failure = "The file " + path + " is not UTF-8 text (line " + std::to_string(line) +
+        failure = "The file " + name + " is not UTF-8 text (line " + std::to_string(line) +
                   " is the first that is not): save it as CSV in UTF-8.";
         return false;
     }
@@ -77,13 +84,9 @@ std::string Counted(std::int64_t count, const char* one, const char* many) {
     return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
-} // namespace
-
-ImportResult ImportCsvFile(TableKind kind, const std::string& path) {
+// Every row of the text appended as a new record, all or nothing.
+ImportResult ImportCsvText(TableKind kind, const std::string& text) {
     ImportResult result;
-    std::string text;
-    if (!ReadCsvFile(path, text, result.failure))
-        return result;
     std::unordered_map<std::string, std::int16_t> companies;
     if (kind == TableKind::Orders && !ReadCompanyIDsByName(companies))
         return result;
@@ -146,6 +149,30 @@ ImportResult ImportCsvFile(TableKind kind, const std::string& path) {
     result.imported = true;
     result.added = static_cast<std::int64_t>(added);
     return result;
+}
+
+} // namespace
+
+ImportResult ImportCsvFile(TableKind kind, const std::string& path) {
+    ImportResult result;
+    std::string text;
+    if (!ReadCsvFile(path, text, result.failure) || !CheckCsvText(path, text, result.failure))
+        return result;
+    return ImportCsvText(kind, text);
+}
+
+ImportResult ImportCsvStream(TableKind kind, std::FILE* stream, const std::string& name) {
+    ImportResult result;
+    std::string text;
+    if (!ReadWholeStream(stream, text, static_cast<std::size_t>(LargestImportBytes))) {
+        result.failure = errno == EFBIG ? "The file " + name + " is too large to import: it holds more than " +
+                                              std::to_string(LargestImportBytes >> 20) + " MB."
+                                        : FileReadFailureText(name, errno);
+        return result;
+    }
+    if (!CheckCsvText(name, text, result.failure))
+        return result;
+    return ImportCsvText(kind, text);
 }
 
 std::string ImportReport(TableKind kind, const ImportResult& result, std::size_t rowsShown) {

@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,11 @@ struct ImportResult {
 };
 
 ImportResult ImportCsvFile(TableKind kind, const std::string& path);
+// The same for the CSV text read from the stream to its end (standard input
+// for "-"); `name` stands for the file in the messages.
+ImportResult ImportCsvStream(TableKind kind, std::FILE* stream, const std::string& name);
+// How the messages name standard input.
+inline const std::string StandardInputName = "(standard input)";
 
 // What the user is told: how many records were added, what was replaced or
 // ignored; or why nothing was imported, naming at most `rowsShown` refused rows.

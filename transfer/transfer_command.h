@@ -8,9 +8,9 @@
 // left as it was after a failure), or to standard output for "-". import
 // appends every row of FILE as a new record, all or nothing, and prints how
 // many records were added; when a row cannot be taken it writes nothing and
-// names every such row on standard error. A wrong kind or a missing or stray
-// argument: the usage line on standard error, exit code 2. A failure: its
-// message on standard error, exit code 1. Otherwise 0.
+// names every such row on standard error; FILE "-" is standard input. A wrong
+// kind or a missing or stray argument is a usage error naming it, exit code 2.
+// A failure: its message on standard error, exit code 1. Otherwise 0.
 #pragma once
 
 #include <cstdio>

@@ -517,6 +517,10 @@ int FileError() {
     return lastError;
 }
 
+void ClearFileError() {
+    lastError = 0;
+}
+
 const char* FileErrorText(int error) {
     if (error == ERROR_NOT_REGULAR_FILE)
         return "Not a regular file (a FIFO, device or socket)";

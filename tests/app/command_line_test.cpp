@@ -24,30 +24,50 @@ ProgramRun Vantrel(const std::vector<std::string>& arguments,
     return RunProgram(VANTREL_EXECUTABLE, arguments, environment);
 }
 
+// The program run under a shell with a redirection of its standard streams
+// (">/dev/full", ">&-" to close standard output, "<file").
+ProgramRun VantrelRedirected(const std::string& redirection, const std::vector<std::string>& arguments) {
+    std::vector<std::string> shell = {"-c", "exec \"$0\" \"$@\" " + redirection, VANTREL_EXECUTABLE};
+    shell.insert(shell.end(), arguments.begin(), arguments.end());
+    return RunProgram("/bin/sh", shell, NoDisplay);
+}
+
+const char TryHelp[] = "Try 'vantrel --help' for more information.\n";
+
 struct ChoiceCase {
     std::vector<const char*> arguments; // after the program name
     StartKind kind;
     const char* command; // the command chosen, or ""
+    int commandAt;       // its index in argv
+    bool demo;
     const char* problem;
 };
 
 TEST(ChooseStart, ReadsTheOptionsAndTheCommandWord) {
     const ChoiceCase cases[] = {
-        {{}, StartKind::Window, "", ""},
-        {{"--help"}, StartKind::Help, "", ""},
-        {{"-h"}, StartKind::Help, "", ""},
-        {{"--version"}, StartKind::Version, "", ""},
-        {{"report", "orders", "1/1/26", "1/31/26"}, StartKind::Command, "report", ""},
-        {{"report"}, StartKind::Command, "report", ""},
-        {{"report", "--help"}, StartKind::CommandHelp, "report", ""},
-        {{"report", "orders", "--help"}, StartKind::Command, "report", ""},
-        {{"find", "acme"}, StartKind::Command, "find", ""},
-        {{"export", "orders", "-"}, StartKind::Command, "export", ""},
-        {{"import", "companies", "x.csv"}, StartKind::Command, "import", ""},
-        {{"--frobnicate"}, StartKind::UsageError, "", "unknown option '--frobnicate'"},
-        {{"-platform", "xcb"}, StartKind::UsageError, "", "unknown option '-platform'"},
-        {{"Report"}, StartKind::UsageError, "", "unknown command 'Report'"},
-        {{"company.db"}, StartKind::UsageError, "", "unknown command 'company.db'"},
+        {{}, StartKind::Window, "", 0, false, ""},
+        {{"--help"}, StartKind::Help, "", 0, false, ""},
+        {{"-h"}, StartKind::Help, "", 0, false, ""},
+        {{"--he"}, StartKind::Help, "", 0, false, ""},
+        {{"--version"}, StartKind::Version, "", 0, false, ""},
+        {{"--vers"}, StartKind::Version, "", 0, false, ""},
+        {{"--version", "--help"}, StartKind::Version, "", 0, false, ""},
+        {{"--demo"}, StartKind::Window, "", 0, true, ""},
+        {{"--de", "find", "x"}, StartKind::Command, "find", 2, true, ""},
+        {{"report", "orders", "1/1/26", "1/31/26"}, StartKind::Command, "report", 1, false, ""},
+        {{"report"}, StartKind::Command, "report", 1, false, ""},
+        // A command reads its own options, --help among them.
+        {{"report", "--help"}, StartKind::Command, "report", 1, false, ""},
+        {{"find", "--version"}, StartKind::Command, "find", 1, false, ""},
+        {{"--", "find", "-x"}, StartKind::Command, "find", 2, false, ""},
+        {{"export", "orders", "-"}, StartKind::Command, "export", 1, false, ""},
+        {{"import", "companies", "x.csv"}, StartKind::Command, "import", 1, false, ""},
+        {{"--frobnicate"}, StartKind::UsageError, "", 0, false, "unrecognized option '--frobnicate'"},
+        {{"--version=2"}, StartKind::UsageError, "", 0, false, "option '--version' allows no argument"},
+        {{"-platform", "xcb"}, StartKind::UsageError, "", 0, false, "invalid option '-p'"},
+        {{"Report"}, StartKind::UsageError, "", 0, false, "unknown command 'Report'"},
+        {{"company.db"}, StartKind::UsageError, "", 0, false, "unknown command 'company.db'"},
+        {{"--", "--help"}, StartKind::UsageError, "", 0, false, "unknown command '--help'"},
     };
     for (const ChoiceCase& c : cases) {
         std::vector<const char*> argv = {"vantrel"};
@@ -56,6 +76,9 @@ TEST(ChooseStart, ReadsTheOptionsAndTheCommandWord) {
         const std::string shown = argv.size() > 1 ? argv[1] : "(none)";
         EXPECT_EQ(choice.kind, c.kind) << shown;
         EXPECT_EQ(choice.command != nullptr ? std::string(choice.command->word) : "", c.command) << shown;
+        if (choice.command != nullptr)
+            EXPECT_EQ(choice.commandAt, c.commandAt) << shown;
+        EXPECT_EQ(choice.demo, c.demo) << shown;
         EXPECT_EQ(choice.problem, c.problem) << shown;
     }
 }
@@ -71,6 +94,7 @@ TEST(CommandLine, HelpPrintsTheUsageOfTheWindowAndEveryCommandOnStandardOutput) 
     EXPECT_EQ(run.out.find("vantrel find TEXT"), run.out.rfind("vantrel find TEXT")) << "listed once";
     EXPECT_NE(run.out.find("\n  find        prints each order that holds TEXT"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("--version"), std::string::npos);
+    EXPECT_TRUE(run.out.ends_with("\n\nReport bugs at: " VANTREL_BUG_ADDRESS "\n")) << run.out;
 }
 
 TEST(CommandLine, VersionPrintsTheVersion) {
@@ -81,33 +105,57 @@ TEST(CommandLine, VersionPrintsTheVersion) {
     EXPECT_NE(run.out.find("License GPL-3.0-or-later"), std::string::npos) << run.out;
 }
 
-TEST(CommandLine, AnUnknownOptionOrCommandGivesTheUsageOnStandardErrorAndExitCode2) {
+// Help that nobody received is no success: a full disk or a closed standard
+// output ends with 1 and the reason.
+TEST(CommandLine, HelpAndVersionThatCannotBeWrittenEndWith1) {
+    const struct {
+        const char* redirection;
+        std::vector<std::string> arguments;
+        const char* reason;
+    } cases[] = {
+        {">/dev/full", {"--help"}, "No space left on device"},
+        {">/dev/full", {"--version"}, "No space left on device"},
+        {">&-", {"--help"}, "Bad file descriptor"},
+        {">&-", {"--version"}, "Bad file descriptor"},
+        {">/dev/full", {"report", "--help"}, "No space left on device"},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun run = VantrelRedirected(c.redirection, c.arguments);
+        EXPECT_EQ(run.exitCode, 1) << c.redirection << " " << c.arguments[0];
+        EXPECT_EQ(run.err, std::string("vantrel: could not write to standard output: ") + c.reason + "\n");
+    }
+}
+
+TEST(CommandLine, AUsageErrorNamesTheArgumentInOneLineAndEndsWith2) {
     const struct {
         std::vector<std::string> arguments;
         const char* firstLine;
     } cases[] = {
-        {{"--frobnicate"}, "vantrel: unknown option '--frobnicate'\n"},
-        {{"-x", "report"}, "vantrel: unknown option '-x'\n"},
+        {{"--frobnicate"}, "vantrel: unrecognized option '--frobnicate'\n"},
+        {{"-x", "report"}, "vantrel: invalid option '-x'\n"},
         {{"invoices", "1/1/26"}, "vantrel: unknown command 'invoices'\n"},
+        {{"report", "orders", "2026-01-01", "1/31/26"}, "vantrel: invalid date '2026-01-01' (M/D/YY or M/D/YYYY)\n"},
+        {{"report", "orders", "1/1/26", "1/31/26", "--pdf"}, "vantrel: option '--pdf' requires an argument\n"},
+        {{"report", "--txt", "x"}, "vantrel: unrecognized option '--txt'\n"},
+        {{"find"}, "vantrel: missing the TEXT to find\n"},
+        {{"export", "invoices", "-"}, "vantrel: unknown kind of record 'invoices' (companies or orders)\n"},
     };
     for (const auto& c : cases) {
         const ProgramRun run = Vantrel(c.arguments);
         EXPECT_EQ(run.exitCode, 2) << c.firstLine;
         EXPECT_EQ(run.out, "") << c.firstLine;
-        EXPECT_EQ(run.err, c.firstLine + UsageText());
+        EXPECT_EQ(run.err, c.firstLine + std::string(TryHelp));
     }
 }
 
-TEST(CommandLine, ACommandsHelpAndItsUsageErrorGiveItsOwnUsageLine) {
-    const ProgramRun help = Vantrel({"report", "--help"});
-    EXPECT_EQ(help.exitCode, 0);
-    EXPECT_EQ(help.out, "usage: vantrel report orders|payment FROM TO [--pdf FILE]\n");
-    EXPECT_EQ(help.err, "");
-
-    const ProgramRun wrong = Vantrel({"report", "orders"});
-    EXPECT_EQ(wrong.exitCode, 2);
-    EXPECT_EQ(wrong.out, "");
-    EXPECT_EQ(wrong.err, help.out);
+TEST(CommandLine, ACommandsHelpGivesItsOwnUsageLine) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"report", "--help"}, {"report", "orders", "--he"}, {"--demo", "report", "-h"}}) {
+        const ProgramRun help = Vantrel(arguments);
+        EXPECT_EQ(help.exitCode, 0) << arguments[1];
+        EXPECT_EQ(help.out, "usage: vantrel report orders|payment FROM TO [--pdf FILE]\n");
+        EXPECT_EQ(help.err, "");
+    }
 }
 
 // A command once aborted when Qt was told to use a display there was none of.
@@ -142,6 +190,29 @@ TEST_F(CommandWithoutDisplay, APdfNeedsNoDisplayEither) {
     EXPECT_TRUE(ReadWholeFile(pdf).starts_with("%PDF"));
 }
 
+// "-" is standard input for import and standard output for a PDF: no file
+// named "-" is read or made.
+TEST_F(CommandWithoutDisplay, ADashIsStandardInputForImportAndStandardOutputForAPdf) {
+    WriteWholeFile(PathOf("company.db"), "");
+    WriteWholeFile(PathOf("order.db"), "");
+    WriteWholeFile(PathOf("vendors.csv"), "CompanyName\r\nAcme Tools\r\n");
+    const ProgramRun imported = VantrelRedirected("<'" + PathOf("vendors.csv") + "'", {"import", "companies", "-"});
+    EXPECT_EQ(imported.exitCode, 0) << imported.err;
+    EXPECT_EQ(imported.out, "Added 1 company.\n");
+    EXPECT_EQ(ReadWholeFile(PathOf("company.db")).size(), sizeof(CompanyRecord));
+
+    const ProgramRun pdf = Vantrel({"report", "--pdf", "-", "orders", "03/01/95", "03/31/95"});
+    EXPECT_EQ(pdf.exitCode, 0) << pdf.err;
+    EXPECT_EQ(pdf.err, "");
+    EXPECT_TRUE(pdf.out.starts_with("%PDF-")) << pdf.out.substr(0, 20);
+    EXPECT_TRUE(pdf.out.ends_with("%%EOF\n")) << "the whole file";
+    EXPECT_FALSE(FileExists("-"));
+
+    const ProgramRun full = VantrelRedirected(">/dev/full", {"report", "orders", "03/01/95", "03/31/95", "--pdf=-"});
+    EXPECT_EQ(full.exitCode, 1);
+    EXPECT_EQ(full.err, "vantrel: could not write to standard output: No space left on device\n");
+}
+
 TEST_F(CommandWithoutDisplay, FindPrintsTheMatchingOrdersAndSaysByItsExitCodeWhetherAnyMatched) {
     CompanyRecord company{};
     SetFieldText(company.CompanyName, "Caf\xE9 Supply");
@@ -161,7 +232,11 @@ TEST_F(CommandWithoutDisplay, FindPrintsTheMatchingOrdersAndSaysByItsExitCodeWhe
     EXPECT_EQ(none.out, "");
     const ProgramRun usage = Vantrel({"find"});
     EXPECT_EQ(usage.exitCode, 2);
-    EXPECT_EQ(usage.err, "usage: vantrel find TEXT\n");
+    EXPECT_EQ(usage.err, "vantrel: missing the TEXT to find\n" + std::string(TryHelp));
+    // "--" lets TEXT begin with a dash.
+    const ProgramRun dash = Vantrel({"find", "--", "-1z999"});
+    EXPECT_EQ(dash.exitCode, 1) << dash.err;
+    EXPECT_EQ(dash.err, "");
 }
 
 TEST(CommandLine, TheWindowWithoutADisplaySaysSoInOneLineAndEndsWith1) {

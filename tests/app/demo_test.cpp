@@ -69,7 +69,7 @@ TEST(DemoOption, ComesBeforeTheCommandOrAlone) {
         {{"--demo"}, StartKind::Window, true, ""},
         {{"--demo", "report", "orders", "1/1/26", "1/31/26"}, StartKind::Command, true, ""},
         {{"--demo", "--help"}, StartKind::Help, true, ""},
-        {{"--demo", "--demo"}, StartKind::UsageError, true, "unknown option '--demo'"},
+        {{"--demo", "--demo"}, StartKind::Window, true, ""}, // said twice, meant once
         {{"--demo", "frobnicate"}, StartKind::UsageError, true, "unknown command 'frobnicate'"},
         {{"report", "--demo"}, StartKind::Command, false, ""}, // the command's own argument
     };
@@ -134,7 +134,7 @@ TEST_F(DemoRun, TheWindowWithoutADisplayEndsAsWithoutTheDemoAndLeavesNothingBehi
 TEST_F(DemoRun, AUsageErrorAfterTheOptionLeavesNoFolder) {
     const ProgramRun run = Vantrel({"--demo", "report", "orders", "2026-01-01", "2026-12-31"});
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_NE(run.err.find("usage: vantrel report"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("vantrel: invalid date '2026-01-01'"), std::string::npos) << run.err;
     ExpectNothingLeftAndTheUsersFilesAlone();
 }
 

@@ -35,8 +35,9 @@ std::string CaptureStandardError(Body body) {
 }
 
 int AskTwice(int, const char* const*) {
-    const bool told = MessageBox(nullptr, "Error, could not open\nthe Order file: /x", "Vantrel", MB_OK) == IDOK;
+    const bool told = MessageBox(nullptr, "Error, could not open\nthe Order file: /x\n", "Vantrel", MB_OK) == IDOK;
     const bool refused = MessageBox(nullptr, "Caf\xE9?", "Vantrel", MB_YESNO | MB_ICONQUESTION) == IDNO;
+    MessageBox(nullptr, "The file cannot be read:\n/w/x.ini\nIs a directory.\nNothing changed.", "Setup", MB_OK);
     return told && refused ? 0 : 5;
 }
 
@@ -46,7 +47,10 @@ TEST(ConsoleMode, MessageBoxesAreLinesOnStandardErrorAndQuestionsGetNo) {
     int result = -1;
     const std::string err = CaptureStandardError([&] { result = RunConsoleMain(2, argv, &VantrelModule, AskTwice); });
     EXPECT_EQ(result, 0);
-    EXPECT_EQ(err, "Vantrel: Error, could not open the Order file: /x\nVantrel: Caf\xC3\xA9?\n");
+    // One line each in the form of the commands' own messages; a caption other
+    // than the program's name is kept.
+    EXPECT_EQ(err, "vantrel: could not open the Order file: /x\nvantrel: Caf\xC3\xA9?\n"
+                   "vantrel: Setup: The file cannot be read: /w/x.ini: Is a directory. Nothing changed.\n");
 }
 
 TEST(ConsoleMode, TheReportCommandGivesItsExitCode) {
@@ -56,7 +60,8 @@ TEST(ConsoleMode, TheReportCommandGivesItsExitCode) {
     const std::string err =
         CaptureStandardError([&] { result = RunConsoleMain(3, argv, &VantrelModule, RunReportCommand); });
     EXPECT_EQ(result, 2);
-    EXPECT_EQ(err, "usage: vantrel report orders|payment FROM TO [--pdf FILE]\n");
+    EXPECT_EQ(err, "vantrel: unknown kind of report 'invoices' (orders or payment)\n"
+                   "Try 'vantrel --help' for more information.\n");
 }
 
 } // namespace

@@ -79,36 +79,52 @@ TEST_F(ReportCommandTest, UsesTheDataFilesTheSettingsName) {
 
 struct UsageCase {
     std::vector<const char*> arguments;
+    const char* problem; // what the first line says after "vantrel: "
 };
 
 class ReportCommandUsageTest : public ReportCommandTest, public ::testing::WithParamInterface<UsageCase> {};
 
-TEST_P(ReportCommandUsageTest, GivesTheUsageLineAndExitCode2) {
+TEST_P(ReportCommandUsageTest, NamesWhatIsWrongAndEndsWith2) {
     const CommandResult result = RunCommand(GetParam().arguments);
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, "usage: vantrel report orders|payment FROM TO [--pdf FILE]\n");
+    EXPECT_EQ(result.err,
+              std::string("vantrel: ") + GetParam().problem + "\nTry 'vantrel --help' for more information.\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReportCommandUsageTest,
-    ::testing::Values(UsageCase{{}}, UsageCase{{"invoices", "03/01/95", "03/31/95"}},
-                      UsageCase{{"Orders", "03/01/95", "03/31/95"}}, UsageCase{{"orders", "03/01/95"}},
-                      UsageCase{{"payment"}}, UsageCase{{"orders", "03/01/95", "03/31/95", "--pdf"}},
-                      UsageCase{{"orders", "03/01/95", "03/31/95", "--pdf", ""}},
-                      UsageCase{{"orders", "03/01/95", "03/31/95", "--txt", "x"}},
-                      UsageCase{{"orders", "03/01/95", "03/31/95", "extra"}},
-                      // Dates the command cannot read as M/D/YY or M/D/YYYY.
-                      UsageCase{{"orders", "2026-01-01", "2026-12-31"}}, UsageCase{{"orders", "1/5", "03/31/95"}},
-                      UsageCase{{"payment", "03/01/95", "1/5"}}, UsageCase{{"orders", "", "03/31/95"}},
-                      UsageCase{{"orders", "1/5/995", "03/31/95"}}, UsageCase{{"orders", "1/5/5", "03/31/95"}},
-                      UsageCase{{"orders", "1/5/19950", "03/31/95"}}, UsageCase{{"orders", "123/5/95", "03/31/95"}},
-                      UsageCase{{"orders", "1/123/95", "03/31/95"}}, UsageCase{{"orders", "1//95", "03/31/95"}},
-                      UsageCase{{"orders", "/1/5/95", "03/31/95"}}, UsageCase{{"orders", "01/05/95/", "03/31/95"}},
-                      UsageCase{{"orders", " 1/5/95", "03/31/95"}}, UsageCase{{"orders", "1/5/95 ", "03/31/95"}},
-                      UsageCase{{"orders", "+1/5/95", "03/31/95"}}, UsageCase{{"orders", "1-5-95", "03/31/95"}},
-                      UsageCase{{"orders", "a/b/cd", "03/31/95"}},
-                      UsageCase{{"orders", "03/01/95", "03/31/95x", "--pdf", "out.pdf"}}));
+    ::testing::Values(
+        UsageCase{{}, "missing the kind of report (orders or payment)"},
+        UsageCase{{"invoices", "03/01/95", "03/31/95"}, "unknown kind of report 'invoices' (orders or payment)"},
+        UsageCase{{"Orders", "03/01/95", "03/31/95"}, "unknown kind of report 'Orders' (orders or payment)"},
+        UsageCase{{"orders", "03/01/95"}, "missing the date TO"},
+        UsageCase{{"payment"}, "missing the dates FROM and TO"},
+        UsageCase{{"orders", "03/01/95", "03/31/95", "--pdf"}, "option '--pdf' requires an argument"},
+        UsageCase{{"orders", "03/01/95", "03/31/95", "--pdf", ""}, "an empty file name for --pdf"},
+        UsageCase{{"orders", "03/01/95", "03/31/95", "--txt", "x"}, "unrecognized option '--txt'"},
+        UsageCase{{"orders", "03/01/95", "03/31/95", "extra"}, "unexpected argument 'extra'"},
+        UsageCase{{"orders", "-", "03/01/95", "03/31/95"}, "unexpected argument '03/31/95'"},
+        // Dates the command cannot read as M/D/YY or M/D/YYYY.
+        UsageCase{{"orders", "2026-01-01", "2026-12-31"}, "invalid date '2026-01-01' (M/D/YY or M/D/YYYY)"},
+        UsageCase{{"orders", "1/5", "03/31/95"}, "invalid date '1/5' (M/D/YY or M/D/YYYY)"},
+        UsageCase{{"payment", "03/01/95", "1/5"}, "invalid date '1/5' (M/D/YY or M/D/YYYY)"},
+        UsageCase{{"orders", "", "03/31/95"}, "invalid date '' (M/D/YY or M/D/YYYY)"},
+        UsageCase{{"orders", "1/5/995", "03/31/95"}, "invalid date '1/5/995' (M/D/YY or M/D/YYYY)"},
+        UsageCase{{"orders", "1/5/5", "03/31/95"}, "invalid date '1/5/5' (M/D/YY or M/D/YYYY)"},
+        UsageCase{{"orders", "1/5/19950", "03/31/95"}, "invalid date '1/5/19950' (M/D/YY or M/D/YYYY)"},
+        UsageCase{{"orders", "123/5/95", "03/31/95"}, "invalid date '123/5/95' (M/D/YY or M/D/YYYY)"},
+        UsageCase{{"orders", "1/123/95", "03/31/95"}, "invalid date '1/123/95' (M/D/YY or M/D/YYYY)"},
+        UsageCase{{"orders", "1//95", "03/31/95"}, "invalid date '1//95' (M/D/YY or M/D/YYYY)"},
+        UsageCase{{"orders", "/1/5/95", "03/31/95"}, "invalid date '/1/5/95' (M/D/YY or M/D/YYYY)"},
+        UsageCase{{"orders", "01/05/95/", "03/31/95"}, "invalid date '01/05/95/' (M/D/YY or M/D/YYYY)"},
+        UsageCase{{"orders", " 1/5/95", "03/31/95"}, "invalid date ' 1/5/95' (M/D/YY or M/D/YYYY)"},
+        UsageCase{{"orders", "1/5/95 ", "03/31/95"}, "invalid date '1/5/95 ' (M/D/YY or M/D/YYYY)"},
+        UsageCase{{"orders", "+1/5/95", "03/31/95"}, "invalid date '+1/5/95' (M/D/YY or M/D/YYYY)"},
+        UsageCase{{"orders", "1-5-95", "03/31/95"}, "invalid date '1-5-95' (M/D/YY or M/D/YYYY)"},
+        UsageCase{{"orders", "a/b/cd", "03/31/95"}, "invalid date 'a/b/cd' (M/D/YY or M/D/YYYY)"},
+        UsageCase{{"orders", "03/01/95", "03/31/95x", "--pdf", "out.pdf"},
+                  "invalid date '03/31/95x' (M/D/YY or M/D/YYYY)"}));
 
 // One or two digits, one or two digits, two or four digits: the forms the
 // date fields hold, and the year with its century.
@@ -179,7 +195,7 @@ TEST_F(ReportCommandTest, AStandardOutputThatTakesNothingGivesItsReasonAndExitCo
     const char* argv[] = {"report", "orders", "03/01/95", "03/31/95"};
     EXPECT_EQ(RunReportCommand(4, argv, full, err), ReportCommandFileError);
     std::fclose(full);
-    EXPECT_EQ(ReadStream(err), "Error, could not write to standard output: No space left on device\n");
+    EXPECT_EQ(ReadStream(err), "vantrel: could not write to standard output: No space left on device\n");
 }
 
 TEST_F(ReportCommandTest, AnOrderFileThatCannotBeOpenedGivesTheStoresMessageAndExitCode1) {
@@ -187,7 +203,8 @@ TEST_F(ReportCommandTest, AnOrderFileThatCannotBeOpenedGivesTheStoresMessageAndE
     const CommandResult result = RunCommand({"orders", "03/01/95", "03/31/95"});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, "Error, could not open (for sizing)\nthe Order file: " + OrderPath() + "\n");
+    EXPECT_EQ(result.err,
+              "vantrel: could not open (for sizing) the Order file: " + OrderPath() + ": No such file or directory\n");
     EXPECT_FALSE(FileExists(OrderPath())) << "the command creates no data file";
 }
 
@@ -196,33 +213,34 @@ TEST_F(ReportCommandTest, ACompanyFileThatCannotBeOpenedGivesTheStoresMessageAnd
     const CommandResult result = RunCommand({"payment", "03/01/95", "03/31/95"});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, "Error, could not open (for reading)\nthe Company file: " + CompanyPath() + "\n");
+    EXPECT_EQ(result.err, "vantrel: could not open (for reading) the Company file: " + CompanyPath() +
+                              ": No such file or directory\n");
 }
 
 // Files the command cannot use: the message on standard error, exit code 1,
 // no report, nothing waited for (a FIFO), nothing created or written.
 TEST_F(ReportCommandTest, ASettingsFileThatCannotBeReadOrADataFileThatIsNoFileGivesExitCode1) {
-    const std::string ending = ".\nVantrel ends without changing any file.\n";
+    const std::string ending = ". Vantrel ends without changing any file.\n";
     struct Case {
         const char* name;
         std::function<void()> arrange;
         std::string err;
     } cases[] = {
         {"settings folder", [this] { std::filesystem::create_directory(PathOf("VANTREL.INI")); },
-         "The settings file cannot be read:\n" + PathOf("VANTREL.INI") + "\nIs a directory" + ending},
+         "vantrel: The settings file cannot be read: " + PathOf("VANTREL.INI") + ": Is a directory" + ending},
         {"settings unreadable",
          [this] {
              WriteWholeFile(PathOf("VANTREL.INI"), "[Vantrel]\r\nOrderFile=/elsewhere/order.db\r\n");
              FailFileCallOf("_lread", 1, EIO, true);
          },
-         "The settings file cannot be read:\n" + PathOf("VANTREL.INI") + "\nInput/output error" + ending},
+         "vantrel: The settings file cannot be read: " + PathOf("VANTREL.INI") + ": Input/output error" + ending},
         {"order FIFO",
          [this] {
              std::remove(OrderPath().c_str());
              ASSERT_EQ(mkfifo(OrderPath().c_str(), 0600), 0);
          },
-         "The Order file is not a file of records:\n" + OrderPath() +
-             "\nNot a regular file (a FIFO, device or socket)" + ending},
+         "vantrel: The Order file is not a file of records: " + OrderPath() +
+             ": Not a regular file (a FIFO, device or socket)" + ending},
     };
     alarm(60);
     for (const auto& c : cases) {

@@ -87,14 +87,31 @@ TEST_F(FindCommandTest, NothingMatchingGivesExitCode1AndNoOutput) {
     }
 }
 
-TEST_F(FindCommandTest, AMissingEmptyOrSecondTextGivesTheUsageAndExitCode2) {
-    const std::vector<std::vector<const char*>> cases = {{}, {""}, {"saw", "hammer"}};
-    for (const auto& arguments : cases) {
-        const CommandResult result = RunCommand(arguments);
-        EXPECT_EQ(result.exitCode, 2);
+TEST_F(FindCommandTest, AMissingEmptyOrSecondTextIsAUsageErrorWithExitCode2) {
+    const struct {
+        std::vector<const char*> arguments;
+        const char* problem;
+    } cases[] = {
+        {{}, "missing the TEXT to find"},
+        {{""}, "an empty TEXT would match every order"},
+        {{"saw", "hammer"}, "unexpected argument 'hammer' (one TEXT to find)"},
+        {{"-x"}, "invalid option '-x'"},
+        {{"--", "saw", "--"}, "unexpected argument '--' (one TEXT to find)"},
+    };
+    for (const auto& c : cases) {
+        const CommandResult result = RunCommand(c.arguments);
+        EXPECT_EQ(result.exitCode, 2) << c.problem;
         EXPECT_EQ(result.out, "");
-        EXPECT_EQ(result.err, "usage: vantrel find TEXT\n");
+        EXPECT_EQ(result.err, std::string("vantrel: ") + c.problem + "\nTry 'vantrel --help' for more information.\n");
     }
+}
+
+// "--" ends the options, so a TEXT may begin with a dash.
+TEST_F(FindCommandTest, ATextAfterTwoDashesMayBeginWithADash) {
+    WriteRecords(PathOf("order.db"), std::vector<OrderRecord>{Order(2, "Hammer", "-A-100", "")});
+    const CommandResult result = RunCommand({"--", "-a-1"});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, "Acme Tools\tHammer\t-A-100\t\t03/14/95\tShipped\n");
 }
 
 TEST_F(FindCommandTest, UsesTheDataFilesTheSettingsName) {
@@ -106,17 +123,18 @@ TEST_F(FindCommandTest, UsesTheDataFilesTheSettingsName) {
     EXPECT_EQ(result.out, "Acme Tools\tDrill\tC-1\t\t03/14/95\tShipped\n");
 }
 
-TEST_F(FindCommandTest, AStandardOutputThatTakesNothingGivesItsReasonAndExitCode1) {
+TEST_F(FindCommandTest, AStandardOutputThatTakesNothingGivesItsReasonAndExitCode2) {
     std::FILE* full = std::fopen("/dev/full", "w");
     ASSERT_NE(full, nullptr);
     std::FILE* err = std::tmpfile();
     const char* argv[] = {"find", "3042"};
-    EXPECT_EQ(RunFindCommand(2, argv, full, err), FindCommandNoMatch);
+    EXPECT_EQ(RunFindCommand(2, argv, full, err), FindCommandError);
     std::fclose(full);
-    EXPECT_EQ(ReadStream(err), "Error, could not write to standard output: No space left on device\n");
+    EXPECT_EQ(ReadStream(err), "vantrel: could not write to standard output: No space left on device\n");
 }
 
-TEST_F(FindCommandTest, AFileThatCannotBeReadGivesTheStoresMessageAndExitCode1) {
+// An error is 2, as grep gives it, told apart from finding nothing (1).
+TEST_F(FindCommandTest, AFileThatCannotBeReadGivesTheStoresMessageAndExitCode2) {
     const std::string companies = PathOf("company.db");
     const std::string orders = PathOf("order.db");
     struct Case {
@@ -126,18 +144,18 @@ TEST_F(FindCommandTest, AFileThatCannotBeReadGivesTheStoresMessageAndExitCode1) 
     };
     const std::vector<Case> cases = {
         {"no company file", [&] { std::remove(companies.c_str()); },
-         "Error, could not open (for reading)\nthe Company file: " + companies + "\n"},
+         "vantrel: could not open (for reading) the Company file: " + companies + ": No such file or directory\n"},
         {"no order file", [&] { std::remove(orders.c_str()); },
-         "Error, could not open (for reading)\nthe Order file: " + orders + "\n"},
+         "vantrel: could not open (for reading) the Order file: " + orders + ": No such file or directory\n"},
         {"the order file fails to read", [] { FailFileCallOf("_lread", 2, EIO); },
-         "Error, could not read\nthe Order file: " + orders + "\n"},
+         "vantrel: could not read the Order file: " + orders + ": Input/output error\n"},
     };
     for (const Case& c : cases) {
         WriteFiles();
         ClearFileFaults();
         c.fault();
         const CommandResult result = RunCommand({"a"});
-        EXPECT_EQ(result.exitCode, 1) << c.what;
+        EXPECT_EQ(result.exitCode, 2) << c.what;
         EXPECT_EQ(result.out, "") << c.what;
         EXPECT_EQ(result.err, c.message) << c.what;
         EXPECT_FALSE(c.what == std::string("no order file") && FileExists(orders)) << "no data file is made";

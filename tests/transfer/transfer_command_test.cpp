@@ -6,7 +6,12 @@
 #include "store/backups.h"
 #include "tests/store/store_fixture.h"
 #include "tests/support/command_streams.h"
+#include "transfer/csv_import.h"
 #include "transfer/transfer_command.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
 
 #include <vector>
 
@@ -30,24 +35,31 @@ protected:
 struct UsageCase {
     const char* command;
     std::vector<const char*> arguments;
+    const char* problem; // what the first line says after "vantrel: "
 };
 
 class TransferUsage : public TransferCommands, public ::testing::WithParamInterface<UsageCase> {};
 
-TEST_P(TransferUsage, GivesTheUsageLineAndExitCode2) {
+TEST_P(TransferUsage, NamesWhatIsWrongAndEndsWith2) {
     const CommandResult result = RunCommand(GetParam().command, GetParam().arguments);
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, std::string("usage: vantrel ") + GetParam().command + " companies|orders FILE\n");
+    EXPECT_EQ(result.err,
+              std::string("vantrel: ") + GetParam().problem + "\nTry 'vantrel --help' for more information.\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TransferUsage,
-                         ::testing::Values(UsageCase{"export", {}}, UsageCase{"export", {"companies"}},
-                                           UsageCase{"export", {"vendors", "x.csv"}},
-                                           UsageCase{"export", {"Companies", "x.csv"}},
-                                           UsageCase{"export", {"orders", ""}},
-                                           UsageCase{"export", {"orders", "a.csv", "b.csv"}},
-                                           UsageCase{"import", {"orders"}}, UsageCase{"import", {"all", "x.csv"}}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TransferUsage,
+    ::testing::Values(
+        UsageCase{"export", {}, "missing the kind of record (companies or orders)"},
+        UsageCase{"export", {"companies"}, "missing the FILE"},
+        UsageCase{"export", {"vendors", "x.csv"}, "unknown kind of record 'vendors' (companies or orders)"},
+        UsageCase{"export", {"Companies", "x.csv"}, "unknown kind of record 'Companies' (companies or orders)"},
+        UsageCase{"export", {"orders", ""}, "an empty FILE name"},
+        UsageCase{"export", {"orders", "a.csv", "b.csv"}, "unexpected argument 'b.csv'"},
+        UsageCase{"export", {"orders", "--force", "a.csv"}, "unrecognized option '--force'"},
+        UsageCase{"import", {"orders"}, "missing the FILE"},
+        UsageCase{"import", {"all", "x.csv"}, "unknown kind of record 'all' (companies or orders)"}));
 
 TEST_F(TransferCommands, ExportToStandardOutputWritesTheCsvAndNothingElse) {
     const CommandResult result = RunCommand("export", {"companies", "-"});
@@ -63,7 +75,7 @@ TEST_F(TransferCommands, ExportIntoAMissingFolderFailsWithExitCode1AndNoFile) {
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err,
-              "Error, could not write the file " + PathOf("no/such/orders.csv") + ":\nNo such file or directory.\n");
+              "vantrel: could not write the file " + PathOf("no/such/orders.csv") + ": No such file or directory.\n");
 }
 
 TEST_F(TransferCommands, ExportUsesTheDataFilesTheSettingsNameAndMakesNone) {
@@ -76,7 +88,7 @@ TEST_F(TransferCommands, ExportUsesTheDataFilesTheSettingsNameAndMakesNone) {
     std::remove(CompanyPath().c_str());
     const CommandResult missing = RunCommand("export", {"companies", "-"});
     EXPECT_EQ(missing.exitCode, 1);
-    EXPECT_EQ(missing.err, "Error, could not open (for reading)\nthe Company file: " + CompanyPath() + "\n");
+    EXPECT_EQ(missing.err, "vantrel: could not open (for reading) the Company file: " + CompanyPath() + "\n");
     EXPECT_FALSE(FileExists(CompanyPath()));
 }
 
@@ -96,9 +108,40 @@ TEST_F(TransferCommands, ARefusedImportNamesEveryRowOnStandardErrorWithExitCode1
     const CommandResult result = RunCommand("import", {"orders", PathOf("in.csv").c_str()});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, "Nothing was imported: 2 rows cannot be taken.\nline 2: no company is named \"Nobody\"\n"
-                          "line 3: Tax is not an amount: \"x\"\n");
+    // A line for each row, naming the file as a compiler names a line.
+    const std::string file = PathOf("in.csv");
+    EXPECT_EQ(result.err, "vantrel: " + file + ": Nothing was imported: 2 rows cannot be taken.\n" +
+                              "vantrel: " + file + ": line 2: no company is named \"Nobody\"\n" + "vantrel: " + file +
+                              ": line 3: Tax is not an amount: \"x\"\n");
     EXPECT_EQ(ReadWholeFile(OrderPath()), orders);
+}
+
+// "-" is standard input: a pipe, read to its end, named so in the messages.
+TEST_F(TransferCommands, ImportReadsAStreamAsAFile) {
+    const auto streamOf = [](const std::string& text) {
+        std::FILE* stream = std::tmpfile();
+        std::fwrite(text.data(), 1, text.size(), stream);
+        std::rewind(stream);
+        return stream;
+    };
+    std::FILE* good = streamOf("CompanyName\r\nFirst\r\nSecond\r\n");
+    const ImportResult added = ImportCsvStream(TableKind::Companies, good, StandardInputName);
+    std::fclose(good);
+    EXPECT_TRUE(added.imported);
+    EXPECT_EQ(added.added, 2);
+    EXPECT_EQ(ReadWholeFile(CompanyPath()).size(), 4 * sizeof(CompanyRecord));
+    for (const auto& [text, failure] :
+         {std::pair<std::string, std::string>{
+              "", "The file (standard input) is empty: it holds no line naming the columns."},
+          {"CompanyName\r\nCaf\xE9\r\n", "The file (standard input) is not UTF-8 text (line 2 is the first that is "
+                                         "not): save it as CSV in UTF-8."}}) {
+        std::FILE* bad = streamOf(text);
+        const ImportResult refused = ImportCsvStream(TableKind::Companies, bad, StandardInputName);
+        std::fclose(bad);
+        EXPECT_FALSE(refused.imported);
+        EXPECT_EQ(refused.failure, failure);
+    }
+    EXPECT_EQ(ReadWholeFile(CompanyPath()).size(), 4 * sizeof(CompanyRecord));
 }
 
 TEST_F(TransferCommands, ImportIntoAFreshFolderMakesTheDataFiles) {
@@ -125,10 +168,11 @@ TEST_F(TransferCommands, ImportWhileAnotherCopyHoldsAFileSaysWhoAndWritesNothing
         EXPECT_EQ(result.exitCode, 1);
         EXPECT_EQ(result.out, "");
         const char* kind = held == CompanyPath() ? "Company" : "Order";
-        EXPECT_TRUE(result.err.starts_with(std::string("The ") + kind + " file: " + held +
-                                           "\nis in use by another copy of Vantrel ("))
+        EXPECT_TRUE(result.err.starts_with(std::string("vantrel: The ") + kind + " file: " + held +
+                                           ": is in use by another copy of Vantrel ("))
             << result.err;
-        EXPECT_TRUE(result.err.ends_with(").\nNothing was imported.\n")) << result.err;
+        EXPECT_TRUE(result.err.ends_with("). Nothing was imported.\n")) << result.err;
+        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
         EXPECT_EQ(ReadWholeFile(CompanyPath()), companies);
         EXPECT_TRUE(ListBackupSets().empty());
     }

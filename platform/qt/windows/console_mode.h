@@ -5,7 +5,8 @@
 
 bool InConsoleMode();
 void SetConsoleMode(bool on);
-// Writes "caption: text" (Windows-1252 in, UTF-8 out) as one line to standard error.
+// Writes "vantrel: text" (Windows-1252 in, UTF-8 out) as one line to standard
+// error, with the caption before the text when it is not "Vantrel".
 void TellStandardError(const char* text, const char* caption);
 // Makes Qt's application, on the offscreen platform, if there is none yet:
 // what draws or prints calls it first, since a command starts without one.
