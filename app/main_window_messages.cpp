@@ -74,6 +74,9 @@ void FillMainWindow(HWND window) {
 void ShowViewingOnly(HWND window) {
     for (int i = 0; i < DataFileControlCount; ++i)
         EnableWindow(GetDlgItem(window, DataFileControls[i]), FALSE);
+    HMENU systemMenu = GetSystemMenu(window, FALSE);
+    for (const int command : {IDM_IMPORT, IDM_RESTOREBACKUP})
+        EnableMenuItem(systemMenu, static_cast<UINT>(command), MF_BYCOMMAND | MF_GRAYED);
     for (int i = 0; i < CompanyControlCount; ++i)
         SendDlgItemMessage(window, CompanyControls[i], EM_SETREADONLY, TRUE, 0);
     for (int i = 0; i < OrderControlCount; ++i)
@@ -110,16 +113,29 @@ void HintAtPoint(HWND window, LPARAM point) {
     ShowHint(window, ChildWindowFromPoint(window, at));
 }
 
-// A double click on the Ship # field opens the carrier's tracking page for
-// the number shown, when the carrier has one; elsewhere it does nothing.
-void TrackShipmentAtPoint(HWND window, LPARAM point) {
-    const POINT at{static_cast<std::int16_t>(LOWORD(point)), static_cast<std::int16_t>(HIWORD(point))};
-    if (ChildWindowFromPoint(window, at) != GetDlgItem(window, IDC_SHIPNUMBER))
-        return;
+namespace {
+
+// The carrier's tracking page for the number shown, when the carrier has one.
+void TrackShipment(HWND window) {
     const std::optional<std::string> url = TrackingUrlOfShownOrder(window);
     if (url && !OpenWebPage(url->c_str()))
         MessageBox(window, ("Could not open the tracking page in your web browser:\n" + *url).c_str(), "Vantrel",
                    MB_OK | MB_ICONEXCLAMATION);
+}
+
+} // namespace
+
+// A double click on the Ship # field tracks the shipment; elsewhere it does nothing.
+void TrackShipmentAtPoint(HWND window, LPARAM point) {
+    const POINT at{static_cast<std::int16_t>(LOWORD(point)), static_cast<std::int16_t>(HIWORD(point))};
+    if (ChildWindowFromPoint(window, at) == GetDlgItem(window, IDC_SHIPNUMBER))
+        TrackShipment(window);
+}
+
+// Ctrl+Enter does it from the keyboard, while the Ship # field has the focus.
+void TrackShipmentOfFocus(HWND window) {
+    if (GetFocus() == GetDlgItem(window, IDC_SHIPNUMBER))
+        TrackShipment(window);
 }
 
 BOOL LockWindowSize(HWND window, MINMAXINFO* info) {

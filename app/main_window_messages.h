@@ -8,13 +8,15 @@
 
 void CreateMainWindow(HWND window);
 void FillMainWindow(HWND window);
-// Viewing only: what would change a data file is disabled, the fields take no
-// typing, and the hint line says why.
+// Viewing only: what would change a data file is disabled (Import... and
+// Restore Backup... greyed on the system menu), the fields take no typing,
+// and the hint line says why.
 void ShowViewingOnly(HWND window);
 LRESULT ColourControl(HWND window, WPARAM wParam, LPARAM lParam);
 void HintUnderPointer(HWND window, HWND under);
 void HintAtPoint(HWND window, LPARAM point);
 void TrackShipmentAtPoint(HWND window, LPARAM point);
+void TrackShipmentOfFocus(HWND window);
 // FALSE while the frame may still size the window.
 BOOL LockWindowSize(HWND window, MINMAXINFO* info);
 // The N key on the bare window opens the settings file in the text editor.

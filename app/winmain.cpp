@@ -99,11 +99,14 @@ struct SystemMenuItem {
     const char* text;
 };
 
-// The program's own items, after one separator below the system's; WNDPROC
-// dispatches their WM_SYSCOMMAND.
+// The program's own items, after one separator below the system's, each with
+// its key (resources/accelerators.cpp); WNDPROC dispatches their WM_SYSCOMMAND.
 constexpr SystemMenuItem SystemMenuItems[] = {
-    {IDM_EXPORT, "&Export..."},        {IDM_IMPORT, "&Import..."}, {IDM_RESTOREBACKUP, "&Restore Backup..."},
-    {IDM_FINDORDER, "Find &Order..."}, {IDM_ABOUT, "&About..."},
+    {IDM_EXPORT, "&Export...\tF6"},
+    {IDM_IMPORT, "&Import...\tF7"},
+    {IDM_RESTOREBACKUP, "&Restore Backup...\tF8"},
+    {IDM_FINDORDER, "Find &Order...\tShift+F3"},
+    {IDM_ABOUT, "&About...\tShift+F1"},
 };
 
 void AddSystemMenuItems(HWND window) {

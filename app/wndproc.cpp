@@ -102,6 +102,9 @@ LRESULT Command(HWND window, WPARAM wParam, LPARAM lParam) {
     case IDM_FINDORDER:
         FindAndShowOrder(window);
         return 1;
+    case IDM_TRACKSHIPMENT:
+        TrackShipmentOfFocus(window);
+        return 1;
     default:
         return DefWindowProc(window, WM_COMMAND, wParam, lParam);
     }
@@ -167,6 +170,9 @@ LRESULT WNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         if (SystemCommand(window, wParam))
             return 0;
         break;
+    case WM_HELP:
+        OpenHelp(window); // F1, as the Help button
+        return 1;
     case WM_PARENTNOTIFY:
         if (LOWORD(static_cast<LPARAM>(wParam)) == WM_RBUTTONDOWN)
             HintAtPoint(window, lParam);

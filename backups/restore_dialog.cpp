@@ -95,6 +95,8 @@ LRESULT RESTOREBACKUPPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
         return GrayDialogColours(wParam, lParam);
     case WM_COMMAND:
         return OnCommand(dialog, wParam);
+    case WM_HELP: // F1, as the Help button
+        return OnCommand(dialog, IDC_RESTOREHELP);
     case WM_DESTROY:
         listed.clear();
         return FALSE;

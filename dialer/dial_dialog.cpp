@@ -6,6 +6,7 @@
 #include "dialer/number_forms.h"
 #include "resources/resource_ids.h"
 #include "ui/gray_dialog.h"
+#include "ui/help_topic.h"
 
 #include <cstring>
 
@@ -49,6 +50,9 @@ LRESULT DIALPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
         return TRUE;
     case WM_COMMAND:
         return DialCommand(dialog, CommandId(wParam));
+    case WM_HELP: // F1: dialling is told with the companies
+        ShowHelpTopic("Companies");
+        return TRUE;
     case WM_CTLCOLOR:
         return GrayDialogBackgroundColours(wParam, lParam);
     default:

@@ -42,13 +42,15 @@ struct StringResource {
     const char* text; // Windows-1252
 };
 
-// Accelerator keys: a virtual key, the command it gives, and the Shift key
-// when the entry is for Shift and that key. A key with Ctrl or Alt gives none.
+// Accelerator keys: a virtual key, the command it gives, and the Shift and
+// Ctrl keys the entry is for, which must be held exactly so. A key with Alt
+// gives none.
 constexpr UINT FSHIFT = 0x04;
+constexpr UINT FCONTROL = 0x08;
 struct AcceleratorEntry {
     UINT virtualKey; // VK_F3, VK_F5, ...
     UINT command;
-    UINT flags = 0; // 0 or FSHIFT
+    UINT flags = 0; // 0, FSHIFT, FCONTROL or both
 };
 
 struct AcceleratorTable {

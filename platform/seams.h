@@ -91,6 +91,10 @@ void UserSelectListItem(HWND control, int index);
 void UserPressKey(HWND window, UINT virtualKey, bool shift = false);
 // The same with Alt held down (Alt+Space, Alt and a letter).
 void UserPressKeyWithAlt(HWND window, UINT virtualKey);
+// The same with the keys the flags name held down (FSHIFT, FCONTROL of
+// resource_format.h, and KeyWithAlt).
+constexpr UINT KeyWithAlt = 0x10;
+void UserPressKeyWith(HWND window, UINT virtualKey, UINT modifierFlags);
 // Presses a key there and holds it down; UserLetGoOfKey releases it where the
 // focus is by then (in the active window when no control has it), as the
 // window system delivers a release after what the press did.
@@ -114,11 +118,17 @@ void UserDoubleClick(HWND window, POINT clientPoint);
 // that is disabled (behind a modal dialog) or hidden does nothing.
 void UserClickCloseBox(HWND window);
 // Opens the top-level window's system menu as Alt+Space does and chooses the
-// item whose text (UTF-8, '&' marks included) is given, which sends its
-// WM_SYSCOMMAND; false when the menu has no such item.
+// item whose text (UTF-8, '&' marks included; the accelerator after the tab
+// may be left off) is given, which sends its WM_SYSCOMMAND; false when the
+// menu has no such item or it is greyed.
 bool UserChooseSystemMenuItem(HWND window, const char* utf8Text);
 // The texts of that menu's items in order, an empty text for a separator.
 std::vector<std::string> SystemMenuTexts(HWND window);
+// Whether that item shows greyed (false for one the menu lacks).
+bool SystemMenuItemGrayed(HWND window, const char* utf8Text);
+// The screen point at the middle of that item of the menu a person has open,
+// for a copy's test to click; false when no menu is open or it lacks the item.
+bool OpenMenuItemOnScreen(const char* utf8Text, POINT* at);
 // What the control shows a person, as UTF-8: an edit's or combo box's text, a
 // label without its '&' marks, a button's caption, a list box's selected row,
 // a window's title.
@@ -177,8 +187,13 @@ void IgnoreDataFileLocks(bool ignore);
 // For a test's own build of the program, started as a process of its own and
 // run through RunWinMain without test mode, so that its boxes and dialogs
 // wait for a person as the program's do. `shown` hears of each message box
-// once it is up ("box" and its text, Windows-1252) and of each modal dialog
-// once it is shown ("dialog" and its template name).
+// once it is up ("box" and its text, Windows-1252), of each modal dialog once
+// it is shown ("dialog" and its template name), of each window of a template
+// that becomes the active one ("active" and the template's name), of a system
+// menu as it opens ("menu" and its items' texts, separated by " | ", a greyed
+// one followed by " (grayed)") and as it closes ("gone", "menu"), of a modal
+// dialog as it ends ("gone" and its template name), of each help topic shown
+// ("help" and its keyword) and of each web page opened ("web" and its address).
 void WatchWhatPersonsAreShown(std::function<void(const char* kind, const char* what)> shown);
 // Each line of standard input (its line end taken off) goes to `run` from the
 // loop that turns at the time: the main loop, a dialog's or a box's. Called

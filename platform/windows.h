@@ -95,7 +95,11 @@ constexpr UINT WM_GETMINMAXINFO = 0x0024; // lParam = MINMAXINFO*
 constexpr UINT WM_DRAWITEM = 0x002B;      // wParam = control ID, lParam = DRAWITEMSTRUCT*
 constexpr UINT WM_SETFONT = 0x0030;       // wParam = HFONT, lParam = redraw flag
 constexpr UINT WM_GETFONT = 0x0031;       // returns HFONT
-constexpr UINT WM_KEYDOWN = 0x0100;       // wParam = virtual key
+// F1 in a window (wParam and lParam 0): the window's help. A window that does
+// not take it (DefWindowProc, or a dialog procedure returning FALSE) hands it
+// on to its owner.
+constexpr UINT WM_HELP = 0x0053;
+constexpr UINT WM_KEYDOWN = 0x0100; // wParam = virtual key
 constexpr UINT WM_KEYUP = 0x0101;
 constexpr UINT WM_CHAR = 0x0102;
 constexpr UINT WM_INITDIALOG = 0x0110; // wParam = focus control, lParam = init parameter
@@ -301,9 +305,15 @@ constexpr UINT VK_LEFT = 0x25;
 constexpr UINT VK_UP = 0x26;
 constexpr UINT VK_RIGHT = 0x27;
 constexpr UINT VK_DOWN = 0x28;
+constexpr UINT VK_APPS = 0x5D; // the Menu key
 constexpr UINT VK_F1 = 0x70;
 constexpr UINT VK_F3 = 0x72;
+constexpr UINT VK_F4 = 0x73;
 constexpr UINT VK_F5 = 0x74;
+constexpr UINT VK_F6 = 0x75;
+constexpr UINT VK_F7 = 0x76;
+constexpr UINT VK_F8 = 0x77;
+constexpr UINT VK_F10 = 0x79;
 
 // ---- message boxes ----------------------------------------------------------
 constexpr UINT MB_OK = 0x0000;
@@ -421,11 +431,14 @@ struct MSG {
 // Waits for the next message; returns 0 for WM_QUIT, else nonzero.
 BOOL GetMessage(MSG* msg, HWND window, UINT first, UINT last);
 // Returns nonzero when the message was a key of the table and was turned into
-// a WM_COMMAND for window (F3 and F5 act while controls are disabled). The
+// a WM_COMMAND for window (F3 and F5 act while controls are disabled; an
+// entry may ask for Shift or Ctrl, and a key with Alt gives none). The
 // keys reach the platform as the system's key events, not as queued messages:
 // from the first call for a window on, the table's keys give their commands
 // (wParam MAKEWPARAM(command, 1), lParam 0) to that window wherever the focus
 // is inside it, as they arrive; the call itself then has nothing left to take.
+// A command that is an item of the window's system menu comes as that item's
+// WM_SYSCOMMAND instead, and not at all while the item is greyed.
 int TranslateAccelerator(HWND window, HACCEL table, MSG* msg);
 // Dialog keyboard handling: Tab and Shift+Tab in template order (tab stops
 // only), the arrow keys between the radio buttons and check boxes of a group (an automatic radio
@@ -457,10 +470,23 @@ HCURSOR LoadCursor(HINSTANCE instance, const char* name);
 HCURSOR SetCursor(HCURSOR cursor); // the hourglass shows until the arrow is set again
 
 // ---- menus --------------------------------------------------------------------
+// The system menu of a top-level window shows the items the program appended
+// (the window manager keeps its own). It opens with Alt+Space where no window
+// manager takes that key, with Shift+F10 and the Menu key wherever the focus
+// is in the window, and on a right click on the window's background; Alt+F4
+// there is the close box. An item's text may end in a tab and the name of its
+// accelerator, which the menu shows at its right.
 constexpr UINT MF_STRING = 0x0000;
+constexpr UINT MF_ENABLED = 0x0000;
+constexpr UINT MF_BYCOMMAND = 0x0000;
+constexpr UINT MF_GRAYED = 0x0001;
 constexpr UINT MF_SEPARATOR = 0x0800;
 HMENU GetSystemMenu(HWND window, BOOL revert);
 BOOL AppendMenu(HMENU menu, UINT flags, UINT id, const char* text);
+// Greys (MF_GRAYED) or enables (MF_ENABLED) the item with that command; a
+// greyed item shows and cannot be chosen. Returns the item's former state, or
+// -1 when the menu has no such item.
+int EnableMenuItem(HMENU menu, UINT id, UINT flags);
 
 // ---- timers -------------------------------------------------------------------
 // With no procedure, WM_TIMER with the timer's ID reaches the window.

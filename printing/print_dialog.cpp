@@ -37,6 +37,8 @@ LRESULT PrintDialogMessage(const PrintDialog& kind, HWND dialog, UINT message, W
         return TRUE;
     case WM_COMMAND:
         return PrintDialogCommand(kind, dialog, CommandId(wParam));
+    case WM_HELP: // F1, as the Help button
+        return PrintDialogCommand(kind, dialog, IDC_PRINTHELP);
     case WM_CTLCOLOR:
         return GrayDialogColours(wParam, lParam);
     default:

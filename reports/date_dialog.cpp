@@ -81,6 +81,8 @@ LRESULT DATEPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
         return GrayDialogColours(wParam, lParam);
     case WM_COMMAND:
         return OnCommand(dialog, CommandId(wParam));
+    case WM_HELP: // F1, as the Help button
+        return OnCommand(dialog, IDC_REPORTHELP);
     default:
         return FALSE;
     }

@@ -7,6 +7,7 @@
 #include "reports/report_builders.h"
 #include "resources/resource_ids.h"
 #include "ui/gray_dialog.h"
+#include "ui/help_topic.h"
 
 namespace {
 
@@ -54,6 +55,9 @@ LRESULT REPORTPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
         return GrayDialogBackgroundColours(wParam, lParam);
     case WM_COMMAND:
         return OnCommand(dialog, CommandId(wParam));
+    case WM_HELP: // F1: the listing is told with the reports
+        ShowHelpTopic("Reports");
+        return TRUE;
     case WM_SYSCOMMAND:
         if ((wParam & 0xFFF0) == SC_CLOSE)
             EndDialog(dialog, 1);

@@ -127,6 +127,7 @@ constexpr int IDM_RESTOREBACKUP = 112;
 constexpr int IDM_NEXTOUTSTANDING = 7000; // F5
 constexpr int IDM_FIND = 7001;            // F3
 constexpr int IDM_FINDORDER = 7002;       // Shift+F3, and the system menu's "Find &Order..."
+constexpr int IDM_TRACKSHIPMENT = 7010;   // Ctrl+Enter: on the Ship # field, its tracking page
 
 // ---- private messages of the main window ----------------------------------------------------
 constexpr UINT StatusCheckMessage = WM_USER + 68;  // 1092

@@ -31,7 +31,7 @@ const StringResource ProgramStrings[] = {
     {IDC_INVOICENUMBER, "Enter the invoice number"},
     {IDC_PONUMBER, "Enter the purchase order number"},
     {IDC_SHIPNUMBER, "Enter the shipping number"},
-    {IDS_TRACKSHIPMENT, "Double-click to track this shipment on the carrier's site"},
+    {IDS_TRACKSHIPMENT, "Double-click (or press Ctrl+Enter) to track this shipment on the carrier's site"},
     {IDC_RMANUMBER, "Enter the Return Merchandise Authorization number"},
     {IDC_ORDERDATE, "Enter the order date"},
     {IDC_SHIPDATE, "Enter the shipping date"},

@@ -3,6 +3,7 @@
 #include "resources/resource_ids.h"
 #include "search/find_company.h"
 #include "ui/gray_dialog.h"
+#include "ui/help_topic.h"
 
 namespace {
 
@@ -54,6 +55,9 @@ LRESULT FINDCOMPANYPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
         return InitFindDialog(dialog);
     case WM_CTLCOLOR:
         return GrayDialogColours(wParam, lParam);
+    case WM_HELP: // F1: finding is told with the companies
+        ShowHelpTopic("Companies");
+        return TRUE;
     case WM_COMMAND:
         switch (CommandId(wParam)) {
         case IDC_FINDFIRST:

@@ -169,6 +169,8 @@ LRESULT FINDORDERPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
         return GrayDialogColours(wParam, lParam);
     case WM_COMMAND:
         return Command(dialog, wParam);
+    case WM_HELP: // F1, as the Help button
+        return Command(dialog, IDC_FINDORDERHELP);
     default:
         return 0;
     }

@@ -124,6 +124,8 @@ LRESULT SETUPPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
         return TRUE;
     case WM_COMMAND:
         return SetupCommand(dialog, CommandId(wParam));
+    case WM_HELP: // F1, as the Help button
+        return SetupCommand(dialog, IDC_SETUPHELP);
     case WM_CTLCOLOR:
         return GrayDialogBackgroundColours(wParam, lParam);
     default:

@@ -110,6 +110,8 @@ LRESULT TRANSFERPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
         return GrayDialogColours(wParam, lParam);
     case WM_COMMAND:
         return OnTransferCommand(dialog, CommandId(wParam));
+    case WM_HELP: // F1, as the Help button
+        return OnTransferCommand(dialog, IDC_TRANSFERHELP);
     default:
         return FALSE;
     }

@@ -23,8 +23,9 @@ protected:
 
 TEST_F(DataCommands, TheSystemMenuOffersExportImportAndRestoreBackup) {
     StartWithTwoCompanies();
-    EXPECT_EQ(SystemMenuTexts(Main()), (std::vector<std::string>{"", "&Export...", "&Import...", "&Restore Backup...",
-                                                                 "Find &Order...", "&About..."}));
+    EXPECT_EQ(SystemMenuTexts(Main()),
+              (std::vector<std::string>{"", "&Export...\tF6", "&Import...\tF7", "&Restore Backup...\tF8",
+                                        "Find &Order...\tShift+F3", "&About...\tShift+F1"}));
 }
 
 TEST_F(DataCommands, ExportWritesTheChosenFileAndSaysHowManyRecords) {

@@ -117,18 +117,41 @@ TEST_F(DataFileLockTest, RestoringABackupIsRefusedWhileViewingOnly) {
               std::string::npos);
 }
 
+// Import... and Restore Backup... show greyed, and neither they nor their keys
+// do anything; Export... stays as it was.
 TEST_F(DataFileLockTest, ImportingIsRefusedWhileViewingOnly) {
     HoldElsewhere("order.db");
     const std::string companies = CompanyFile();
     ASSERT_TRUE(StartAnswering(IDYES));
+    EXPECT_TRUE(SystemMenuItemGrayed(Main(), "&Import..."));
+    EXPECT_TRUE(SystemMenuItemGrayed(Main(), "&Restore Backup..."));
+    EXPECT_FALSE(SystemMenuItemGrayed(Main(), "&Export..."));
     WriteWholeFile(PathOf("new.csv"), "CompanyName\r\nZed Ltd\r\n");
     int transfers = 0;
+    int restores = 0;
     SetNextDialogAction("TRANSFER", [&](HWND dialog) {
         ++transfers;
         UserClick(GetDlgItem(dialog, IDC_TRANSFERCOMPANIES));
     });
+    SetNextDialogAction("RESTOREBACKUP", [&](HWND dialog) {
+        ++restores;
+        UserPressKey(dialog, VK_ESCAPE);
+    });
     SetNextOpenFileName(PathOf("new.csv").c_str());
-    ASSERT_TRUE(UserChooseSystemMenuItem(Main(), "&Import..."));
+    PostMessage(Main(), WM_NULL, 0, 0); // through the loop, which gives the keys to TranslateAccelerator
+    PostQuitMessage(0);
+    ASSERT_EQ(RunMessageLoop(), 0);
+    const std::size_t boxes = RecordedMessageBoxes().size();
+    EXPECT_FALSE(UserChooseSystemMenuItem(Main(), "&Import..."));
+    EXPECT_FALSE(UserChooseSystemMenuItem(Main(), "&Restore Backup..."));
+    UserPressKey(Main(), VK_F7);
+    UserPressKey(Main(), VK_F8);
+    PumpMessages();
+    EXPECT_EQ(transfers + restores, 0);
+    EXPECT_EQ(RecordedMessageBoxes().size(), boxes);
+    // The command all the same, as another program could send it, is refused with the reason.
+    SendMessage(Main(), WM_SYSCOMMAND, IDM_IMPORT, 0);
+    PumpMessages();
     EXPECT_EQ(transfers, 0);
     ASSERT_FALSE(RecordedMessageBoxes().empty());
     EXPECT_EQ(RecordedMessageBoxes().back().text.rfind("Viewing only: another copy of Vantrel", 0), 0u);

@@ -65,6 +65,13 @@ void MainWindowTest::Start() {
     PumpMessages();
 }
 
+void MainWindowTest::StartWithKeys() {
+    Start();
+    PostMessage(Main(), WM_NULL, 0, 0);
+    PostQuitMessage(0);
+    ASSERT_EQ(RunMessageLoop(), 0);
+}
+
 HWND MainWindowTest::Main() const {
     return App.MainWindow;
 }

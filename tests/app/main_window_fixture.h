@@ -26,6 +26,9 @@ public:
     void WriteSettings(const std::string& text);
     // Starts the program and runs the first filling of the window.
     void Start();
+    // Then one message through the loop, which gives the main window's keys
+    // to TranslateAccelerator, as a person finds them.
+    void StartWithKeys();
 
     HWND Main() const;
     HWND Item(int id) const;

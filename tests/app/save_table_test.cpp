@@ -56,6 +56,7 @@ TEST_F(SaveTable, EachEventWritesWhatItShould) {
         {"Close", [](SaveTable& t) { t.Command(IDC_CLOSE); }, true, true},
         {"closing through the system menu", [](SaveTable& t) { SendMessage(t.Main(), WM_CLOSE, 0, 0); }, true, true},
         {"the close box", [](SaveTable& t) { UserClickCloseBox(t.Main()); }, true, true},
+        {"Alt+F4", [](SaveTable& t) { UserPressKeyWithAlt(t.Main(), VK_F4); }, true, true},
         {"order selection", [](SaveTable& t) { t.PickOrder(0); }, false, true},
         {"Delete order (No)",
          [](SaveTable& t) {
@@ -78,6 +79,7 @@ TEST_F(SaveTable, EachEventWritesWhatItShould) {
          },
          false, false},
         {"help", [](SaveTable& t) { t.Command(IDC_HELP); }, false, false},
+        {"F1", [](SaveTable& t) { UserPressKey(t.Main(), VK_F1); }, false, false},
         {"F5, through the company selection",
          [](SaveTable& t) {
              SendMessage(t.Main(), WM_COMMAND, MAKEWPARAM(IDM_NEXTOUTSTANDING, 1), 0);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Tracking links on the real main window: a double click on the Ship # field
-// opens the carrier's page for the number shown, and the hint line says so.
+// Tracking links on the real main window: a double click on the Ship # field,
+// or Ctrl+Enter there, opens the carrier's page for the number shown, and the
+// hint line says so.
 #include "app/app_state.h"
 #include "platform/profile.h"
 #include "platform/seams.h"
@@ -47,7 +48,7 @@ protected:
     }
 };
 
-const char TrackHint[] = "Double-click to track this shipment on the carrier's site";
+const char TrackHint[] = "Double-click (or press Ctrl+Enter) to track this shipment on the carrier's site";
 
 TEST_F(TrackingLinks, ADoubleClickOnShipNumberOpensTheCarriersPageForTheNumber) {
     Start();
@@ -57,6 +58,24 @@ TEST_F(TrackingLinks, ADoubleClickOnShipNumberOpensTheCarriersPageForTheNumber) 
     EXPECT_EQ(RecordedWebPages(), std::vector<std::string>{"https://www.ups.com/track?tracknum=1Z%20999%2FAA1"});
     EXPECT_TRUE(RecordedMessageBoxes().empty());
     EXPECT_TRUE(RecordedExecs().empty()) << "no program, no shell";
+}
+
+// Ctrl+Enter is the double click's key, on the Ship # field only; Enter alone
+// does nothing in the main window, there too.
+TEST_F(TrackingLinks, CtrlEnterOnShipNumberOpensWhatTheDoubleClickOpens) {
+    StartWithKeys();
+    ShowOrder("Hammer");
+    UserSetFocus(Item(IDC_PONUMBER));
+    UserPressKeyWith(Main(), VK_RETURN, FCONTROL);
+    UserSetFocus(Item(IDC_SHIPNUMBER));
+    UserPressKey(Main(), VK_RETURN);
+    PumpMessages();
+    EXPECT_TRUE(RecordedWebPages().empty());
+    UserPressKeyWith(Main(), VK_RETURN, FCONTROL);
+    PumpMessages();
+    EXPECT_EQ(RecordedWebPages(), std::vector<std::string>{"https://www.ups.com/track?tracknum=1Z%20999%2FAA1"});
+    EXPECT_EQ(Text(IDC_SHIPNUMBER), "1Z 999/AA1") << "the key types nothing";
+    EXPECT_EQ(GetFocus(), Item(IDC_SHIPNUMBER));
 }
 
 TEST_F(TrackingLinks, TheNumberAsTypedIsTheOneTracked) {

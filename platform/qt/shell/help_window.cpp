@@ -124,6 +124,7 @@ BOOL WinHelp(HWND window, const char* helpFile, UINT command, const char* data) 
         open = new HelpWindow(runningModule);
     open->ShowKeyword(data);
     open->show();
+    TellShownToPerson("help", data);
     // A dialog's Help button opens help while the dialog is modal, and a
     // modal window blocks every window but its own transients: the help
     // window becomes the dialog's, so it can be read and scrolled meanwhile.

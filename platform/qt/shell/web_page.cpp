@@ -57,6 +57,7 @@ BOOL OpenWebPage(const char* url) {
         Recorded().push_back(url);
         return nextResult ? TRUE : FALSE;
     }
+    TellShownToPerson("web", url);
     return QDesktopServices::openUrl(address) ? TRUE : FALSE;
 }
 

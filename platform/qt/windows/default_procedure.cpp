@@ -27,6 +27,11 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             SendMessage(window, WM_CLOSE, 0, 0);
         }
         return 0;
+    case WM_HELP: {
+        // A window without help of its own shows its owner's.
+        WindowObject* w = LiveWindow(window);
+        return w != nullptr && w->owner != nullptr ? SendMessage(w->owner, WM_HELP, wParam, lParam) : 0;
+    }
     case WM_SETTEXT:
         return SetWindowText(window, reinterpret_cast<const char*>(lParam));
     case WM_GETTEXT:

@@ -129,6 +129,8 @@ UINT VirtualKeyOf(int qtKey) {
         return VK_RIGHT;
     case Qt::Key_Down:
         return VK_DOWN;
+    case Qt::Key_Menu:
+        return VK_APPS;
     default:
         return 0;
     }

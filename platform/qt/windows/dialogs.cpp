@@ -55,6 +55,7 @@ void RunModalLoop(HWND dialog, const char* templateName) {
         }
     }
     std::erase(OpenDialogs(), dialog);
+    TellShownToPerson("gone", templateName);
 }
 
 void RunTestDialog(HWND dialog, const char* templateName) {

@@ -4,7 +4,9 @@
 // wherever the focus is inside it (disabled controls included), Enter gives
 // the default button's command (IDOK when there is none) and Esc IDCANCEL;
 // the arrow keys move between the radio buttons and check boxes of a group;
-// Alt+Space opens the system menu.
+// F1 asks the window for its help (WM_HELP); Alt+Space, Shift+F10 and the
+// Menu key open the system menu; Alt+F4 is the close box (a window manager
+// takes Alt+Space and Alt+F4 itself where it binds them).
 // Tab and Shift+Tab follow the template's order through the widgets' own
 // focus chain. The keys act as they arrive, so IsDialogMessage has nothing
 // left to take.
@@ -36,17 +38,34 @@ void ForgetListener(HWND window) {
     Listening().erase(window);
 }
 
+// An accelerator's command: the system menu's item of that command gets it as
+// its WM_SYSCOMMAND, and a greyed one nothing; any other is a WM_COMMAND.
+void GiveCommand(HWND top, UINT command) {
+    if (HMENU menu = GetSystemMenu(top, FALSE)) {
+        for (const MenuItem& item : menu->items) {
+            if (!item.separator && item.id == command) {
+                if (!item.grayed) {
+                    SendMessage(top, WM_SYSCOMMAND, command, 0);
+                }
+                return;
+            }
+        }
+    }
+    SendMessage(top, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(command), 1), 0);
+}
+
 bool Accelerate(HWND top, UINT key, Qt::KeyboardModifiers modifiers) {
     auto found = Listening().find(top);
     modifiers &= ~Qt::KeypadModifier;
-    if (found == Listening().end() || (modifiers != Qt::NoModifier && modifiers != Qt::ShiftModifier)) {
+    if (found == Listening().end() || (modifiers & ~(Qt::ShiftModifier | Qt::ControlModifier)) != 0) {
         return false;
     }
-    const UINT shift = modifiers == Qt::ShiftModifier ? FSHIFT : 0;
+    const UINT held =
+        ((modifiers & Qt::ShiftModifier) != 0 ? FSHIFT : 0) | ((modifiers & Qt::ControlModifier) != 0 ? FCONTROL : 0);
     const AcceleratorTable* table = found->second->table;
     for (std::size_t i = 0; i < table->count; ++i) {
-        if (table->entries[i].virtualKey == key && (table->entries[i].flags & FSHIFT) == shift) {
-            SendMessage(top, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(table->entries[i].command), 1), 0);
+        if (table->entries[i].virtualKey == key && (table->entries[i].flags & (FSHIFT | FCONTROL)) == held) {
+            GiveCommand(top, table->entries[i].command);
             return true;
         }
     }
@@ -138,6 +157,32 @@ bool MoveInGroup(HWND focus, bool forward) {
     return true;
 }
 
+// The keys of the window itself, wherever the focus is in it: the system
+// menu, help and the close box.
+bool WindowKey(HWND top, const QKeyEvent* key) {
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    // Alt+Space never presses the focused button as the space bar alone does.
+    const bool menuKey = (key->key() == Qt::Key_Space && (modifiers & Qt::AltModifier) != 0) ||
+                         (key->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier) ||
+                         (key->key() == Qt::Key_Menu && modifiers == Qt::NoModifier);
+    if (menuKey) {
+        OpenSystemMenuByKeyboard(top);
+        return true;
+    }
+    if (key->key() == Qt::Key_F1 && modifiers == Qt::NoModifier) {
+        SendMessage(top, WM_HELP, 0, 0);
+        return true;
+    }
+    if (key->key() == Qt::Key_F4 && modifiers == Qt::AltModifier) {
+        // As the close box: not behind a modal dialog.
+        if (IsWindowEnabled(top) && top->widget != nullptr) {
+            top->widget->close();
+        }
+        return true;
+    }
+    return false;
+}
+
 class KeyboardFilter : public QObject {
 public:
     using QObject::QObject;
@@ -159,10 +204,7 @@ public:
             return false;
         }
         auto* key = static_cast<QKeyEvent*>(event);
-        // Alt+Space is the system menu's, wherever the focus is: it never
-        // presses the focused button as the space bar alone does.
-        if (key->key() == Qt::Key_Space && (key->modifiers() & Qt::AltModifier) != 0) {
-            OpenSystemMenuByKeyboard(top);
+        if (WindowKey(top, key)) {
             return true;
         }
         const UINT virtualKey = VirtualKeyOf(key->key());

@@ -42,7 +42,21 @@ BOOL AppendMenu(HMENU menu, UINT flags, UINT id, const char* text) {
     if (menu == nullptr || LiveWindow(menu->window) == nullptr) {
         return FALSE;
     }
-    menu->items.push_back(MenuItem{(flags & MF_SEPARATOR) != 0, id, text != nullptr ? text : ""});
+    menu->items.push_back(MenuItem{(flags & MF_SEPARATOR) != 0, id, text != nullptr ? text : "", false});
     SystemMenuChanged(menu);
     return TRUE;
+}
+
+int EnableMenuItem(HMENU menu, UINT id, UINT flags) {
+    if (menu == nullptr || LiveWindow(menu->window) == nullptr) {
+        return -1;
+    }
+    for (MenuItem& item : menu->items) {
+        if (!item.separator && item.id == id) {
+            const int was = item.grayed ? static_cast<int>(MF_GRAYED) : static_cast<int>(MF_ENABLED);
+            item.grayed = (flags & MF_GRAYED) != 0;
+            return was;
+        }
+    }
+    return -1;
 }

@@ -10,7 +10,8 @@
 struct MenuItem {
     bool separator;
     UINT id;
-    std::string text; // Windows-1252, with '&' marking the mnemonic
+    std::string text; // Windows-1252, with '&' marking the mnemonic and a tab before the accelerator
+    bool grayed = false;
 };
 
 struct MenuObject {
@@ -20,6 +21,7 @@ struct MenuObject {
 
 // Shows the items where the user finds them (system_menu.cpp).
 void SystemMenuChanged(HMENU menu);
-// Alt+Space: the top-level window's system menu, at its top left corner;
-// nothing when the program added no items.
+// Alt+Space, Shift+F10 or the Menu key: the top-level window's system menu,
+// below the control that has the focus (at the window's top left corner when
+// none has); nothing when the program added no items.
 void OpenSystemMenuByKeyboard(HWND window);

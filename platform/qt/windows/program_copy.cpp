@@ -3,11 +3,14 @@
 // goes to the test, and the test's lines on standard input are run as the
 // person's deeds.
 #include "platform/qt/windows/test_mode.h"
+#include "platform/qt/windows/window_object.h"
 #include "platform/seams.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QEvent>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <QWidget>
 
 #include <string>
 #include <unistd.h>
@@ -25,6 +28,34 @@ std::string& PendingInput() {
     return pending;
 }
 
+// Tells which window became the active one: a window of a template by the
+// template's name, any other (the help window) by its title.
+class ActivationWatch : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::WindowActivate || !watched->isWidgetType() ||
+            !static_cast<QWidget*>(watched)->isWindow()) {
+            return false;
+        }
+        const HWND window = OwnWindow(watched);
+        const WindowObject* w = LiveWindow(window);
+        const std::string name = w != nullptr && w->source != nullptr
+                                     ? std::string(w->source->name)
+                                     : static_cast<QWidget*>(watched)->windowTitle().toStdString();
+        TellShownToPerson("active", name.c_str());
+        return false;
+    }
+};
+
+void WatchActiveWindows() {
+    static ActivationWatch* watch = nullptr;
+    if (watch == nullptr && Watcher() && QCoreApplication::instance() != nullptr) {
+        watch = new ActivationWatch(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(watch);
+    }
+}
+
 } // namespace
 
 void TellShownToPerson(const char* kind, const char* what) {
@@ -37,6 +68,7 @@ void WatchWhatPersonsAreShown(std::function<void(const char* kind, const char* w
 }
 
 void RunStandardInputLines(std::function<void(const std::string& line)> run) {
+    WatchActiveWindows();
     auto* notifier = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, QCoreApplication::instance());
     QObject::connect(notifier, &QSocketNotifier::activated, notifier, [notifier, run = std::move(run)] {
         char block[4096];

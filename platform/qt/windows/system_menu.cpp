@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt stand-in for the items the program adds to a window's system menu:
-// a menu that opens on a right click on the window's background, or with
-// Alt+Space (the keyboard filter's). Choosing an item sends WM_SYSCOMMAND with its ID.
+// a menu that opens on a right click on the window's background, with
+// Shift+F10 or the Menu key, or with Alt+Space where no window manager takes
+// it (the keyboard filter's). Choosing an item sends WM_SYSCOMMAND with its ID;
+// a greyed item shows and cannot be chosen.
 #include "platform/qt/controls/text_encoding.h"
 #include "platform/qt/windows/menus.h"
 #include "platform/qt/windows/session_end.h"
@@ -9,12 +11,16 @@
 #include "platform/qt/windows/window_object.h"
 #include "platform/seams.h"
 
+#include <QApplication>
 #include <QMenu>
 #include <QWidget>
 
+#include <string>
+
 namespace {
 
-// Fills the popup with the menu's items in the order they were appended.
+// Fills the popup with the menu's items in the order they were appended. The
+// text after a tab is the accelerator's name, which QMenu shows at the right.
 void FillSystemMenu(QMenu& popup, HMENU menu) {
     HWND window = menu->window;
     for (const MenuItem& item : menu->items) {
@@ -23,9 +29,33 @@ void FillSystemMenu(QMenu& popup, HMENU menu) {
             continue;
         }
         const UINT id = item.id;
-        QObject::connect(popup.addAction(FromWindows1252(item.text)), &QAction::triggered, &popup,
+        QAction* action = popup.addAction(FromWindows1252(item.text));
+        action->setEnabled(!item.grayed);
+        QObject::connect(action, &QAction::triggered, &popup,
                          [window, id] { SendMessage(window, WM_SYSCOMMAND, id, 0); });
     }
+}
+
+// What a person sees of the menu, for a test's copy: each item's text, greyed
+// ones marked.
+std::string ItemsSeen(const QMenu& popup) {
+    std::string seen;
+    for (const QAction* action : popup.actions()) {
+        if (action->isSeparator()) {
+            continue;
+        }
+        if (!seen.empty()) {
+            seen += " | ";
+        }
+        seen += action->text().toStdString() + (action->isEnabled() ? "" : " (grayed)");
+    }
+    return seen;
+}
+
+void TellOpened(QMenu& popup) {
+    QObject::connect(&popup, &QMenu::aboutToShow, &popup,
+                     [&popup] { TellShownToPerson("menu", ItemsSeen(popup).c_str()); });
+    QObject::connect(&popup, &QMenu::aboutToHide, &popup, [] { TellShownToPerson("gone", "menu"); });
 }
 
 void OpenSystemMenu(HMENU menu, const QPoint& global) {
@@ -46,8 +76,20 @@ void OpenSystemMenu(HMENU menu, const QPoint& global) {
     }
     QMenu popup(w->widget);
     FillSystemMenu(popup, menu);
+    TellOpened(popup);
     const ModalLoopScope loop;
     popup.exec(global);
+}
+
+// The action of that text (the whole of it, or its name before the tab).
+QAction* ActionOfText(const QMenu& popup, const char* utf8Text) {
+    const QString wanted = QString::fromUtf8(utf8Text);
+    for (QAction* action : popup.actions()) {
+        if (!action->isSeparator() && (action->text() == wanted || action->text().section('\t', 0, 0) == wanted)) {
+            return action;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -71,9 +113,15 @@ void SystemMenuChanged(HMENU menu) {
 
 void OpenSystemMenuByKeyboard(HWND window) {
     WindowObject* w = LiveWindow(window);
-    if (w != nullptr && w->widget != nullptr && w->kind == WindowKind::TopLevel) {
-        OpenSystemMenu(GetSystemMenu(window, FALSE), w->widget->mapToGlobal(QPoint(0, 0)));
+    if (w == nullptr || w->widget == nullptr || w->kind != WindowKind::TopLevel) {
+        return;
     }
+    QPoint at = w->widget->mapToGlobal(QPoint(0, 0));
+    QWidget* focus = QApplication::focusWidget();
+    if (focus != nullptr && focus != w->widget && focus->window() == w->widget) {
+        at = focus->mapToGlobal(QPoint(0, focus->height()));
+    }
+    OpenSystemMenu(GetSystemMenu(window, FALSE), at);
 }
 
 bool UserChooseSystemMenuItem(HWND window, const char* utf8Text) {
@@ -83,14 +131,12 @@ bool UserChooseSystemMenuItem(HWND window, const char* utf8Text) {
     }
     QMenu popup(w->widget);
     FillSystemMenu(popup, GetSystemMenu(window, FALSE));
-    const QString wanted = QString::fromUtf8(utf8Text);
-    for (QAction* action : popup.actions()) {
-        if (!action->isSeparator() && action->text() == wanted) {
-            action->trigger();
-            return true;
-        }
+    QAction* action = ActionOfText(popup, utf8Text);
+    if (action == nullptr || !action->isEnabled()) {
+        return false;
     }
-    return false;
+    action->trigger();
+    return true;
 }
 
 std::vector<std::string> SystemMenuTexts(HWND window) {
@@ -105,4 +151,29 @@ std::vector<std::string> SystemMenuTexts(HWND window) {
         texts.push_back(action->isSeparator() ? std::string() : action->text().toStdString());
     }
     return texts;
+}
+
+bool SystemMenuItemGrayed(HWND window, const char* utf8Text) {
+    WindowObject* w = LiveWindow(window);
+    if (w == nullptr || w->widget == nullptr || w->kind != WindowKind::TopLevel) {
+        return false;
+    }
+    QMenu popup(w->widget);
+    FillSystemMenu(popup, GetSystemMenu(window, FALSE));
+    const QAction* action = ActionOfText(popup, utf8Text);
+    return action != nullptr && !action->isEnabled();
+}
+
+bool OpenMenuItemOnScreen(const char* utf8Text, POINT* at) {
+    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (popup == nullptr || at == nullptr) {
+        return false;
+    }
+    QAction* action = ActionOfText(*popup, utf8Text);
+    if (action == nullptr) {
+        return false;
+    }
+    const QPoint centre = popup->mapToGlobal(popup->actionGeometry(action).center());
+    *at = POINT{centre.x(), centre.y()};
+    return true;
 }

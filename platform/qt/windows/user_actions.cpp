@@ -83,6 +83,8 @@ int QtKeyOf(UINT virtualKey) {
         return Qt::Key_Right;
     case VK_DOWN:
         return Qt::Key_Down;
+    case VK_APPS:
+        return Qt::Key_Menu;
     default:
         return 0;
     }
@@ -199,12 +201,29 @@ void UserLetGoOfKey(UINT virtualKey) {
 }
 
 void UserPressKeyWithAlt(HWND window, UINT virtualKey) {
+    UserPressKeyWith(window, virtualKey, KeyWithAlt);
+}
+
+void UserPressKeyWith(HWND window, UINT virtualKey, UINT modifierFlags) {
     HWND top = TopLevelOf(window);
     if (top != nullptr && top->widget != nullptr && QApplication::activeWindow() != top->widget) {
         QApplication::setActiveWindow(top->widget);
     }
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    if ((modifierFlags & FSHIFT) != 0) {
+        modifiers |= Qt::ShiftModifier;
+    }
+    if ((modifierFlags & FCONTROL) != 0) {
+        modifiers |= Qt::ControlModifier;
+    }
+    if ((modifierFlags & KeyWithAlt) != 0) {
+        modifiers |= Qt::AltModifier;
+    }
+    // With Ctrl held a key types nothing.
+    const bool typing = (modifierFlags & FCONTROL) == 0;
     if (QWidget* target = KeyTarget(window)) {
-        SendKey(target, QtKeyOf(virtualKey), TextOfKey(virtualKey, false), Qt::AltModifier);
+        SendKey(target, QtKeyOf(virtualKey), typing ? TextOfKey(virtualKey, (modifierFlags & FSHIFT) != 0) : QString(),
+                modifiers);
     }
 }
 

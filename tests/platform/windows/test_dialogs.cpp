@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/platform/windows/test_dialogs.h"
 
+#include <iterator>
+
 #include "platform/seams.h"
 
 namespace {
@@ -61,8 +63,12 @@ const DialogTemplate PanelTemplate = {"PANEL",
 
 const DialogTemplate* const Templates[] = {&PickTemplate, &PanelTemplate};
 
-const AcceleratorEntry KeyEntries[] = {{VK_F3, PanelKeyF3}, {VK_F5, PanelKeyF5}, {VK_F3, PanelKeyShiftF3, FSHIFT}};
-const AcceleratorTable Accelerators[] = {{"KEYS", KeyEntries, 3}};
+const AcceleratorEntry KeyEntries[] = {{VK_F3, PanelKeyF3},
+                                       {VK_F5, PanelKeyF5},
+                                       {VK_F3, PanelKeyShiftF3, FSHIFT},
+                                       {VK_RETURN, PanelKeyCtrlEnter, FCONTROL},
+                                       {VK_F6, PanelKeyF6}};
+const AcceleratorTable Accelerators[] = {{"KEYS", KeyEntries, std::size(KeyEntries)}};
 
 const StringResource Strings[] = {{100, "Select a company"}, {2, "\xE9t\xE9"}};
 

@@ -26,9 +26,11 @@ constexpr int PanelPicture = 600;  // owner-drawn button
 constexpr int PanelDisabled = 601; // push button, disabled
 constexpr int PanelField = 400;    // single-line edit
 constexpr int PanelLabel = 2001;   // static text
-constexpr UINT PanelKeyF5 = 7000;  // the accelerator table "KEYS": F5 7000, F3 7001, Shift+F3 7002
-constexpr UINT PanelKeyF3 = 7001;
+constexpr UINT PanelKeyF5 = 7000;  // the accelerator table "KEYS": F5 7000, F3 7001, Shift+F3 7002,
+constexpr UINT PanelKeyF3 = 7001;  // Ctrl+Enter 7003, F6 120
 constexpr UINT PanelKeyShiftF3 = 7002;
+constexpr UINT PanelKeyCtrlEnter = 7003;
+constexpr UINT PanelKeyF6 = 120; // a system menu item's command where the test appends one
 
 extern const ModuleObject TestModule;
 

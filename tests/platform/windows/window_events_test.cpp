@@ -78,6 +78,104 @@ TEST_F(PanelTest, ShiftWithAKeyGivesTheShiftEntryAndTheKeyAloneItsOwn) {
     EXPECT_TRUE(CommandCodesFor(PanelKeyF5).empty());
 }
 
+TEST_F(PanelTest, CtrlWithAKeyGivesTheCtrlEntryAndAltNone) {
+    MSG msg{};
+    TranslateAccelerator(panel_, LoadAccelerators(&TestModule, "keys"), &msg);
+    UserSetFocus(Item(PanelField));
+    Received().clear();
+    UserPressKey(panel_, VK_RETURN);
+    UserPressKeyWith(panel_, VK_RETURN, FSHIFT | FCONTROL);
+    UserPressKeyWith(panel_, VK_F3, FCONTROL);
+    UserPressKeyWith(panel_, VK_F3, KeyWithAlt);
+    EXPECT_TRUE(CommandCodesFor(PanelKeyCtrlEnter).empty());
+    EXPECT_TRUE(CommandCodesFor(PanelKeyF3).empty());
+    UserPressKeyWith(panel_, VK_RETURN, FCONTROL);
+    EXPECT_EQ(CommandCodesFor(PanelKeyCtrlEnter), std::vector<UINT>{1});
+    char text[8];
+    GetDlgItemText(panel_, PanelField, text, sizeof text);
+    EXPECT_STREQ(text, "") << "the keys typed nothing";
+}
+
+// A key whose command is a system menu item gives that item's WM_SYSCOMMAND,
+// and nothing while the item is greyed.
+TEST_F(PanelTest, AKeyOfASystemMenuItemGivesItsSysCommandUnlessTheItemIsGreyed) {
+    MSG msg{};
+    TranslateAccelerator(panel_, LoadAccelerators(&TestModule, "keys"), &msg);
+    UserSetFocus(Item(PanelField));
+    Received().clear();
+    UserPressKey(panel_, VK_F6);
+    EXPECT_EQ(CommandCodesFor(static_cast<int>(PanelKeyF6)), std::vector<UINT>{1}) << "no such item yet";
+    HMENU menu = GetSystemMenu(panel_, FALSE);
+    ASSERT_TRUE(AppendMenu(menu, MF_STRING, PanelKeyF6, "&Export...\tF6"));
+    ASSERT_TRUE(AppendMenu(menu, MF_STRING, 121, "&Import..."));
+    EXPECT_EQ(SystemMenuTexts(panel_), (std::vector<std::string>{"&Export...\tF6", "&Import..."}));
+    Received().clear();
+    UserPressKey(panel_, VK_F6);
+    EXPECT_TRUE(CommandCodesFor(static_cast<int>(PanelKeyF6)).empty());
+    ASSERT_EQ(MessagesOf(WM_SYSCOMMAND).size(), 1u);
+    EXPECT_EQ(MessagesOf(WM_SYSCOMMAND)[0].wParam, static_cast<WPARAM>(PanelKeyF6));
+
+    EXPECT_EQ(EnableMenuItem(menu, PanelKeyF6, MF_BYCOMMAND | MF_GRAYED), static_cast<int>(MF_ENABLED));
+    EXPECT_EQ(EnableMenuItem(menu, 999, MF_GRAYED), -1);
+    EXPECT_TRUE(SystemMenuItemGrayed(panel_, "&Export..."));
+    EXPECT_FALSE(SystemMenuItemGrayed(panel_, "&Import..."));
+    Received().clear();
+    UserPressKey(panel_, VK_F6);
+    EXPECT_FALSE(UserChooseSystemMenuItem(panel_, "&Export..."));
+    EXPECT_TRUE(UserChooseSystemMenuItem(panel_, "&Import..."));
+    ASSERT_EQ(MessagesOf(WM_SYSCOMMAND).size(), 1u);
+    EXPECT_EQ(MessagesOf(WM_SYSCOMMAND)[0].wParam, 121u);
+
+    EXPECT_EQ(EnableMenuItem(menu, PanelKeyF6, MF_ENABLED), static_cast<int>(MF_GRAYED));
+    Received().clear();
+    EXPECT_TRUE(UserChooseSystemMenuItem(panel_, "&Export...\tF6")); // by the whole text too
+    UserPressKey(panel_, VK_F6);
+    EXPECT_EQ(MessagesOf(WM_SYSCOMMAND).size(), 2u);
+}
+
+// Shift+F10 and the Menu key open the system menu as Alt+Space does, once the
+// program has put items on it; Alt+F4 is the close box.
+TEST_F(PanelTest, TheMenuKeysOpenTheSystemMenuAndAltF4IsTheCloseBox) {
+    UserSetFocus(Item(PanelField));
+    UserPressKeyWith(panel_, VK_F10, FSHIFT);
+    EXPECT_EQ(ForeignWindowsShown(), 0) << "no items, no menu";
+    ASSERT_TRUE(AppendMenu(GetSystemMenu(panel_, FALSE), MF_STRING, 121, "&Import..."));
+    UserPressKeyWith(panel_, VK_F10, FSHIFT);
+    EXPECT_EQ(ForeignWindowsShown(), 1);
+    UserSetFocus(Item(PanelField));
+    UserPressKey(panel_, VK_APPS);
+    EXPECT_EQ(ForeignWindowsShown(), 2) << "a second menu, under a test left up as the first";
+    char text[8];
+    GetDlgItemText(panel_, PanelField, text, sizeof text);
+    EXPECT_STREQ(text, "");
+    Received().clear();
+    UserPressKeyWithAlt(panel_, VK_F4);
+    ASSERT_EQ(MessagesOf(WM_SYSCOMMAND).size(), 1u);
+    EXPECT_EQ(MessagesOf(WM_SYSCOMMAND)[0].wParam, static_cast<WPARAM>(SC_CLOSE));
+    EXPECT_FALSE(IsWindow(panel_)) << "the default procedure closes it";
+}
+
+// F1 asks the window in front for its help; a dialog that does not take it
+// hands it to its owner.
+TEST_F(PanelTest, F1IsTheHelpOfTheWindowInFrontOrOfItsOwner) {
+    UserSetFocus(Item(PanelField));
+    Received().clear();
+    UserPressKey(panel_, VK_F1);
+    ASSERT_EQ(MessagesOf(WM_HELP).size(), 1u);
+    EXPECT_EQ(MessagesOf(WM_HELP)[0].window, panel_);
+    HWND pick = CreateDialog(&TestModule, "PICK", panel_, PICKPROC);
+    ASSERT_NE(pick, nullptr);
+    PumpMessages();
+    UserSetFocus(GetDlgItem(pick, PickName));
+    Received().clear();
+    UserPressKey(pick, VK_F1);
+    const auto helps = MessagesOf(WM_HELP);
+    ASSERT_EQ(helps.size(), 2u);
+    EXPECT_EQ(helps[0].window, pick);
+    EXPECT_EQ(helps[1].window, panel_);
+    DestroyWindow(pick);
+}
+
 TEST_F(PanelTest, KeyUpReachesTheWindowOnlyWhileItHasTheFocusItself) {
     UserSetFocus(Item(PanelField));
     Received().clear();
