@@ -3,49 +3,86 @@
 
 #include "reports/company_names.h"
 #include "reports/report_text.h"
+#include "store/block_scan.h"
 #include "store/record_file.h"
 #include "store/store_messages.h"
 
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <mutex>
 #include <optional>
 
 namespace {
 
-// The company names, read at the first order that needs one.
+// What a company record gives the names, kept while its block is reused.
+struct NamedCompany {
+    std::int16_t companyID;
+    char name[sizeof(CompanyRecord::CompanyName)];
+};
+
+// The company names, read at the first order that needs one, on whichever
+// thread that is; a failure is kept for the report to tell.
 class CompanyNamesOnDemand {
 public:
-    CompanyNamesOnDemand(const ReportFailure& failure, bool& filesRead) : failure_(failure), filesRead_(filesRead) {}
+    // The company file in blocks of about the size the order file's split gives.
+    explicit CompanyNamesOnDemand(BlockScanSplit split) : split_(split) {
+        split_.recordsPerBlock =
+            std::max<std::size_t>(1, split.recordsPerBlock * sizeof(OrderRecord) / sizeof(CompanyRecord));
+    }
 
     std::string_view NameOf(std::int16_t id) {
-        if (!names_)
-            Load();
-        return names_->NameOf(id);
+        std::call_once(loaded_, [this] { Load(); });
+        return names_.NameOf(id);
     }
     // Once the names are there, where the one an order a few places on may want is.
-    const void* PlaceOf(std::int16_t id) const { return names_ ? names_->PlaceOf(id) : nullptr; }
+    const void* PlaceOf(std::int16_t id) const { return loadedYet_.load() ? names_.PlaceOf(id) : nullptr; }
+    // The failure of the load, once, when there was one and the load is over.
+    std::optional<std::string> TakeFailure() {
+        if (!loadedYet_.load() || failureTold_ || failure_.empty())
+            return std::nullopt;
+        failureTold_ = true;
+        return failure_;
+    }
 
 private:
     void Load() {
-        names_.emplace();
         const DataFile file = CompanyDataFile();
-        RecordScan scan(file);
+        BlockScan scan(file, split_);
         if (!scan.Opened()) {
-            Fail(OpenFailureText(FilePurpose::Reading, file));
-            return;
+            failure_ = OpenFailureText(FilePurpose::Reading, file);
+        } else {
+            // The first company with an identifier names it: the blocks' names go in in file order.
+            std::vector<std::vector<NamedCompany>> pieces(scan.Blocks());
+            const std::size_t kept = scan.Run([&pieces](const RecordBlock& block) {
+                std::vector<NamedCompany>& piece = pieces[block.index];
+                piece.resize(block.records);
+                for (std::size_t i = 0; i < block.records; ++i) {
+                    const auto& company = ScannedRecord<CompanyRecord>(block.bytes + i * sizeof(CompanyRecord));
+                    piece[i].companyID = company.CompanyID;
+                    std::memcpy(piece[i].name, company.CompanyName, sizeof piece[i].name);
+                }
+            });
+            CompanyRecord company{};
+            for (std::size_t b = 0; b < kept; ++b) {
+                for (const NamedCompany& named : pieces[b]) {
+                    company.CompanyID = named.companyID;
+                    std::memcpy(company.CompanyName, named.name, sizeof company.CompanyName);
+                    names_.Add(company);
+                }
+            }
+            if (scan.Failed())
+                failure_ = ReadFailureText(file);
         }
-        while (const char* bytes = scan.Next())
-            names_->Add(ScannedRecord<CompanyRecord>(bytes));
-        if (scan.Failed())
-            Fail(ReadFailureText(file));
+        loadedYet_.store(true);
     }
 
-    void Fail(const std::string& message) {
-        filesRead_ = false;
-        failure_(message);
-    }
-
-    const ReportFailure& failure_;
-    bool& filesRead_;
-    std::optional<CompanyNames> names_;
+    BlockScanSplit split_;
+    std::once_flag loaded_;
+    std::atomic<bool> loadedYet_{false};
+    CompanyNames names_;
+    std::string failure_;
+    bool failureTold_ = false;
 };
 
 // How many orders ahead a company name is fetched: far enough to arrive in
@@ -54,36 +91,69 @@ constexpr std::size_t NamesAhead = 8;
 
 constexpr const char* LinesLostText = "Error, could not read back the report's temporary file.";
 
+template <typename Use>
+void ForEachOrderOf(const RecordBlock& block, CompanyNamesOnDemand& companies, Use use) {
+    for (std::size_t i = 0; i < block.records; ++i) {
+        if (i + NamesAhead < block.records) {
+            const auto& ahead = ScannedRecord<OrderRecord>(block.bytes + (i + NamesAhead) * sizeof(OrderRecord));
+            if (const void* name = companies.PlaceOf(ahead.CompanyID))
+                __builtin_prefetch(name);
+        }
+        use(ScannedRecord<OrderRecord>(block.bytes + i * sizeof(OrderRecord)));
+    }
+}
+
 template <typename Builder>
-ReportFromFiles Build(Builder& builder, const ReportFailure& failure) {
+ReportFromFiles Build(Builder& builder, const ReportFailure& failure, BlockScanSplit split) {
     ReportFromFiles result;
-    CompanyNamesOnDemand companies(failure, result.filesRead);
+    const auto fail = [&](const std::string& message) {
+        result.filesRead = false;
+        failure(message);
+    };
+    CompanyNamesOnDemand companies(split);
+    const auto tellNamesFailure = [&] {
+        if (const std::optional<std::string> message = companies.TakeFailure())
+            fail(*message);
+    };
     const CompanyNameLookup lookup = [&companies](std::int16_t id) { return companies.NameOf(id); };
     const DataFile file = OrderDataFile();
-    RecordScan scan(file);
+    BlockScan scan(file, split);
     if (!scan.Opened()) {
-        result.filesRead = false;
-        failure(OpenFailureText(FilePurpose::Sizing, file));
+        fail(OpenFailureText(FilePurpose::Sizing, file));
     } else {
         builder.Expect(static_cast<std::size_t>(scan.Length() / static_cast<std::int64_t>(sizeof(OrderRecord))));
-        while (const char* bytes = scan.Next()) {
-            const char* ahead = scan.Ahead(NamesAhead);
-            if (const void* name = ahead ? companies.PlaceOf(ScannedRecord<OrderRecord>(ahead).CompanyID) : nullptr)
-                __builtin_prefetch(name);
-            builder.Add(ScannedRecord<OrderRecord>(bytes), lookup);
+        if (scan.Readers() == 1) {
+            // Order after order on this thread, as the builder takes them.
+            scan.RunInOrder(
+                [&](const RecordBlock& block, std::size_t) {
+                    ForEachOrderOf(block, companies, [&](const OrderRecord& order) {
+                        builder.Add(order, lookup);
+                        tellNamesFailure();
+                    });
+                },
+                [](std::size_t, std::size_t) {});
+        } else {
+            // The lines of each block made on the readers' threads, added in file order here.
+            RunInOrderWith<ReportLines>(
+                scan,
+                [&](const RecordBlock& block, ReportLines& lines) {
+                    lines.Clear();
+                    ForEachOrderOf(block, companies,
+                                   [&](const OrderRecord& order) { builder.MakeLines(order, lookup, lines); });
+                },
+                [&](std::size_t, const ReportLines& lines) {
+                    if (!lines.lines.empty())
+                        tellNamesFailure();
+                    builder.AddLines(lines);
+                });
         }
-        if (scan.Failed()) {
-            result.filesRead = false;
-            failure(ReadFailureText(file));
-        }
-        scan.Close();
+        if (scan.Failed())
+            fail(ReadFailureText(file));
     }
     result.text = builder.Finish();
     if constexpr (requires { builder.LinesLost(); }) {
-        if (builder.LinesLost()) {
-            result.filesRead = false;
-            failure(LinesLostText);
-        }
+        if (builder.LinesLost())
+            fail(LinesLostText);
     }
     return result;
 }
@@ -91,25 +161,39 @@ ReportFromFiles Build(Builder& builder, const ReportFailure& failure) {
 } // namespace
 
 ReportFromFiles BuildReportFromFiles(ReportChoice choice, const char* fromText, const char* toText,
-                                     std::string_view today, const ReportFailure& failure) {
+                                     std::string_view today, const ReportFailure& failure, BlockScanSplit split) {
     if (choice == ReportChoice::Payment) {
         PaymentReportBuilder builder(fromText, toText, today);
-        return Build(builder, failure);
+        return Build(builder, failure, split);
     }
     OrderReportBuilder builder(fromText, toText, today);
-    return Build(builder, failure);
+    return Build(builder, failure, split);
+}
+
+ReportFromFiles BuildReportFromFiles(ReportChoice choice, const char* fromText, const char* toText,
+                                     std::string_view today, const ReportFailure& failure) {
+    return BuildReportFromFiles(choice, fromText, toText, today, failure, ReportSplit());
+}
+
+bool StreamReportFromFiles(ReportChoice choice, const char* fromText, const char* toText, std::string_view today,
+                           const ReportFailure& failure, const ReportBlocks& blocks, BlockScanSplit split) {
+    ReportFromFiles tail;
+    if (choice == ReportChoice::Payment) {
+        PaymentReportBuilder builder(fromText, toText, today, blocks);
+        tail = Build(builder, failure, split);
+    } else {
+        OrderReportBuilder builder(fromText, toText, today, blocks);
+        tail = Build(builder, failure, split);
+    }
+    blocks(tail.text);
+    return tail.filesRead;
 }
 
 bool StreamReportFromFiles(ReportChoice choice, const char* fromText, const char* toText, std::string_view today,
                            const ReportFailure& failure, const ReportBlocks& blocks) {
-    ReportFromFiles tail;
-    if (choice == ReportChoice::Payment) {
-        PaymentReportBuilder builder(fromText, toText, today, blocks);
-        tail = Build(builder, failure);
-    } else {
-        OrderReportBuilder builder(fromText, toText, today, blocks);
-        tail = Build(builder, failure);
-    }
-    blocks(tail.text);
-    return tail.filesRead;
+    return StreamReportFromFiles(choice, fromText, toText, today, failure, blocks, ReportSplit());
+}
+
+BlockScanSplit ReportSplit() {
+    return DefaultBlockScanSplit(sizeof(OrderRecord));
 }

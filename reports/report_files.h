@@ -4,9 +4,15 @@
 // company names. A file that cannot be read gives the record store's message
 // to `failure` and the report goes on without its records, as the record
 // store's count and search leave it.
+//
+// A large order file is read on several threads (store/block_scan.h): the
+// lines of each block are made on a reader's thread, and put together in file
+// order on the calling thread, while the readers go on; the text is the same
+// as that of one reader, order after order, the way a small file is read.
 #pragma once
 
 #include "reports/report_text.h"
+#include "store/block_scan.h"
 
 #include <functional>
 #include <string>
@@ -21,8 +27,15 @@ struct ReportFromFiles {
     bool filesRead = true; // false when a failure was reported
 };
 
+// How the reports read the order file: blocks of the record store's size,
+// a reader for each processor up to a few, one for a small file.
+BlockScanSplit ReportSplit();
+
 ReportFromFiles BuildReportFromFiles(ReportChoice choice, const char* fromText, const char* toText,
                                      std::string_view today, const ReportFailure& failure);
+// The same, the order file read as `split` says.
+ReportFromFiles BuildReportFromFiles(ReportChoice choice, const char* fromText, const char* toText,
+                                     std::string_view today, const ReportFailure& failure, BlockScanSplit split);
 
 // The same report handed to `blocks` as it is made, a block at a time, so
 // that no more than a few blocks are held; false when a failure was reported.
@@ -30,3 +43,5 @@ ReportFromFiles BuildReportFromFiles(ReportChoice choice, const char* fromText, 
 // that comes part-way ends the report there.
 bool StreamReportFromFiles(ReportChoice choice, const char* fromText, const char* toText, std::string_view today,
                            const ReportFailure& failure, const ReportBlocks& blocks);
+bool StreamReportFromFiles(ReportChoice choice, const char* fromText, const char* toText, std::string_view today,
+                           const ReportFailure& failure, const ReportBlocks& blocks, BlockScanSplit split);

@@ -171,6 +171,51 @@ void AppendOrderLine(std::string& text, const OrderRecord& order, std::string_vi
     text.append(line.View());
 }
 
+void ReportLines::Clear() {
+    text.clear();
+    lines.clear();
+    methods.clear();
+    methodKeys.clear();
+    anyOrder = false;
+}
+
+std::uint32_t ReportLines::MethodOf(std::string_view name) {
+    const auto key = PaymentReportBuilder::KeyOf(name);
+    // A block holds a few methods, most orders the method of the one before.
+    for (std::size_t i = methods.size(); i-- > 0;) {
+        if (methodKeys[2 * i] == key.low && methodKeys[2 * i + 1] == key.high)
+            return static_cast<std::uint32_t>(i);
+    }
+    methods.emplace_back(name);
+    methodKeys.push_back(key.low);
+    methodKeys.push_back(key.high);
+    return static_cast<std::uint32_t>(methods.size() - 1);
+}
+
+void ReportWriter::PutLines(std::string_view text, std::span<const ListedLine> lines, std::uint32_t base) {
+    if (!blocks_) {
+        text_.append(text);
+        return;
+    }
+    // The text up to the end of the first line that fills the block goes on
+    // with the block, as line after line would have.
+    std::size_t from = 0;
+    std::size_t line = 0;
+    while (line < lines.size()) {
+        const std::size_t wanted = ReportBlockBytes > text_.size() ? ReportBlockBytes - text_.size() : 0;
+        while (line < lines.size() && lines[line].end - base - from < wanted)
+            ++line;
+        if (line == lines.size())
+            break;
+        const std::size_t to = lines[line].end - base;
+        text_.append(text.substr(from, to - from));
+        from = to;
+        ++line;
+        HandOn();
+    }
+    text_.append(text.substr(from));
+}
+
 void ReportWriter::Put(std::string_view text) {
     // A long run goes on as it is, without a copy into the block.
     if (blocks_ && text.size() >= ReportBlockBytes) {
@@ -211,6 +256,22 @@ void OrderReportBuilder::Add(const OrderRecord& order, const CompanyNameLookup& 
     total_.Add(OrderAmount(order));
     AppendOrderLine(out_.Text(), order, companyName(order.CompanyID), true);
     out_.BlockDone();
+}
+
+void OrderReportBuilder::MakeLines(const OrderRecord& order, const CompanyNameLookup& companyName,
+                                   ReportLines& lines) const {
+    lines.anyOrder = true;
+    if (!range_.Holds(DateKey(Whole(order.OrderDate))))
+        return;
+    const float amount = OrderAmount(order);
+    AppendOrderLine(lines.text, order, companyName(order.CompanyID), true);
+    lines.lines.push_back(ListedLine{static_cast<std::uint32_t>(lines.text.size()), amount, 0});
+}
+
+void OrderReportBuilder::AddLines(const ReportLines& lines) {
+    for (const ListedLine& line : lines.lines)
+        total_.Add(line.amount);
+    out_.PutLines(lines.text, lines.lines, 0);
 }
 
 std::string OrderReportBuilder::Finish() {
@@ -283,14 +344,18 @@ std::size_t PaymentReportBuilder::MethodOf(std::string_view name) {
     return methods_.size() - 1;
 }
 
-void PaymentReportBuilder::Add(const OrderRecord& order, const CompanyNameLookup& companyName) {
-    static_assert(sizeof order.PayBy <= 16);
-    const std::size_t method = MethodOf(Whole(order.PayBy));
-    // The first order's method is the first group: its heading can go at once.
-    if (methods_.size() == 1 && !firstHeadingPut_) {
+// The first order's method is the first group: its heading can go at once.
+void PaymentReportBuilder::PutFirstHeading() {
+    if (methods_.size() >= 1 && !firstHeadingPut_) {
         PutHeading(0);
         firstHeadingPut_ = true;
     }
+}
+
+void PaymentReportBuilder::Add(const OrderRecord& order, const CompanyNameLookup& companyName) {
+    static_assert(sizeof order.PayBy <= 16);
+    const std::size_t method = MethodOf(Whole(order.PayBy));
+    PutFirstHeading();
     if (!range_.Holds(DateKey(Whole(order.OrderDate))))
         return;
     LineBuffer line;
@@ -302,6 +367,45 @@ void PaymentReportBuilder::Add(const OrderRecord& order, const CompanyNameLookup
         out_.Put(line.View());
     } else {
         lines_.Add(method, line.View(), amount);
+    }
+}
+
+void PaymentReportBuilder::MakeLines(const OrderRecord& order, const CompanyNameLookup& companyName,
+                                     ReportLines& lines) const {
+    lines.anyOrder = true;
+    const std::uint32_t method = lines.MethodOf(Whole(order.PayBy));
+    if (!range_.Holds(DateKey(Whole(order.OrderDate))))
+        return;
+    const float amount = OrderAmount(order);
+    AppendOrderLine(lines.text, order, companyName(order.CompanyID), false);
+    lines.lines.push_back(ListedLine{static_cast<std::uint32_t>(lines.text.size()), amount, method});
+}
+
+void PaymentReportBuilder::AddLines(const ReportLines& lines) {
+    runMethods_.clear();
+    for (const std::string& name : lines.methods)
+        runMethods_.push_back(MethodOf(name));
+    if (lines.anyOrder)
+        PutFirstHeading();
+    // The lines of the first method go out as they come, a stretch at a time.
+    std::size_t from = 0;
+    std::size_t line = 0;
+    while (line < lines.lines.size()) {
+        const std::size_t start = line;
+        while (line < lines.lines.size() && runMethods_[lines.lines[line].method] == 0)
+            firstSubtotal_.Add(lines.lines[line++].amount);
+        if (line > start) {
+            const std::size_t to = lines.lines[line - 1].end;
+            out_.PutLines(std::string_view(lines.text).substr(from, to - from),
+                          std::span(lines.lines).subspan(start, line - start), static_cast<std::uint32_t>(from));
+            from = to;
+        }
+        if (line < lines.lines.size()) {
+            const ListedLine& other = lines.lines[line++];
+            lines_.Add(runMethods_[other.method], std::string_view(lines.text).substr(from, other.end - from),
+                       other.amount);
+            from = other.end;
+        }
     }
 }
 

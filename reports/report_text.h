@@ -41,6 +41,32 @@ std::size_t FormatAmount(float amount, char* digits);
 // status and amount in their columns, then the method of payment when asked.
 void AppendOrderLine(std::string& text, const OrderRecord& order, std::string_view companyName, bool withPayBy);
 
+// A listed line of lines made apart from the report: where it ends in their
+// text, its amount, and (for the payment report) the number of its method
+// among the methods met in those orders.
+struct ListedLine {
+    std::uint32_t end;
+    float amount;
+    std::uint32_t method;
+};
+
+// The lines that a run of orders in file order (a block of the order file)
+// gives a report, made apart from it, on any thread, and put into the report
+// in file order afterwards: the same text as each order added in turn.
+struct ReportLines {
+    std::string text;
+    std::vector<ListedLine> lines;
+    // The methods of payment of every order of the run, listed or not, in
+    // the form first met, in the order first met; the payment report only.
+    std::vector<std::string> methods;
+    std::vector<std::uint64_t> methodKeys; // two words for each method
+    bool anyOrder = false;
+
+    void Clear();
+    // The run's number of the method, met now.
+    std::uint32_t MethodOf(std::string_view name);
+};
+
 // What the builders share: the text made so far, and where it goes.
 class ReportWriter {
 public:
@@ -54,6 +80,10 @@ public:
     }
     // Text to go after what was made so far, handed on as it stands when it is large.
     void Put(std::string_view text);
+    // Lines to go after what was made so far, as if each were put and the
+    // text handed on once it fills a block, line after line; their ends lie
+    // `base` bytes further on than in `text`.
+    void PutLines(std::string_view text, std::span<const ListedLine> lines, std::uint32_t base);
     // The text not handed on yet: without blocks, the whole report.
     std::string Finish() { return std::move(text_); }
 
@@ -73,6 +103,11 @@ public:
     // Room for the lines of that many orders, as a hint.
     void Expect(std::size_t orders);
     void Add(const OrderRecord& order, const CompanyNameLookup& companyName);
+    // What Add does in two halves: the order's line made apart into `lines`
+    // (the builder is not changed, so any thread may make lines), then the
+    // lines of a run of orders added, runs in file order.
+    void MakeLines(const OrderRecord& order, const CompanyNameLookup& companyName, ReportLines& lines) const;
+    void AddLines(const ReportLines& lines);
     // The text not handed to the blocks yet.
     std::string Finish();
 
@@ -91,6 +126,9 @@ public:
                          std::size_t linesHeld = 4 << 20);
     void Expect(std::size_t orders);
     void Add(const OrderRecord& order, const CompanyNameLookup& companyName);
+    // Add in two halves, as the order report has them.
+    void MakeLines(const OrderRecord& order, const CompanyNameLookup& companyName, ReportLines& lines) const;
+    void AddLines(const ReportLines& lines);
     // The text not handed to the blocks yet.
     std::string Finish();
     // Lines were lost: their temporary file could not be read back.
@@ -113,6 +151,7 @@ private:
     static MethodKey KeyOf(std::string_view name);
 
     std::size_t MethodOf(std::string_view name);
+    void PutFirstHeading();
     void PutHeading(std::size_t method);
     void PutGroup(std::size_t method, MoneySum& subtotal);
 
@@ -126,6 +165,9 @@ private:
     std::vector<Method> methods_;
     std::vector<MethodKey> keys_; // of methods_, in the same order
     std::unordered_map<MethodKey, std::size_t, MethodKeyHash> methodIndex_;
+    std::vector<std::size_t> runMethods_; // AddLines: the report's number of each of the run's methods
+
+    friend struct ReportLines;
 };
 
 std::string BuildOrderReportText(std::span<const OrderRecord> orders, const CompanyNames& companies,

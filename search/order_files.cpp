@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "search/order_files.h"
 
-#include "search/block_scan.h"
+#include "store/block_scan.h"
 #include "store/store_messages.h"
 
 #include <optional>

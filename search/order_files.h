@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Find Order over the data files: the company file read once for the names,
-// then the order file once, each on a few threads (block_scan.h). A file
+// then the order file once, each on a few threads (store/block_scan.h). A file
 // that cannot be read gives the record store's message to `failure`, and no
 // order is found.
 #pragma once

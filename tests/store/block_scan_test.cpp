@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "search/block_scan.h"
+#include "store/block_scan.h"
 
 #include "platform/seams.h"
 #include "tests/support/windows_folder.h"
@@ -166,6 +166,152 @@ TEST_F(BlockScanTest, WhatTheWorkThrowsComesOutOnceEveryReaderStopped) {
             throw std::runtime_error("no room");
     }),
                  std::runtime_error);
+}
+
+// What RunInOrder handed back: each block's numbers as its make found them,
+// taken in the order they came, and any breach of the order of makes and takes.
+struct InOrder {
+    std::mutex lock;
+    std::vector<std::size_t> takenBlocks;
+    std::vector<std::uint32_t> numbers;
+    std::vector<std::string> faults;
+    std::size_t taken = 0;
+
+    void Make(const RecordBlock& block, std::vector<std::uint32_t>& piece, std::size_t places) {
+        {
+            const std::lock_guard<std::mutex> locked(lock);
+            if (block.index >= taken + places)
+                faults.push_back("block " + std::to_string(block.index) + " made before block " +
+                                 std::to_string(block.index - places) + " was taken");
+        }
+        if (!piece.empty())
+            faults.push_back("block " + std::to_string(block.index) + " made into a piece not taken");
+        for (std::size_t i = 0; i < block.records; ++i) {
+            std::uint32_t number = 0;
+            std::memcpy(&number, block.bytes + i * RecordSize, sizeof number);
+            piece.push_back(number);
+        }
+    }
+    void Take(std::size_t index, std::vector<std::uint32_t>& piece) {
+        const std::lock_guard<std::mutex> locked(lock);
+        takenBlocks.push_back(index);
+        numbers.insert(numbers.end(), piece.begin(), piece.end());
+        piece.clear();
+        taken = index + 1;
+    }
+};
+
+std::vector<std::size_t> Indices(std::size_t count) {
+    std::vector<std::size_t> indices(count);
+    for (std::size_t i = 0; i < count; ++i)
+        indices[i] = i;
+    return indices;
+}
+
+std::size_t RunInOrderInto(BlockScan& scan, InOrder& seen) {
+    const std::size_t places = scan.PiecePlaces();
+    return RunInOrderWith<std::vector<std::uint32_t>>(
+        scan,
+        [&seen, places](const RecordBlock& block, std::vector<std::uint32_t>& piece) {
+            seen.Make(block, piece, places);
+        },
+        [&seen](std::size_t index, std::vector<std::uint32_t>& piece) { seen.Take(index, piece); });
+}
+
+TEST_F(BlockScanTest, InOrderEveryBlockIsTakenOnceInFileOrderAfterItsPlaceWasFreed) {
+    struct Case {
+        std::size_t records;
+        std::size_t tailBytes;
+        std::size_t perBlock;
+        unsigned threads;
+    };
+    const Case cases[] = {
+        {0, 0, 3, 4},   {0, 5, 3, 4},   {1, 0, 3, 4},   {10, 7, 3, 4},  {10, 0, 1, 1},
+        {10, 0, 20, 4}, {100, 3, 7, 3}, {100, 0, 7, 1}, {500, 0, 1, 8}, {2000, 0, 2, 5},
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::to_string(c.records) + " records, " + std::to_string(c.perBlock) + " a block, " +
+                                 std::to_string(c.threads) + " threads";
+        WriteWholeFile(path_, Records(c.records, c.tailBytes));
+        BlockScan scan(File(), {c.perBlock, c.threads});
+        InOrder seen;
+        const std::size_t kept = RunInOrderInto(scan, seen);
+        EXPECT_FALSE(scan.Failed()) << what;
+        EXPECT_EQ(kept, scan.Blocks()) << what;
+        EXPECT_EQ(seen.faults, std::vector<std::string>{}) << what;
+        EXPECT_EQ(seen.takenBlocks, Indices(scan.Blocks())) << what;
+        EXPECT_EQ(seen.numbers, Numbers(c.records)) << what;
+    }
+}
+
+TEST_F(BlockScanTest, InOrderAFileCutShortIsTakenToItsLastWholeRecord) {
+    for (const unsigned threads : {1u, 4u}) {
+        for (const std::size_t left : {std::size_t{0}, std::size_t{6}, std::size_t{50}, std::size_t{99}}) {
+            const std::string what = std::to_string(left) + " records left, " + std::to_string(threads) + " threads";
+            WriteWholeFile(path_, Records(100));
+            BlockScan scan(File(), {7, threads});
+            std::filesystem::resize_file(path_, left * RecordSize + 5);
+            InOrder seen;
+            const std::size_t kept = RunInOrderInto(scan, seen);
+            EXPECT_FALSE(scan.Failed()) << what;
+            EXPECT_EQ(seen.faults, std::vector<std::string>{}) << what;
+            EXPECT_EQ(seen.numbers, Numbers(left)) << what;
+            EXPECT_EQ(seen.takenBlocks, Indices(kept)) << what;
+        }
+    }
+}
+
+TEST_F(BlockScanTest, InOrderTheBlocksBeforeOneThatCannotBeReadAreTakenAndTheScanFails) {
+    WriteWholeFile(path_, Records(100));
+    for (const unsigned threads : {1u, 4u}) {
+        for (const int nth : {1, 5, 15}) {
+            const std::string what = "read " + std::to_string(nth) + " fails, " + std::to_string(threads) + " threads";
+            BlockScan scan(File(), {7, threads});
+            FailFileCallOf("_lread", nth, EIO);
+            InOrder seen;
+            const std::size_t kept = RunInOrderInto(scan, seen);
+            ClearFileFaults();
+            EXPECT_TRUE(scan.Failed()) << what;
+            EXPECT_LT(kept, scan.Blocks()) << what;
+            EXPECT_EQ(seen.faults, std::vector<std::string>{}) << what;
+            EXPECT_EQ(seen.takenBlocks, Indices(kept)) << what;
+            EXPECT_EQ(seen.numbers, Numbers(kept * 7)) << what;
+            if (threads == 1)
+                EXPECT_EQ(kept, static_cast<std::size_t>(nth - 1)) << what;
+        }
+    }
+}
+
+TEST_F(BlockScanTest, InOrderWhatAMakeOrATakeThrowsComesOutOnceEveryReaderStopped) {
+    WriteWholeFile(path_, Records(1000));
+    for (const unsigned threads : {1u, 4u}) {
+        BlockScan scan(File(), {7, threads});
+        EXPECT_THROW(scan.RunInOrder(
+                         [](const RecordBlock& block, std::size_t) {
+                             if (block.index == 30)
+                                 throw std::runtime_error("no room");
+                         },
+                         [](std::size_t, std::size_t) {}),
+                     std::runtime_error);
+        std::size_t takenAfter = 0;
+        EXPECT_THROW(scan.RunInOrder([](const RecordBlock&, std::size_t) {},
+                                     [&takenAfter](std::size_t index, std::size_t) {
+                                         if (index > 20)
+                                             ++takenAfter;
+                                         if (index == 20)
+                                             throw std::runtime_error("no room");
+                                     }),
+                     std::runtime_error);
+        EXPECT_EQ(takenAfter, 0u);
+    }
+}
+
+TEST_F(BlockScanTest, ASmallFileGetsOneReaderAndALargeOneAReaderForEachFewBlocks) {
+    WriteWholeFile(path_, Records(100));
+    EXPECT_EQ(BlockScan(File(), {10, 8, 4}).Readers(), 2u);
+    EXPECT_EQ(BlockScan(File(), {10, 8, 20}).Readers(), 1u);
+    EXPECT_EQ(BlockScan(File(), {1, 8, 4}).Readers(), 8u);
+    EXPECT_EQ(BlockScan(File(), {1, 3, 1}).Readers(), 3u);
 }
 
 } // namespace

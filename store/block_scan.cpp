@@ -1,0 +1,239 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "store/block_scan.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <system_error>
+#include <thread>
+
+namespace {
+
+// More readers than this gain little: the copies then wait on memory.
+constexpr unsigned MostReaders = 8;
+// A reader is worth its start for a megabyte of the file or more.
+constexpr std::size_t BlocksPerReader = 8;
+// Blocks made ahead of the one taken, for each reader: enough that a reader
+// seldom waits for the taker, few enough to stay in the processor's cache.
+constexpr std::size_t PlacesPerReader = 4;
+
+// Lowers `end` to `value` unless it is lower already.
+void LowerTo(std::atomic<std::size_t>& end, std::size_t value) {
+    std::size_t now = end.load();
+    while (value < now && !end.compare_exchange_weak(now, value)) {
+    }
+}
+
+// Starts up to `count` threads running `body`; fewer when the system has no
+// more to give.
+template <typename Body>
+void StartThreads(std::vector<std::jthread>& threads, std::size_t count, const Body& body) {
+    for (std::size_t k = 0; k < count; ++k) {
+        try {
+            threads.emplace_back(body);
+        } catch (const std::system_error&) {
+            return; // no thread to be had: fewer readers do the work
+        }
+    }
+}
+
+} // namespace
+
+BlockScanSplit DefaultBlockScanSplit(std::size_t recordSize) {
+    return {RecordsPerBlock(recordSize), std::clamp(std::thread::hardware_concurrency(), 1u, MostReaders),
+            BlocksPerReader};
+}
+
+BlockScan::BlockScan(const DataFile& file, BlockScanSplit split)
+    : recordSize_(file.recordSize), split_(split), file_(_lopen(file.path, OF_READ)) {
+    split_.recordsPerBlock = std::max<std::size_t>(1, split_.recordsPerBlock);
+    split_.threads = std::max(1u, split_.threads);
+    split_.blocksPerReader = std::max<std::size_t>(1, split_.blocksPerReader);
+    if (!file_.IsOpen())
+        return;
+    length_ = FileLength(file_.get());
+    records_ = length_ < 0 ? 0 : WholeRecords(length_, recordSize_);
+    const auto perBlock = static_cast<std::int64_t>(split_.recordsPerBlock);
+    blocks_ = static_cast<std::size_t>((records_ + perBlock - 1) / perBlock);
+}
+
+unsigned BlockScan::Readers() const {
+    const std::size_t byLength = std::max<std::size_t>(1, blocks_ / split_.blocksPerReader);
+    return static_cast<unsigned>(std::min<std::size_t>(split_.threads, byLength));
+}
+
+BlockScan::Read BlockScan::ReadBlock(std::size_t b, std::vector<char>& buffer, RecordBlock& block) const {
+    const std::int64_t first = static_cast<std::int64_t>(b * split_.recordsPerBlock);
+    const auto wanted = static_cast<std::size_t>(
+        std::min<std::int64_t>(records_ - first, static_cast<std::int64_t>(split_.recordsPerBlock)));
+    buffer.resize(split_.recordsPerBlock * recordSize_);
+    const long got = ReadFileAt(file_.get(), first * static_cast<std::int64_t>(recordSize_), buffer.data(),
+                                static_cast<long>(wanted * recordSize_));
+    if (got == HFILE_ERROR)
+        return Read::Failed;
+    const std::size_t records = static_cast<std::size_t>(got) / recordSize_;
+    block = RecordBlock{b, static_cast<std::int32_t>(first), buffer.data(), records};
+    return records < wanted ? Read::Short : Read::Whole;
+}
+
+std::size_t BlockScan::Run(const std::function<void(const RecordBlock&)>& visit) {
+    std::vector<Read> read(blocks_, Read::Whole);
+    std::atomic<std::size_t> next{0};
+    // No reader takes a block from here on: the file ends before it.
+    std::atomic<std::size_t> end{blocks_};
+    std::exception_ptr thrown;
+    std::mutex thrownLock;
+
+    const auto reader = [&] {
+        try {
+            std::vector<char> buffer;
+            for (std::size_t b = next++; b < end.load(); b = next++) {
+                RecordBlock block{};
+                read[b] = ReadBlock(b, buffer, block);
+                if (read[b] != Read::Whole)
+                    LowerTo(end, b + 1);
+                if (read[b] != Read::Failed && block.records > 0)
+                    visit(block);
+            }
+        } catch (...) {
+            const std::lock_guard<std::mutex> locked(thrownLock);
+            if (!thrown)
+                thrown = std::current_exception();
+            LowerTo(end, 0);
+        }
+    };
+
+    {
+        std::vector<std::jthread> others;
+        StartThreads(others, std::min<std::size_t>(Readers(), blocks_) - (blocks_ > 0 ? 1 : 0), reader);
+        reader();
+    } // the other readers are joined here
+    if (thrown)
+        std::rethrow_exception(thrown);
+
+    const std::size_t kept = end.load();
+    failed_ = kept > 0 && read[kept - 1] == Read::Failed;
+    return failed_ ? kept - 1 : kept;
+}
+
+std::size_t BlockScan::PiecePlaces() const {
+    return Readers() == 1 ? 1 : Readers() * PlacesPerReader;
+}
+
+std::size_t BlockScan::InOrderAlone(const std::function<void(const RecordBlock&, std::size_t)>& make,
+                                    const std::function<void(std::size_t, std::size_t)>& take) {
+    std::vector<char> buffer;
+    std::size_t b = 0;
+    for (; b < blocks_; ++b) {
+        RecordBlock block{};
+        const Read read = ReadBlock(b, buffer, block);
+        if (read == Read::Failed) {
+            failed_ = true;
+            return b;
+        }
+        if (block.records == 0)
+            return b;
+        make(block, 0);
+        take(b, 0);
+        if (read == Read::Short)
+            return b + 1;
+    }
+    return b;
+}
+
+std::size_t BlockScan::RunInOrder(const std::function<void(const RecordBlock&, std::size_t place)>& make,
+                                  const std::function<void(std::size_t index, std::size_t place)>& take) {
+    failed_ = false;
+    if (Readers() == 1 || blocks_ <= 1)
+        return InOrderAlone(make, take);
+
+    const std::size_t places = PiecePlaces();
+    std::vector<Read> read(blocks_, Read::Pending);
+    std::vector<std::uint8_t> hasRecords(blocks_, 0);
+    std::mutex lock;
+    std::condition_variable readerWaits; // for a place to make a block into
+    std::condition_variable takerWaits;  // for the next block to be made
+    std::size_t next = 0;                // the next block a reader claims
+    std::size_t taken = 0;               // the blocks taken so far
+    std::size_t end = blocks_;           // no block from here on is claimed or taken
+    std::exception_ptr thrown;
+
+    const auto stop = [&](std::exception_ptr error) {
+        const std::lock_guard<std::mutex> locked(lock);
+        if (error && !thrown)
+            thrown = error;
+        end = 0;
+        readerWaits.notify_all();
+        takerWaits.notify_all();
+    };
+    const auto reader = [&] {
+        std::vector<char> buffer;
+        std::unique_lock<std::mutex> locked(lock);
+        for (;;) {
+            readerWaits.wait(locked, [&] { return next >= end || next < taken + places; });
+            if (next >= end)
+                return;
+            const std::size_t b = next++;
+            locked.unlock();
+            RecordBlock block{};
+            const Read result = ReadBlock(b, buffer, block);
+            const bool made = result != Read::Failed && block.records > 0;
+            if (made) {
+                try {
+                    make(block, b % places);
+                } catch (...) {
+                    stop(std::current_exception());
+                    return;
+                }
+            }
+            locked.lock();
+            read[b] = result;
+            hasRecords[b] = made ? 1 : 0;
+            if (result != Read::Whole) {
+                end = std::min(end, b + 1);
+                readerWaits.notify_all();
+            }
+            takerWaits.notify_one();
+        }
+    };
+
+    std::size_t kept = 0;
+    {
+        std::vector<std::jthread> readers;
+        // Whatever ends the taking, the readers stop before they are joined.
+        struct StopReaders {
+            const decltype(stop)& stop;
+            ~StopReaders() { stop(nullptr); }
+        } stopReaders{stop};
+        StartThreads(readers, Readers(), reader);
+        if (readers.empty())
+            return InOrderAlone(make, take);
+        std::unique_lock<std::mutex> locked(lock);
+        for (std::size_t t = 0;; ++t) {
+            takerWaits.wait(locked, [&] { return t >= end || read[t] != Read::Pending; });
+            if (t >= end || read[t] == Read::Failed || hasRecords[t] == 0) {
+                failed_ = t < blocks_ && t < end && read[t] == Read::Failed;
+                break;
+            }
+            locked.unlock();
+            try {
+                take(t, t % places);
+            } catch (...) {
+                stop(std::current_exception());
+                locked.lock();
+                break;
+            }
+            locked.lock();
+            kept = t + 1;
+            taken = kept;
+            readerWaits.notify_all();
+            if (read[t] == Read::Short)
+                break;
+        }
+    } // the readers are stopped and joined here
+    if (thrown)
+        std::rethrow_exception(thrown);
+    return kept;
+}
