@@ -31,11 +31,13 @@ const CommandEntry CommandTable[] = {
      RunFindCommand},
     {"export", ExportCommandSynopsis,
      "writes the companies or the orders as CSV (UTF-8, a first row of\n"
-     "the field names) into FILE, or to standard output for -",
+     "the field names) into FILE, or to standard output for -; --raw\n"
+     "writes formula-like texts without the apostrophe that guards them",
      RunExportCommand},
     {"import", ImportCommandSynopsis,
-     "adds every row of the CSV file FILE as a new company or order,\n"
-     "all or nothing; the data files are backed up first",
+     "takes the rows of the CSV files (companies, orders or both) as\n"
+     "new records, or with --update replaces the fields of the stored\n"
+     "ones they match; all or nothing, the data files backed up first",
      RunImportCommand},
 };
 

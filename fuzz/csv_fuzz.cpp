@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A CSV file as anyone may hand to import: read into rows, and the rows into
-// company and order records.
+// A CSV file as anyone may hand to import: read into rows with the separator
+// its first line names, the rows into company and order records, and both
+// files planned as one import.
 #include "fuzz/fuzz_support.h"
 #include "store/records.h"
 #include "transfer/csv_records.h"
 #include "transfer/csv_text.h"
+#include "transfer/import_plan.h"
 
 #include <cstdint>
 #include <cstring>
@@ -14,27 +16,33 @@
 
 namespace {
 
-// Every row, with the lines it begins on never going back.
-std::vector<CsvRow> ReadRows(std::string_view text) {
-    CsvReader reader(text);
-    std::vector<CsvRow> rows;
+struct Row {
+    std::vector<std::string> fields;
+    std::string problem;
+};
+
+// Every row, with the lines it begins on never going back; the fields as
+// texts of their own, as the reader changes the text it reads.
+std::vector<Row> ReadRows(std::string text, char separator) {
+    CsvReader reader(text, separator);
+    std::vector<Row> rows;
     CsvRow row;
     int lastLine = 0;
     while (reader.Next(row)) {
         FUZZ_CHECK(row.line > lastLine);
         FUZZ_CHECK(!row.fields.empty());
         lastLine = row.line;
-        rows.push_back(row);
+        rows.push_back(Row{std::vector<std::string>(row.fields.begin(), row.fields.end()), row.problem});
     }
     return rows;
 }
 
 // Rows read without a problem, written again and read back, are the same
 // rows (a row of one empty field is an empty line, which is no row).
-void CheckRowsReadBack(const std::vector<CsvRow>& rows) {
+void CheckRowsReadBack(const std::vector<Row>& rows) {
     std::string written;
     std::vector<std::vector<std::string>> kept;
-    for (const CsvRow& row : rows) {
+    for (const Row& row : rows) {
         if (!row.problem.empty())
             return;
         if (row.fields.size() == 1 && row.fields[0].empty())
@@ -42,7 +50,7 @@ void CheckRowsReadBack(const std::vector<CsvRow>& rows) {
         AppendCsvRow(written, row.fields);
         kept.push_back(row.fields);
     }
-    const std::vector<CsvRow> again = ReadRows(written);
+    const std::vector<Row> again = ReadRows(written, ',');
     FUZZ_CHECK(again.size() == kept.size());
     for (std::size_t i = 0; i < again.size(); ++i) {
         FUZZ_CHECK(again[i].problem.empty());
@@ -55,30 +63,23 @@ bool Terminated(const char* record, const RecordColumn& column) {
            column.kind == ColumnKind::CompanyName || std::memchr(record + column.offset, '\0', column.width) != nullptr;
 }
 
-// Each row after the first becomes one record: its texts terminated within
-// their fields, an order's company one the lookup gave.
-void CheckRecords(TableKind kind, std::string_view text, std::size_t csvRows) {
-    CsvRecordReader reader(kind, text, [](const std::string& name) -> std::optional<std::int16_t> {
-        if (name.size() % 2 == 0)
-            return static_cast<std::int16_t>(name.size());
-        return std::nullopt;
-    });
-    std::vector<char> record;
+// Each row after the first becomes one record, its texts terminated within
+// their fields.
+void CheckRecords(TableKind kind, std::string text, char separator, std::size_t csvRows) {
+    CsvRecordReader reader(kind, text, separator);
+    std::vector<char> record(RecordSizeOf(kind));
     RecordRow row;
     std::size_t rows = 0;
-    while (reader.Next(record, row)) {
+    for (;;) {
+        std::fill(record.begin(), record.end(), '\0');
+        if (!reader.Next(record.data(), row))
+            break;
         ++rows;
-        FUZZ_CHECK(record.size() == RecordSizeOf(kind));
         FUZZ_CHECK(row.replacedFields >= 0);
         if (!row.problem.empty())
             continue;
         for (const RecordColumn& column : ColumnsOf(kind))
             FUZZ_CHECK(Terminated(record.data(), column));
-        if (kind == TableKind::Orders) {
-            std::int16_t id = -1;
-            std::memcpy(&id, record.data() + offsetof(OrderRecord, CompanyID), sizeof id);
-            FUZZ_CHECK(id >= 0 && id % 2 == 0);
-        }
     }
     if (reader.HeaderProblem().empty())
         FUZZ_CHECK(rows + 1 == csvRows);
@@ -86,13 +87,53 @@ void CheckRecords(TableKind kind, std::string_view text, std::size_t csvRows) {
         FUZZ_CHECK(rows == 0);
 }
 
+// The input as a companies file and as an orders file of one import over a
+// few stored companies: every new order goes to a company the import knows
+// or to a group of no company, and a refused import changes nothing.
+void CheckPlan(const std::string& text, char separator) {
+    StoredRecords stored;
+    for (std::int16_t id = 1; id <= 3; ++id) {
+        CompanyRecord company{};
+        SetFieldText(company.CompanyName, id == 3 ? "Acme" : "Shared");
+        company.CompanyID = id;
+        stored.companies.push_back(company);
+    }
+    std::string companies = text;
+    std::string orders = text;
+    ImportRequest request;
+    request.companies = CsvSource{companies, separator, ""};
+    request.orders = CsvSource{orders, separator, ""};
+    std::size_t asked = 0;
+    const ImportPlan plan = PlanImport(request, stored, [&asked](std::size_t count) {
+        asked = count;
+        std::vector<std::int16_t> ids;
+        for (std::size_t i = 0; i < count; ++i)
+            ids.push_back(static_cast<std::int16_t>(1000 + i));
+        return std::optional(ids);
+    });
+    if (!plan.refusedRows.empty() || !plan.failure.empty()) {
+        FUZZ_CHECK(!plan.Writes());
+        FUZZ_CHECK(asked == 0);
+        return;
+    }
+    const std::size_t newCompanies = plan.newCompanies.size() / CompanyRecordSize;
+    for (std::size_t i = 0; i < plan.newOrders.size() / OrderRecordSize; ++i) {
+        std::int16_t id = 0;
+        std::memcpy(&id, plan.newOrders.data() + i * OrderRecordSize + offsetof(OrderRecord, CompanyID), sizeof id);
+        FUZZ_CHECK((id >= 1 && id <= 3) || (id >= 1000 && static_cast<std::size_t>(id - 1000) < asked));
+    }
+    FUZZ_CHECK(asked >= newCompanies);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const std::vector<CsvRow> rows = ReadRows(text);
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    const char separator = CsvSeparatorOf(text);
+    const std::vector<Row> rows = ReadRows(text, separator);
     CheckRowsReadBack(rows);
-    CheckRecords(TableKind::Companies, text, rows.size());
-    CheckRecords(TableKind::Orders, text, rows.size());
+    CheckRecords(TableKind::Companies, text, separator, rows.size());
+    CheckRecords(TableKind::Orders, text, separator, rows.size());
+    CheckPlan(text, separator);
     return 0;
 }

@@ -84,6 +84,9 @@ BOOL CopyWholeFile(const char* from, const char* to);
 // Gives an open file the access rights of the file at `from`, so that a copy
 // renamed over a data file leaves it as private as it was.
 BOOL CopyFileAccess(const char* from, HFILE to);
+// Takes from an open file every access right the file at `from` lacks, so
+// that what is made from a data file (an export) is no less private than it.
+BOOL NarrowFileAccess(const char* from, HFILE to);
 
 // Folders, such as the backups folder inside the windows folder. CreateFolder
 // makes one (private to the user) and is TRUE also when it is already there;

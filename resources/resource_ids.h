@@ -206,6 +206,8 @@ constexpr int IDC_TRANSFERTEXT = 100;      // what the dialog is for
 constexpr int IDC_TRANSFERCOMPANIES = 200; // "&Companies": chooses and goes on
 constexpr int IDC_TRANSFERORDERS = 201;    // "&Orders"
 constexpr int IDC_TRANSFERCANCEL = 202;
+constexpr int IDC_TRANSFERBOTH = 203;   // "&Both files": a companies file, then its orders file (Import only)
+constexpr int IDC_TRANSFERUPDATE = 204; // "&Update the records already there" (Import only)
 constexpr int IDC_TRANSFERHELP = 950;
 // ---- restore backup (RESTOREBACKUP) ---------------------------------------------------------------
 constexpr int IDC_BACKUPLIST = 100;   // the sets, newest first

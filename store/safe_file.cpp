@@ -43,6 +43,12 @@ bool SafeFileWriter::Fail() {
     return false;
 }
 
+bool SafeFileWriter::NarrowAccess(const char* path) {
+    if (Failed())
+        return false;
+    return NarrowFileAccess(path, file_.get()) || Fail();
+}
+
 bool SafeFileWriter::Write(const char* bytes, std::size_t count) {
     if (Failed())
         return false;

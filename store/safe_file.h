@@ -19,6 +19,9 @@ public:
     SafeFileWriter(const SafeFileWriter&) = delete;
     SafeFileWriter& operator=(const SafeFileWriter&) = delete;
 
+    // Takes away every access right that the file at `path` lacks, so that
+    // what is written from a data file is no less private than it.
+    bool NarrowAccess(const char* path);
     // False once a step failed; Error() then says why.
     bool Write(const char* bytes, std::size_t count);
     // Flushes and closes the temporary file: the new content is on disk.

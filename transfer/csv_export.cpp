@@ -2,15 +2,18 @@
 #include "transfer/csv_export.h"
 
 #include "platform/files.h"
+#include "platform/windows1252.h"
 #include "reports/company_names.h"
-#include "store/ansi_text.h"
-#include "store/money_text.h"
 #include "store/record_file.h"
 #include "store/safe_file.h"
 #include "store/store_messages.h"
+#include "transfer/csv_amounts.h"
 #include "transfer/csv_text.h"
 
+#include <array>
+#include <charconv>
 #include <cstring>
+#include <memory>
 #include <new>
 
 namespace {
@@ -18,23 +21,127 @@ namespace {
 // Rows are handed on in blocks of about this size.
 constexpr std::size_t BlockBytes = 1 << 20;
 
-std::string FieldCsvText(const char* record, const RecordColumn& column, std::string_view companyName) {
-    switch (column.kind) {
-    case ColumnKind::Money: {
-        float amount = 0.0f;
-        std::memcpy(&amount, record + column.offset, sizeof amount);
-        return MoneyText(amount);
+// What each byte of a stored text asks of its field: quotes around it, or
+// more than one byte in UTF-8.
+constexpr std::uint8_t Quote = 1;
+constexpr std::uint8_t Wide = 2;
+
+constexpr std::array<std::uint8_t, 256> ByteNeeds = [] {
+    std::array<std::uint8_t, 256> needs{};
+    needs[','] = Quote;
+    needs['"'] = Quote;
+    needs['\r'] = Quote;
+    needs['\n'] = Quote;
+    for (std::size_t b = 0x80; b < 256; ++b)
+        needs[b] = Wide;
+    return needs;
+}();
+
+// The UTF-8 form of each byte, with its length in the first byte.
+const std::array<std::array<char, 4>, 256>& Utf8OfBytes() {
+    static const std::array<std::array<char, 4>, 256> table = [] {
+        std::array<std::array<char, 4>, 256> forms{};
+        for (std::size_t b = 0; b < 256; ++b) {
+            const char16_t c = Windows1252Character(static_cast<unsigned char>(b));
+            auto& form = forms[b];
+            if (c < 0x80) {
+                form = {1, static_cast<char>(c), 0, 0};
+            } else if (c < 0x800) {
+                form = {2, static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F)), 0};
+            } else {
+                form = {3, static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+                        static_cast<char>(0x80 | (c & 0x3F))};
+            }
+        }
+        return forms;
+    }();
+    return table;
+}
+
+// The most one field of that width takes: every byte three in UTF-8, or
+// doubled as a quote, the quotes around it and an apostrophe.
+constexpr std::size_t MostBytesOf(std::size_t width) {
+    return 3 * width + 3;
+}
+
+std::size_t MostRowBytes(TableKind kind) {
+    std::size_t most = 2;
+    for (const RecordColumn& column : ColumnsOf(kind))
+        most += 1 + std::max(MostBytesOf(column.width), std::max(LongestCsvAmount, MostBytesOf(41)));
+    return most;
+}
+
+bool StartsFormula(const char* text, std::size_t length) {
+    return length > 0 &&
+           (text[0] == '\'' || text[0] == '=' || text[0] == '+' || text[0] == '-' || text[0] == '@' ||
+            text[0] == '\t' || text[0] == '\r') &&
+           IsFormulaLike(std::string_view(text, length));
+}
+
+// One stored text as its CSV field. Text that is ASCII and needs no quotes,
+// as most is, is copied whole.
+char* WriteText(char* out, const char* text, std::size_t length, bool guard) {
+    std::uint8_t needs = 0;
+    for (std::size_t i = 0; i < length; ++i)
+        needs |= ByteNeeds[static_cast<unsigned char>(text[i])];
+    const bool quoted = (needs & Quote) != 0;
+    if (quoted)
+        *out++ = '"';
+    if (guard && StartsFormula(text, length))
+        *out++ = '\'';
+    if (needs == 0) {
+        if (length > 0)
+            std::memcpy(out, text, length);
+        out += length;
+    } else {
+        const auto& utf8 = Utf8OfBytes();
+        for (std::size_t i = 0; i < length; ++i) {
+            const auto& form = utf8[static_cast<unsigned char>(text[i])];
+            if (text[i] == '"')
+                *out++ = '"';
+            std::memcpy(out, form.data() + 1, 3);
+            out += form[0];
+        }
     }
-    case ColumnKind::CompanyID: {
-        std::int16_t id = 0;
-        std::memcpy(&id, record + column.offset, sizeof id);
-        return std::to_string(id);
+    if (quoted)
+        *out++ = '"';
+    return out;
+}
+
+char* WriteRow(char* out, TableKind kind, const char* record, std::string_view companyName, bool guard) {
+    bool first = true;
+    for (const RecordColumn& column : ColumnsOf(kind)) {
+        if (!first)
+            *out++ = ',';
+        first = false;
+        switch (column.kind) {
+        case ColumnKind::Money: {
+            float amount = 0.0f;
+            std::memcpy(&amount, record + column.offset, sizeof amount);
+            out = WriteCsvAmount(out, amount);
+            break;
+        }
+        case ColumnKind::CompanyID: {
+            std::int16_t id = 0;
+            std::memcpy(&id, record + column.offset, sizeof id);
+            out = std::to_chars(out, out + 8, id).ptr;
+            break;
+        }
+        case ColumnKind::CompanyName:
+            out = WriteText(out, companyName.data(), companyName.size(), guard);
+            break;
+        default: {
+            const char* field = record + column.offset;
+            const void* end = std::memchr(field, '\0', column.width);
+            const std::size_t length = end != nullptr ? static_cast<const char*>(end) - field : column.width;
+            out = WriteText(out, field, length, guard);
+            break;
+        }
+        }
     }
-    case ColumnKind::CompanyName:
-        return AnsiToUtf8(companyName);
-    default:
-        return AnsiToUtf8(FieldTextAt(record, column));
-    }
+    *out++ = '\r';
+    *out++ = '\n';
+    return out;
 }
 
 // The company names by identifier, from one pass over the company file.
@@ -67,18 +174,15 @@ void AppendCsvHeader(std::string& out, TableKind kind) {
     AppendCsvRow(out, names);
 }
 
-void AppendCsvRecord(std::string& out, TableKind kind, const char* record, std::string_view companyName) {
-    bool first = true;
-    for (const RecordColumn& column : ColumnsOf(kind)) {
-        if (!first)
-            out += ',';
-        first = false;
-        AppendCsvField(out, FieldCsvText(record, column, companyName));
-    }
-    out += "\r\n";
+void AppendCsvRecord(std::string& out, TableKind kind, const char* record, std::string_view companyName,
+                     ExportOptions options) {
+    const std::size_t at = out.size();
+    out.resize(at + MostRowBytes(kind));
+    char* end = WriteRow(out.data() + at, kind, record, companyName, !options.raw);
+    out.resize(static_cast<std::size_t>(end - out.data()));
 }
 
-std::int64_t ExportCsv(TableKind kind, const CsvSink& sink, const TransferFailure& failure) {
+std::int64_t ExportCsv(TableKind kind, const CsvSink& sink, const TransferFailure& failure, ExportOptions options) {
     CompanyNames names;
     if (kind == TableKind::Orders && !ReadCompanyNames(names, failure))
         return -1;
@@ -88,41 +192,53 @@ std::int64_t ExportCsv(TableKind kind, const CsvSink& sink, const TransferFailur
         failure(OpenFailureText(FilePurpose::Reading, file));
         return -1;
     }
-    std::string block;
-    block.reserve(BlockBytes + 8192);
-    AppendCsvHeader(block, kind);
+    // One block, written into in place and handed on whenever it is full.
+    const std::size_t rowBytes = MostRowBytes(kind);
+    const auto block = std::make_unique_for_overwrite<char[]>(BlockBytes + rowBytes);
+    std::string header;
+    AppendCsvHeader(header, kind);
+    std::memcpy(block.get(), header.data(), header.size());
+    char* at = block.get() + header.size();
+    const bool guard = !options.raw;
     std::int64_t records = 0;
     while (const char* bytes = scan.Next()) {
-        std::int16_t companyID = 0;
-        if (kind == TableKind::Orders)
+        std::string_view company;
+        if (kind == TableKind::Orders) {
+            std::int16_t companyID = 0;
             std::memcpy(&companyID, bytes + offsetof(OrderRecord, CompanyID), sizeof companyID);
-        AppendCsvRecord(block, kind, bytes, kind == TableKind::Orders ? names.NameOf(companyID) : std::string_view());
+            company = names.NameOf(companyID);
+        }
+        at = WriteRow(at, kind, bytes, company, guard);
         ++records;
-        if (block.size() >= BlockBytes) {
-            if (!sink(block))
+        if (static_cast<std::size_t>(at - block.get()) >= BlockBytes) {
+            if (!sink(std::string_view(block.get(), static_cast<std::size_t>(at - block.get()))))
                 return -1;
-            block.clear();
+            at = block.get();
         }
     }
     if (scan.Failed()) {
         failure(ReadFailureText(file));
         return -1;
     }
-    return sink(block) ? records : -1;
+    return sink(std::string_view(block.get(), static_cast<std::size_t>(at - block.get()))) ? records : -1;
 }
 
-std::int64_t ExportCsvFile(TableKind kind, const std::string& path, const TransferFailure& failure) {
+std::int64_t ExportCsvFile(TableKind kind, const std::string& path, const TransferFailure& failure,
+                           ExportOptions options) {
     SafeFileWriter out(path);
     const auto fail = [&] {
         failure(FileWriteFailureText(path, out.Error()));
         return false;
     };
-    if (out.Failed()) {
+    // No wider access than the data files the rows come from.
+    if (out.Failed() || !out.NarrowAccess(CompanyDataFile().path) ||
+        (kind == TableKind::Orders && !out.NarrowAccess(OrderDataFile().path))) {
         fail();
         return -1;
     }
     const std::int64_t records = ExportCsv(
-        kind, [&](std::string_view bytes) { return out.Write(bytes.data(), bytes.size()) || fail(); }, failure);
+        kind, [&](std::string_view bytes) { return out.Write(bytes.data(), bytes.size()) || fail(); }, failure,
+        options);
     if (records < 0)
         return -1;
     if (!out.Commit()) {

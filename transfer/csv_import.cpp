@@ -2,26 +2,38 @@
 #include "transfer/csv_import.h"
 
 #include "platform/files.h"
-#include "search/company_match.h"
 #include "store/ansi_text.h"
 #include "store/backups.h"
 #include "store/command_output.h"
-#include "store/record_appender.h"
-#include "store/record_file.h"
 #include "store/record_store.h"
 #include "store/store_messages.h"
 #include "transfer/csv_export.h"
-#include "transfer/csv_records.h"
+#include "transfer/csv_text.h"
+#include "transfer/import_plan.h"
+#include "transfer/import_write.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
-#include <new>
-#include <unordered_map>
 
 namespace {
 
-bool ReadCsvFile(const std::string& path, std::string& text, std::string& failure) {
+std::string Counted(std::int64_t count, const char* one, const char* many) {
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+std::string ShownName(const std::string& path) {
+    return path == "-" ? StandardInputName : path;
+}
+
+bool ReadCsvBytes(const std::string& path, std::FILE* input, std::string& text, std::string& failure) {
+    if (path == "-") {
+        if (ReadWholeStream(input, text, static_cast<std::size_t>(LargestImportBytes)))
+            return true;
+        failure = errno == EFBIG ? "The file " + StandardInputName + " is too large to import: it holds more than " +
+                                       std::to_string(LargestImportBytes >> 20) + " MB."
+                                 : FileReadFailureText(StandardInputName, errno);
+        return false;
+    }
     FileHandle file(_lopen(path.c_str(), OF_READ));
     const std::int64_t length = file.IsOpen() ? FileLength(file.get()) : -1;
     if (length < 0) {
@@ -50,137 +62,160 @@ bool ReadCsvFile(const std::string& path, std::string& text, std::string& failur
     return true;
 }
 
-// What any CSV text must be, whichever file or stream `name` is.
-bool CheckCsvText(const std::string& name, const std::string& text, std::string& failure) {
+// The file's bytes (standard input's for "-") as UTF-8 text; a file that is
+// not UTF-8 is taken as Windows-1252, which every byte is a character of.
+bool ReadCsvFile(const std::string& path, std::FILE* input, std::string& text, bool& windows1252,
+                 std::string& failure) {
+    if (!ReadCsvBytes(path, input, text, failure))
+        return false;
     if (text.empty()) {
-        failure = "The file " + name + " is empty: it holds no line naming the columns.";
+        failure = "The file " + ShownName(path) + " is empty: it holds no line naming the columns.";
         return false;
     }
-    // A file saved in another code page would lose its letters: it is refused whole.
-    if (const std::size_t bad = FirstNonUtf8(text); bad != std::string::npos) {
-        const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(bad), '\n');
-        failure = "The file " + name + " is not UTF-8 text (line " + std::to_string(line) +
-                  " is the first that is not): save it as CSV in UTF-8.";
-        return false;
-    }
+    windows1252 = FirstNonUtf8(text) != std::string::npos;
+    if (windows1252)
+        text = AnsiToUtf8(text);
     return true;
 }
 
-std::string SearchKey(std::string name) {
-    UpperCaseLetters(name.data());
-    return name;
-}
-
-// The first company of each name, in file order, found without regard to
-// the case of A to Z, as Find compares.
-bool ReadCompanyIDsByName(std::unordered_map<std::string, std::int16_t>& ids) {
-    return ForEachCompany([&ids](const CompanyInMemory& company) {
-        ids.emplace(SearchKey(FieldText(company.record.CompanyName)), company.record.CompanyID);
+bool ReadStored(bool withOrders, StoredRecords& stored) {
+    if (!ForEachCompany([&stored](const CompanyInMemory& company) {
+            stored.companies.push_back(company.record);
+            return true;
+        }))
+        return false;
+    return !withOrders || ForEachOrder([&stored](const OrderInMemory& order) {
+        stored.orders.push_back(order.record);
         return true;
     });
 }
 
-std::string Counted(std::int64_t count, const char* one, const char* many) {
-    return std::to_string(count) + " " + (count == 1 ? one : many);
+struct LoadedFile {
+    std::string text;
+    bool windows1252 = false;
+};
+
+std::optional<CsvSource> Load(const std::optional<std::string>& path, std::FILE* input, bool labelled, LoadedFile& file,
+                              ImportResult& result) {
+    if (!path)
+        return std::nullopt;
+    if (!ReadCsvFile(*path, input, file.text, file.windows1252, result.failure))
+        return std::nullopt;
+    if (file.windows1252)
+        result.readAsWindows1252.push_back(ShownName(*path));
+    return CsvSource{std::span<char>(file.text), CsvSeparatorOf(file.text), labelled ? ShownName(*path) : ""};
 }
 
-// Every row of the text appended as a new record, all or nothing.
-ImportResult ImportCsvText(TableKind kind, const std::string& text) {
-    ImportResult result;
-    std::unordered_map<std::string, std::int16_t> companies;
-    if (kind == TableKind::Orders && !ReadCompanyIDsByName(companies))
-        return result;
-    const CompanyIDOfName companyOf = [&companies](const std::string& name) -> std::optional<std::int16_t> {
-        const auto found = companies.find(SearchKey(name));
-        if (found == companies.end())
-            return std::nullopt;
-        return found->second;
-    };
+void Take(ImportResult::Counts& counts, const ImportCounts& planned) {
+    counts.added = planned.added;
+    counts.updated = planned.updated;
+    counts.unchanged = planned.unchanged;
+}
 
-    // First every row is checked; only a file whose rows can all be taken is written.
-    CsvRecordReader check(kind, text, companyOf);
-    if (!check.HeaderProblem().empty()) {
-        result.failure = check.HeaderProblem();
-        return result;
+std::string CountsLine(TableKind kind, const ImportResult::Counts& counts) {
+    return std::string(kind == TableKind::Companies ? "Companies: " : "Orders: ") + std::to_string(counts.added) +
+           " added, " + std::to_string(counts.updated) + " updated, " + std::to_string(counts.unchanged) +
+           " unchanged.";
+}
+
+std::string AddedText(const ImportResult& result) {
+    std::vector<std::string> parts;
+    if (result.companies.given && result.companies.added > 0)
+        parts.push_back(CountedRecords(TableKind::Companies, result.companies.added));
+    if (result.orders.given && result.orders.added > 0)
+        parts.push_back(CountedRecords(TableKind::Orders, result.orders.added));
+    if (parts.empty()) {
+        const bool both = result.companies.given && result.orders.given;
+        const std::string what = both ? "companies or orders" : result.companies.given ? "companies" : "orders";
+        return "No " + what + " were added: the " + (both ? "files hold" : "file holds") +
+               " no rows after the line naming the columns.";
     }
-    result.ignoredColumns = check.IgnoredColumns();
-    std::vector<char> record;
-    RecordRow row;
-    std::int64_t rows = 0;
-    while (check.Next(record, row)) {
-        ++rows;
-        result.replacedFields += row.replacedFields;
-        if (!row.problem.empty())
-            result.refusedRows.push_back("line " + std::to_string(row.line) + ": " + row.problem);
-    }
-    if (!result.refusedRows.empty())
-        return result;
-    if (rows == 0) {
-        result.imported = true;
-        return result;
-    }
-    std::vector<std::int16_t> ids;
-    if (kind == TableKind::Companies) {
-        switch (AllocateCompanyIDs(rows, ids)) {
-        case IdentifierSupply::Given:
-            break;
-        case IdentifierSupply::TooFew:
-            result.failure = "There are not enough company numbers left for " + Counted(rows, "company", "companies") +
-                             ": Vantrel keeps at most 32,767 companies.";
-            return result;
-        case IdentifierSupply::Failed:
-            return result;
-        }
-    }
-    if (!BackUpDataFiles())
-        return result;
-    RecordAppender append(kind == TableKind::Companies ? CompanyDataFile() : OrderDataFile());
-    CsvRecordReader take(kind, text, companyOf);
-    std::size_t added = 0;
-    while (append.Opened() && take.Next(record, row)) {
-        if (kind == TableKind::Companies)
-            std::memcpy(record.data() + offsetof(CompanyRecord, CompanyID), &ids[added], sizeof ids[added]);
-        if (!append.Append(record.data()))
-            return result;
-        ++added;
-    }
-    if (!append.Finish())
-        return result;
-    result.imported = true;
-    result.added = static_cast<std::int64_t>(added);
-    return result;
+    return "Added " + parts[0] + (parts.size() > 1 ? " and " + parts[1] : "") + ".";
 }
 
 } // namespace
 
-ImportResult ImportCsvFile(TableKind kind, const std::string& path) {
+ImportResult ImportCsvFiles(const ImportFiles& files, std::FILE* input) {
     ImportResult result;
-    std::string text;
-    if (!ReadCsvFile(path, text, result.failure) || !CheckCsvText(path, text, result.failure))
+    result.update = files.update;
+    result.companies.given = files.companies.has_value();
+    result.orders.given = files.orders.has_value();
+    const bool both = files.companies && files.orders;
+    LoadedFile companiesText;
+    LoadedFile ordersText;
+    ImportRequest request;
+    request.update = files.update;
+    request.companies = Load(files.companies, input, both, companiesText, result);
+    if (!result.failure.empty())
         return result;
-    return ImportCsvText(kind, text);
-}
+    request.orders = Load(files.orders, input, both, ordersText, result);
+    if (!result.failure.empty())
+        return result;
 
-ImportResult ImportCsvStream(TableKind kind, std::FILE* stream, const std::string& name) {
-    ImportResult result;
-    std::string text;
-    if (!ReadWholeStream(stream, text, static_cast<std::size_t>(LargestImportBytes))) {
-        result.failure = errno == EFBIG ? "The file " + name + " is too large to import: it holds more than " +
-                                              std::to_string(LargestImportBytes >> 20) + " MB."
-                                        : FileReadFailureText(name, errno);
+    StoredRecords stored;
+    if (!ReadStored(files.update && files.orders, stored))
+        return result;
+    std::string allocationFailure;
+    const AllocateIdentifiers allocate = [&](std::size_t count) -> std::optional<std::vector<std::int16_t>> {
+        std::vector<std::int16_t> ids;
+        switch (AllocateCompanyIDs(static_cast<std::int64_t>(count), ids)) {
+        case IdentifierSupply::Given:
+            return ids;
+        case IdentifierSupply::TooFew:
+            allocationFailure = "There are not enough company numbers left for " +
+                                Counted(static_cast<std::int64_t>(count), "company", "companies") +
+                                ": Vantrel keeps at most 32,767 companies.";
+            return std::nullopt;
+        case IdentifierSupply::Failed:
+            return std::nullopt;
+        }
+        return std::nullopt;
+    };
+    // Every row of both files is checked before anything is written.
+    const ImportPlan plan = PlanImport(request, stored, allocate);
+    result.replacedFields = plan.replacedFields;
+    for (const std::string& column : plan.ignoredCompanyColumns)
+        result.ignoredColumns.push_back((both ? "companies: " : "") + column);
+    for (const std::string& column : plan.ignoredOrderColumns)
+        result.ignoredColumns.push_back((both ? "orders: " : "") + column);
+    result.refusedRows = plan.refusedRows;
+    result.failure = plan.failure.empty() ? allocationFailure : plan.failure;
+    if (!result.failure.empty() || !result.refusedRows.empty() || plan.noIdentifiers)
+        return result;
+    Take(result.companies, plan.companies);
+    Take(result.orders, plan.orders);
+    if (plan.Writes() && (!BackUpDataFiles() || !WriteImportPlan(plan))) {
+        result.companies = {result.companies.given};
+        result.orders = {result.orders.given};
         return result;
     }
-    if (!CheckCsvText(name, text, result.failure))
-        return result;
-    return ImportCsvText(kind, text);
+    result.imported = true;
+    return result;
 }
 
-std::string ImportReport(TableKind kind, const ImportResult& result, std::size_t rowsShown) {
+ImportResult ImportCsvFile(TableKind kind, const std::string& path) {
+    ImportFiles files;
+    (kind == TableKind::Companies ? files.companies : files.orders) = path;
+    return ImportCsvFiles(files);
+}
+
+ImportResult ImportCsvStream(TableKind kind, std::FILE* stream) {
+    ImportFiles files;
+    (kind == TableKind::Companies ? files.companies : files.orders) = "-";
+    return ImportCsvFiles(files, stream);
+}
+
+std::string ImportReport(const ImportResult& result, std::size_t rowsShown) {
     std::string report;
     if (result.imported) {
-        report = result.added == 0 ? std::string("No ") + TableWord(kind) +
-                                         " were added: the file holds no rows after the line naming the columns."
-                                   : "Added " + CountedRecords(kind, result.added) + ".";
+        if (result.update) {
+            if (result.companies.given)
+                report += CountsLine(TableKind::Companies, result.companies);
+            if (result.orders.given)
+                report += (report.empty() ? "" : "\n") + CountsLine(TableKind::Orders, result.orders);
+        } else {
+            report = AddedText(result);
+        }
         if (result.replacedFields > 0)
             report += "\n" + Counted(result.replacedFields, "field", "fields") +
                       " held characters that Vantrel cannot keep: each was replaced by its closest letter, or left "
@@ -197,11 +232,22 @@ std::string ImportReport(TableKind kind, const ImportResult& result, std::size_t
     } else {
         report = (result.failure.empty() ? "" : result.failure + "\n") + "Nothing was imported.";
     }
-    if (!result.ignoredColumns.empty() && (result.imported || !result.refusedRows.empty())) {
-        report += "\nColumns ignored, as " + std::string(TableWord(kind)) + " have no such field: ";
+    const bool rowsRead = result.imported || !result.refusedRows.empty();
+    if (rowsRead)
+        for (const std::string& path : result.readAsWindows1252)
+            report += "\nThe file " + path + " is not UTF-8: it was read as Windows-1252.";
+    if (!result.ignoredColumns.empty() && rowsRead) {
+        const bool one = result.companies.given != result.orders.given;
+        report += "\nColumns ignored, as " +
+                  std::string(one ? (result.companies.given ? "companies" : "orders") : "the records") +
+                  " have no such field: ";
         for (std::size_t i = 0; i < result.ignoredColumns.size(); ++i)
             report += (i > 0 ? ", " : "") + result.ignoredColumns[i];
         report += ".";
     }
     return report;
+}
+
+std::string ImportReport(TableKind, const ImportResult& result, std::size_t rowsShown) {
+    return ImportReport(result, rowsShown);
 }

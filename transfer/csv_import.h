@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Import: every row of a CSV file appended as a new record, all or nothing.
+// Import: the rows of a companies file, an orders file or both, taken all or
+// nothing (import_plan.h says how each row is matched).
 //
-// The rows are read as CsvRecordReader reads them. When any row cannot be
-// taken, nothing is written and every such row is named with its reason.
-// Otherwise the data files are backed up, each record is appended through the
-// record store (a company with a new CompanyID, as New company gives it), and
-// a failed append takes back the records appended before it.
+// Each file is read whole: UTF-8, with or without a byte-order mark, or, when
+// it is not UTF-8, Windows-1252 (the records' own character set), which the
+// result says; its separator (comma, semicolon or tab) is the one its first
+// line uses. When any row cannot be taken, nothing is written and every such
+// row is named with its reason. Otherwise the data files are backed up and
+// the changes written as import_write.h says.
 #pragma once
 
 #include "transfer/record_columns.h"
@@ -13,30 +15,52 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
+struct ImportFiles {
+    std::optional<std::string> companies; // the paths of the CSV files given; "-" is standard input
+    std::optional<std::string> orders;
+    bool update = false;
+};
+
 struct ImportResult {
-    bool imported = false; // every row was added (none, for a file of only its first line)
-    std::int64_t added = 0;
+    bool imported = false; // everything was taken (maybe nothing, for files of only their first line)
+    bool update = false;
+    struct Counts {
+        bool given = false;
+        std::int64_t added = 0;
+        std::int64_t updated = 0;
+        std::int64_t unchanged = 0;
+    };
+    Counts companies;
+    Counts orders;
     int replacedFields = 0;
-    std::vector<std::string> ignoredColumns;
-    std::vector<std::string> refusedRows; // "line 4: ..."
-    // Why the file as a whole cannot be taken; empty when the rows were
+    std::vector<std::string> ignoredColumns;    // "orders: Shoe Size" when both files are given
+    std::vector<std::string> readAsWindows1252; // the paths of files that were not UTF-8
+    std::vector<std::string> refusedRows;       // "line 4: ...", or "FILE: line 4: ..." when both files are given
+    // Why a file as a whole cannot be taken; empty when the rows were
     // refused, or when the store or the backup has shown its own message.
     std::string failure;
 };
 
+// `input` is what "-" reads.
+ImportResult ImportCsvFiles(const ImportFiles& files, std::FILE* input = stdin);
+// One file of one kind, added.
 ImportResult ImportCsvFile(TableKind kind, const std::string& path);
-// The same for the CSV text read from the stream to its end (standard input
-// for "-"); `name` stands for the file in the messages.
-ImportResult ImportCsvStream(TableKind kind, std::FILE* stream, const std::string& name);
+// The same for the CSV text read from the stream to its end.
+ImportResult ImportCsvStream(TableKind kind, std::FILE* stream);
+
+// What the user is told: how many records were added (and updated and left
+// unchanged, in an update), what was replaced, ignored or read as
+// Windows-1252; or why nothing was imported, naming at most `rowsShown`
+// refused rows.
+std::string ImportReport(const ImportResult& result, std::size_t rowsShown = SIZE_MAX);
+std::string ImportReport(TableKind kind, const ImportResult& result, std::size_t rowsShown = SIZE_MAX);
+
 // How the messages name standard input.
 inline const std::string StandardInputName = "(standard input)";
-
-// What the user is told: how many records were added, what was replaced or
-// ignored; or why nothing was imported, naming at most `rowsShown` refused rows.
-std::string ImportReport(TableKind kind, const ImportResult& result, std::size_t rowsShown = SIZE_MAX);
 
 // The largest CSV file taken.
 constexpr std::int64_t LargestImportBytes = 512LL << 20;

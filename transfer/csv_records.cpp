@@ -3,11 +3,12 @@
 
 #include "platform/windows1252.h"
 #include "store/ansi_text.h"
+#include "transfer/csv_amounts.h"
+#include "transfer/csv_dates.h"
 
+#include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <cstring>
-#include <limits>
 
 namespace {
 
@@ -30,20 +31,14 @@ bool SameName(std::string_view a, std::string_view b) {
     return true;
 }
 
-// Line breaks of notes as the program keeps them: every lone LF or CR becomes CR LF.
-std::string WithCrLf(const std::string& text) {
+// A note's lone LFs as CR LF, for a note that holds no CR at all.
+std::string WithCrLf(std::string_view text) {
     std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-            out += "\r\n";
-            ++i;
-        } else if (c == '\r' || c == '\n') {
-            out += "\r\n";
-        } else {
-            out += c;
-        }
+    out.reserve(text.size() + 16);
+    for (const char c : text) {
+        if (c == '\n')
+            out += '\r';
+        out += c;
     }
     return out;
 }
@@ -59,43 +54,36 @@ std::string ColumnList(TableKind kind) {
     return list;
 }
 
-// A field's text as a message shows it (Windows-1252), cut when it is long.
-std::string Shown(std::string_view field) {
-    constexpr std::size_t Longest = 40;
-    const std::string text = Utf8ToWindows1252(field).bytes;
-    return text.size() > Longest ? text.substr(0, Longest) + "..." : text;
+bool IsAscii(std::string_view text) {
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
 }
-
-constexpr const char* NoCompanyProblem = "Company is empty: every order needs the name of its company";
 
 void Note(RecordRow& row, const std::string& problem) {
     if (row.problem.empty())
         row.problem = problem;
 }
 
-} // namespace
-
-std::optional<float> CsvAmount(std::string_view text) {
-    text = Trimmed(text);
-    if (text.empty())
-        return 0.0f;
-    // from_chars takes a minus sign but not a plus sign.
-    if (text.front() == '+') {
-        text.remove_prefix(1);
-        if (text.empty() || text.front() == '-')
-            return std::nullopt;
-    }
-    double value = 0.0;
-    const auto [end, error] =
-        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
-    if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value) ||
-        std::fabs(value) > std::numeric_limits<float>::max())
-        return std::nullopt;
-    return static_cast<float>(value);
+std::string Valued(const RecordColumn& column, const char* what, std::string_view field) {
+    return std::string(column.name) + " " + what + ": \"" + ShownField(field) + "\"";
 }
 
-CsvRecordReader::CsvRecordReader(TableKind kind, std::string_view text, CompanyIDOfName companyOf)
-    : kind_(kind), reader_(text), companyOf_(std::move(companyOf)) {
+} // namespace
+
+std::string ShownField(std::string_view field) {
+    constexpr std::size_t Longest = 40;
+    std::string text = Utf8ToWindows1252(field).bytes;
+    // A message shows no line breaks or other control characters.
+    for (char& c : text)
+        if (static_cast<unsigned char>(c) < 0x20)
+            c = '?';
+    return text.size() > Longest ? text.substr(0, Longest) + "..." : text;
+}
+
+CsvRecordReader::CsvRecordReader(TableKind kind, std::span<char> text, char separator)
+    : kind_(kind), reader_(text, separator) {
     ReadHeader();
 }
 
@@ -116,92 +104,125 @@ void CsvRecordReader::ReadHeader() {
         for (const RecordColumn& column : ColumnsOf(kind_))
             if (SameName(name, column.name))
                 found = &column;
-        for (const RecordColumn* taken : columnOfField_)
-            if (found != nullptr && taken == found) {
-                headerProblem_ = std::string("The column ") + found->name + " is named twice.";
-                return;
-            }
+        if (found != nullptr &&
+            std::find(columnOfField_.begin(), columnOfField_.end(), found) != columnOfField_.end()) {
+            headerProblem_ = std::string("The column ") + found->name + " is named twice.";
+            return;
+        }
         if (found == nullptr)
-            ignored_.push_back(name.empty() ? "(column " + std::to_string(i + 1) + ", no name)" : Shown(name));
+            ignored_.push_back(name.empty() ? "(column " + std::to_string(i + 1) + ", no name)" : ShownField(name));
         anyKnown = anyKnown || found != nullptr;
         if (found != nullptr && found->kind == ColumnKind::CompanyName)
             companyField_ = i;
+        if (found != nullptr && found->kind == ColumnKind::CompanyID)
+            idField_ = i;
         columnOfField_.push_back(found);
     }
     if (!anyKnown)
         headerProblem_ = std::string("The first line names none of the columns of ") + TableWord(kind_) + " (" +
                          ColumnList(kind_) + ").";
-    else if (kind_ == TableKind::Orders && companyField_ == NoField)
+    else if (kind_ == TableKind::Orders && companyField_ == NoField && idField_ == NoField)
         headerProblem_ = "The first line has no Company column: every order needs the name of its company.";
 }
 
-void CsvRecordReader::TakeField(const RecordColumn& column, const std::string& field, char* record,
+bool CsvRecordReader::Gives(const RecordColumn& column) const {
+    return std::find(columnOfField_.begin(), columnOfField_.end(), &column) != columnOfField_.end();
+}
+
+void CsvRecordReader::TakeField(const RecordColumn& column, std::string_view field, char* record,
                                 RecordRow& row) const {
     switch (column.kind) {
-    case ColumnKind::CompanyID:
-        return; // a new company gets a new identifier
+    case ColumnKind::CompanyID: {
+        const std::string_view number = Trimmed(field);
+        if (number.empty())
+            return;
+        std::int16_t id = 0;
+        const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), id);
+        if (error != std::errc{} || end != number.data() + number.size())
+            return Note(row, Valued(column, "is not a company number", field));
+        row.companyID = id;
+        return;
+    }
     case ColumnKind::Money: {
-        const std::optional<float> amount = CsvAmount(field);
+        AmountProblem problem = AmountProblem::None;
+        const std::optional<float> amount = CsvAmount(field, reader_.Separator(), &problem);
         if (!amount)
-            return Note(row, std::string(column.name) + " is not an amount: \"" + Shown(field) + "\"");
+            return Note(row, Valued(column, "is not an amount", field) +
+                                 (problem == AmountProblem::Ambiguous
+                                      ? " (a thousands separator or a decimal mark? write the decimals: 1234.00)"
+                                      : ""));
         std::memcpy(record + column.offset, &*amount, sizeof *amount);
         return;
     }
     default:
         break;
     }
+    const std::string_view given = field;
+    field = WithoutFormulaGuard(field);
     // As typing takes it: a letter the code page lacks becomes its closest
-    // letter, a character with none is left out. Most text has every
-    // character in the code page and is taken byte for byte at once.
-    std::string text;
-    bool replaced = false;
-    if (std::optional<std::string> exact = Utf8ToAnsi(field)) {
-        text = std::move(*exact);
-    } else {
-        const Windows1252Text converted = Utf8ToWindows1252(field);
-        text = converted.bytes;
-        replaced = converted.replaced + converted.refused > 0;
+    // letter, a character with none is left out. Most text is ASCII and is
+    // taken as it lies.
+    std::string_view text = field;
+    std::string owned;
+    if (!IsAscii(field)) {
+        if (std::optional<std::string> exact = Utf8ToAnsi(field)) {
+            owned = std::move(*exact);
+        } else {
+            Windows1252Text converted = Utf8ToWindows1252(field);
+            owned = std::move(converted.bytes);
+            if (converted.replaced + converted.refused > 0)
+                ++row.replacedFields;
+        }
+        text = owned;
     }
-    if (text.find('\0') != std::string::npos)
-        return Note(row, std::string(column.name) + " holds a zero byte");
-    if (column.kind == ColumnKind::Notes)
-        text = WithCrLf(text);
+    if (text.find('\0') != std::string_view::npos)
+        return Note(row, Valued(column, "holds a zero byte", given));
+    // Where the CR LF form does not fit, the note is kept as it came.
+    if (column.kind == ColumnKind::Notes && text.find('\n') != std::string_view::npos &&
+        text.find('\r') == std::string_view::npos &&
+        text.size() + static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) < column.width) {
+        owned = WithCrLf(text);
+        text = owned;
+    }
+    if (column.kind == ColumnKind::Date) {
+        std::optional<std::string> date = StoredDate(text);
+        if (!date)
+            return Note(row, Valued(column, "is not a date", given) + " (write it as " + DateFormsText + ")");
+        owned = std::move(*date);
+        text = owned;
+    }
     if (column.kind == ColumnKind::CompanyName) {
-        if (text.empty())
-            return Note(row, NoCompanyProblem);
-        const std::optional<std::int16_t> id = companyOf_(text);
-        if (!id)
-            return Note(row, "no company is named \"" + Shown(field) + "\"");
-        std::memcpy(record + column.offset, &*id, sizeof *id);
-    } else {
-        if (text.size() > column.width - 1)
-            return Note(row, std::string(column.name) + " is longer than " + std::to_string(column.width - 1) +
-                                 " characters");
-        std::memcpy(record + column.offset, text.data(), text.size());
+        row.companyName.assign(text);
+        return;
     }
-    if (replaced)
-        ++row.replacedFields;
+    if (text.size() > column.width - 1)
+        return Note(row, std::string(column.name) + " is longer than " + std::to_string(column.width - 1) +
+                             " characters: \"" + ShownField(given) + "\"");
+    std::memcpy(record + column.offset, text.data(), text.size());
+    std::memset(record + column.offset + text.size(), 0, column.width - text.size());
 }
 
-bool CsvRecordReader::Next(std::vector<char>& record, RecordRow& row) {
+bool CsvRecordReader::Next(char* record, RecordRow& row) {
     if (!headerProblem_.empty() || !reader_.Next(csvRow_))
         return false;
-    record.assign(RecordSizeOf(kind_), '\0');
-    row = RecordRow{csvRow_.line, csvRow_.problem, 0};
+    row.line = csvRow_.line;
+    row.problem = csvRow_.problem;
+    row.replacedFields = 0;
+    row.companyID.reset();
+    row.companyName.clear();
     if (!row.problem.empty())
         return true;
-    for (std::size_t i = 0; i < csvRow_.fields.size(); ++i) {
-        if (i >= columnOfField_.size()) {
-            if (!csvRow_.fields[i].empty())
-                Note(row, std::to_string(csvRow_.fields.size()) + " fields, but the first line names " +
-                              std::to_string(columnOfField_.size()) + " columns");
-            continue;
-        }
+    const std::size_t known = std::min(csvRow_.fields.size(), columnOfField_.size());
+    for (std::size_t i = 0; i < known; ++i) {
         if (columnOfField_[i] != nullptr)
-            TakeField(*columnOfField_[i], csvRow_.fields[i], record.data(), row);
+            TakeField(*columnOfField_[i], csvRow_.fields[i], record, row);
     }
-    // A row too short to reach the Company column names no company.
-    if (kind_ == TableKind::Orders && companyField_ >= csvRow_.fields.size())
-        Note(row, NoCompanyProblem);
+    for (std::size_t i = known; i < csvRow_.fields.size(); ++i) {
+        if (!csvRow_.fields[i].empty()) {
+            Note(row, std::to_string(csvRow_.fields.size()) + " fields, but the first line names " +
+                          std::to_string(columnOfField_.size()) + " columns");
+            break;
+        }
+    }
     return true;
 }

@@ -37,10 +37,10 @@ const RecordColumn OrderTable[] = {
     TEXT_COLUMN(OrderRecord, ShipNumber, ColumnKind::Text),
     TEXT_COLUMN(OrderRecord, PONumber, ColumnKind::Text),
     TEXT_COLUMN(OrderRecord, RMANumber, ColumnKind::Text),
-    TEXT_COLUMN(OrderRecord, OrderDate, ColumnKind::Text),
-    TEXT_COLUMN(OrderRecord, ShipDate, ColumnKind::Text),
+    TEXT_COLUMN(OrderRecord, OrderDate, ColumnKind::Date),
+    TEXT_COLUMN(OrderRecord, ShipDate, ColumnKind::Date),
     TEXT_COLUMN(OrderRecord, ShipVia, ColumnKind::Text),
-    TEXT_COLUMN(OrderRecord, ArrivedOn, ColumnKind::Text),
+    TEXT_COLUMN(OrderRecord, ArrivedOn, ColumnKind::Date),
     TEXT_COLUMN(OrderRecord, Status, ColumnKind::Text),
     TEXT_COLUMN(OrderRecord, PayBy, ColumnKind::Text),
     TEXT_COLUMN(OrderRecord, OrderCost, ColumnKind::Money),
@@ -48,8 +48,9 @@ const RecordColumn OrderTable[] = {
     TEXT_COLUMN(OrderRecord, Tax, ColumnKind::Money),
     TEXT_COLUMN(OrderRecord, Misc, ColumnKind::Money),
     TEXT_COLUMN(OrderRecord, OrderNotes, ColumnKind::Notes),
-    // The order's CompanyID, as the name of the company that carries it.
+    // The order's CompanyID, as the name of the company that carries it and as the number itself.
     {"Company", ColumnKind::CompanyName, offsetof(OrderRecord, CompanyID), sizeof(OrderRecord::CompanyID)},
+    TEXT_COLUMN(OrderRecord, CompanyID, ColumnKind::CompanyID),
 };
 
 #undef TEXT_COLUMN

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The columns of the CSV form of companies and orders: one for each field of
 // the record, named as the record names it, in the record's order; orders add
-// the name of their company.
+// the name of their company beside its CompanyID.
 #pragma once
 
 #include <cstddef>
@@ -12,8 +12,9 @@
 enum class ColumnKind {
     Text,        // one line of text
     Notes,       // lines separated by CR LF
+    Date,        // an order's date, "MM/DD/YY"
     Money,       // a single-precision amount, written with two decimals
-    CompanyID,   // the company's identifier: written, never read back
+    CompanyID,   // the company's identifier, or an order's company's
     CompanyName, // an order's company, by name
 };
 

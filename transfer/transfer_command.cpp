@@ -16,60 +16,80 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
-struct TransferRequest {
-    TableKind kind;
-    std::string file;
-};
+std::optional<TableKind> KindNamed(const std::string& word, std::string& problem) {
+    if (word == "companies")
+        return TableKind::Companies;
+    if (word == "orders")
+        return TableKind::Orders;
+    problem = "unknown kind of record '" + word + "' (companies or orders)";
+    return std::nullopt;
+}
 
-// The request the arguments make, or the usage error that names what is wrong.
-std::optional<TransferRequest> ParseArguments(const CommandArguments& arguments, std::string& problem) {
-    const std::vector<std::string>& operands = arguments.operands;
+// "KIND FILE" pairs: one for export, one or two for import (companies first).
+bool ReadPairs(const std::vector<std::string>& operands, std::size_t most,
+               std::vector<std::pair<TableKind, std::string>>& pairs, std::string& problem) {
     if (operands.empty()) {
         problem = "missing the kind of record (companies or orders)";
-        return std::nullopt;
+        return false;
     }
-    TableKind kind = TableKind::Companies;
-    if (operands[0] == "orders") {
-        kind = TableKind::Orders;
-    } else if (operands[0] != "companies") {
-        problem = "unknown kind of record '" + operands[0] + "' (companies or orders)";
-        return std::nullopt;
+    for (std::size_t i = 0; i < operands.size(); i += 2) {
+        if (pairs.size() == most) {
+            problem = "unexpected argument '" + operands[i] + "'";
+            return false;
+        }
+        const std::optional<TableKind> kind = KindNamed(operands[i], problem);
+        if (!kind)
+            return false;
+        if (i + 1 >= operands.size()) {
+            problem = "missing the FILE";
+            return false;
+        }
+        if (operands[i + 1].empty()) {
+            problem = "an empty FILE name";
+            return false;
+        }
+        if (!pairs.empty() && (pairs.front().first == *kind || *kind == TableKind::Companies)) {
+            problem = "'" + operands[i] + "' after '" + TableWord(pairs.front().first) +
+                      "' (the companies file comes first, then its orders file)";
+            return false;
+        }
+        pairs.emplace_back(*kind, operands[i + 1]);
     }
-    if (operands.size() < 2) {
-        problem = "missing the FILE";
-        return std::nullopt;
-    }
-    if (operands.size() > 2) {
-        problem = "unexpected argument '" + operands[2] + "'";
-        return std::nullopt;
-    }
-    if (operands[1].empty()) {
-        problem = "an empty FILE name";
-        return std::nullopt;
-    }
-    return TransferRequest{kind, operands[1]};
+    return true;
 }
+
+constexpr CommandOption ExportOptionList[] = {{"raw", false}};
+constexpr CommandOption ImportOptionList[] = {{"update", false}};
 
 // The store's messages are Windows-1252; a terminal shows UTF-8.
 void WriteMessage(std::FILE* stream, const std::string& message) {
     WriteText(stream, AnsiToUtf8(message) + "\n");
 }
 
+std::string ShownFileName(const std::string& file) {
+    return file == "-" ? StandardInputName : file;
+}
+
 // Why nothing was imported. Rows that cannot be taken get a line each that
 // names the file, as a compiler names a line of a source.
-void TellImportFailure(std::FILE* err, const std::string& file, TableKind kind, const ImportResult& result) {
+void TellImportFailure(std::FILE* err, const ImportFiles& files, const ImportResult& result) {
     if (result.refusedRows.empty()) {
-        TellFailure(err, ImportReport(kind, result));
+        TellFailure(err, ImportReport(result));
         return;
     }
+    // With two files each row names its own.
+    const bool both = files.companies && files.orders;
+    const std::string file = both ? "" : ShownFileName(files.companies ? *files.companies : *files.orders) + ": ";
     const std::size_t refused = result.refusedRows.size();
-    TellUtf8Failure(err, file + ": Nothing was imported: " + std::to_string(refused) +
+    TellUtf8Failure(err, file + "Nothing was imported: " + std::to_string(refused) +
                              (refused == 1 ? " row cannot" : " rows cannot") + " be taken.");
     for (const std::string& row : result.refusedRows)
-        TellUtf8Failure(err, file + ": " + AnsiToUtf8(row));
+        TellUtf8Failure(err, file + AnsiToUtf8(row));
 }
 
 // The settings unreadable, or a data file no file of records: said, and nothing done.
@@ -83,13 +103,16 @@ bool FilesCanBeUsed(std::FILE* err) {
 } // namespace
 
 int RunExportCommand(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
-    const CommandArguments arguments = ReadCommandArguments(argc, argv, ExportCommandSynopsis, {}, out, err);
+    const CommandArguments arguments =
+        ReadCommandArguments(argc, argv, ExportCommandSynopsis, ExportOptionList, out, err);
     if (arguments.done)
         return *arguments.done;
     std::string problem;
-    const std::optional<TransferRequest> request = ParseArguments(arguments, problem);
-    if (!request)
+    std::vector<std::pair<TableKind, std::string>> pairs;
+    if (!ReadPairs(arguments.operands, 1, pairs, problem))
         return TellUsageError(err, problem);
+    const auto& [kind, file] = pairs.front();
+    const ExportOptions options{arguments.Value("raw") != nullptr};
     if (!FilesCanBeUsed(err))
         return TransferCommandFailure;
     // The data files the settings name, without creating one or writing the settings.
@@ -97,23 +120,30 @@ int RunExportCommand(int argc, const char* const* argv, std::FILE* out, std::FIL
     App.OrderFilePath = DataFilePathOf(Setting::OrderFile.name, "order.db");
     const TransferFailure failure = [err](const std::string& message) { TellFailure(err, message); };
     std::int64_t records = -1;
-    if (request->file == "-") {
+    if (file == "-") {
         records = ExportCsv(
-            request->kind, [&](std::string_view bytes) { return WriteOutput(out, err, bytes); }, failure);
+            kind, [&](std::string_view bytes) { return WriteOutput(out, err, bytes); }, failure, options);
     } else {
-        records = ExportCsvFile(request->kind, request->file, failure);
+        records = ExportCsvFile(kind, file, failure, options);
     }
     return records < 0 ? TransferCommandFailure : 0;
 }
 
 int RunImportCommand(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
-    const CommandArguments arguments = ReadCommandArguments(argc, argv, ImportCommandSynopsis, {}, out, err);
+    const CommandArguments arguments =
+        ReadCommandArguments(argc, argv, ImportCommandSynopsis, ImportOptionList, out, err);
     if (arguments.done)
         return *arguments.done;
     std::string problem;
-    const std::optional<TransferRequest> request = ParseArguments(arguments, problem);
-    if (!request)
+    std::vector<std::pair<TableKind, std::string>> pairs;
+    if (!ReadPairs(arguments.operands, 2, pairs, problem))
         return TellUsageError(err, problem);
+    if (pairs.size() == 2 && pairs[0].second == "-" && pairs[1].second == "-")
+        return TellUsageError(err, "standard input (-) for both files");
+    ImportFiles files;
+    files.update = arguments.Value("update") != nullptr;
+    for (const auto& [kind, file] : pairs)
+        (kind == TableKind::Companies ? files.companies : files.orders) = file;
     if (!FilesCanBeUsed(err))
         return TransferCommandFailure;
     // As at start-up: a data file that is missing is made, so that a first
@@ -127,14 +157,13 @@ int RunImportCommand(int argc, const char* const* argv, std::FILE* out, std::FIL
         TellFailure(err, locked + "\nNothing was imported.");
         return TransferCommandFailure;
     }
-    const ImportResult result = request->file == "-" ? ImportCsvStream(request->kind, stdin, StandardInputName)
-                                                     : ImportCsvFile(request->kind, request->file);
+    const ImportResult result = ImportCsvFiles(files);
     UnlockDataFiles();
     if (result.imported) {
-        WriteMessage(out, ImportReport(request->kind, result));
+        WriteMessage(out, ImportReport(result));
         return 0;
     }
-    TellImportFailure(err, request->file == "-" ? StandardInputName : request->file, request->kind, result);
+    TellImportFailure(err, files, result);
     return TransferCommandFailure;
 }
 

@@ -20,31 +20,46 @@ Direction shownDirection = Direction::Export;
 
 constexpr char CsvFilter[] = "CSV files (*.csv)\0*.csv\0All files\0*\0";
 
-// DialogBox's result for each choice; 0 is Cancel.
+// DialogBox's result for each choice; 0 is Cancel. Update is added as a flag.
 constexpr int ChoseCompanies = 1;
 constexpr int ChoseOrders = 2;
+constexpr int ChoseBoth = 3;
+constexpr int ChoseUpdate = 0x10;
 
 void ShowDirection(HWND dialog) {
     if (shownDirection == Direction::Export) {
         SetWindowText(dialog, "Export");
         SetDlgItemText(dialog, IDC_TRANSFERTEXT,
-                       "Write your companies or your orders into a CSV file, for a spreadsheet or another program.");
+                       "Write your companies or your orders into a CSV file, for a spreadsheet or another program. "
+                       "In a spreadsheet, open the Zip, phone, ContactExt and number columns as text, or their "
+                       "leading zeros are lost.");
+        ShowWindow(GetDlgItem(dialog, IDC_TRANSFERBOTH), SW_HIDE);
+        ShowWindow(GetDlgItem(dialog, IDC_TRANSFERUPDATE), SW_HIDE);
     } else {
         SetWindowText(dialog, "Import");
         SetDlgItemText(dialog, IDC_TRANSFERTEXT,
-                       "Add the rows of a CSV file as new companies or new orders. Import the companies first: "
-                       "orders find their company by its name.");
+                       "Add the rows of CSV files (separated by commas, semicolons or tabs) as companies or "
+                       "orders. Both files takes a companies file and its orders file in one step. With Update, "
+                       "a row whose CompanyID (an order: its company and OrderNumber) is already there replaces "
+                       "what it changes.");
     }
+}
+
+int ChoiceWithUpdate(HWND dialog, int choice) {
+    return choice | (IsDlgButtonChecked(dialog, IDC_TRANSFERUPDATE) == BST_CHECKED ? ChoseUpdate : 0);
 }
 
 LRESULT OnTransferCommand(HWND dialog, int id) {
     switch (id) {
     case IDC_TRANSFERCOMPANIES:
     case IDOK:
-        EndDialog(dialog, ChoseCompanies);
+        EndDialog(dialog, ChoiceWithUpdate(dialog, ChoseCompanies));
         return TRUE;
     case IDC_TRANSFERORDERS:
-        EndDialog(dialog, ChoseOrders);
+        EndDialog(dialog, ChoiceWithUpdate(dialog, ChoseOrders));
+        return TRUE;
+    case IDC_TRANSFERBOTH:
+        EndDialog(dialog, ChoiceWithUpdate(dialog, ChoseBoth));
         return TRUE;
     case IDC_TRANSFERHELP:
         ShowHelpTopic("Export and Import");
@@ -58,11 +73,21 @@ LRESULT OnTransferCommand(HWND dialog, int id) {
     }
 }
 
-// The kind of records chosen, or none after Cancel.
-bool ChooseKind(HWND window, DLGPROC procedure, Direction direction, TableKind& kind) {
+// The choice of the dialog: ChoseCompanies, ChoseOrders or (Import only)
+// ChoseBoth, with ChoseUpdate; 0 after Cancel.
+int ChooseRecords(HWND window, DLGPROC procedure, Direction direction) {
     shownDirection = direction;
     const int chosen = DialogBox(App.AppInstance, "TRANSFER", window, procedure);
-    if (chosen != ChoseCompanies && chosen != ChoseOrders)
+    const int records = chosen & ~ChoseUpdate;
+    if (records != ChoseCompanies && records != ChoseOrders && (records != ChoseBoth || direction == Direction::Export))
+        return 0;
+    return chosen;
+}
+
+// The kind of records chosen, or none after Cancel.
+bool ChooseKind(HWND window, DLGPROC procedure, Direction direction, TableKind& kind) {
+    const int chosen = ChooseRecords(window, procedure, direction);
+    if (chosen == 0)
         return false;
     kind = chosen == ChoseCompanies ? TableKind::Companies : TableKind::Orders;
     return true;
@@ -138,17 +163,31 @@ void ExportFromWindow(HWND window, DLGPROC procedure) {
 }
 
 bool ImportFromWindow(HWND window, DLGPROC procedure) {
-    TableKind kind{};
-    if (!ChooseKind(window, procedure, Direction::Import, kind))
+    const int chosen = ChooseRecords(window, procedure, Direction::Import);
+    if (chosen == 0)
         return false;
-    const std::string path = ChooseFile(window, Direction::Import, kind);
-    if (path.empty())
-        return false;
+    const int records = chosen & ~ChoseUpdate;
+    ImportFiles files;
+    files.update = (chosen & ChoseUpdate) != 0;
+    // Both files: the companies first, as their orders name them.
+    if (records == ChoseCompanies || records == ChoseBoth) {
+        const std::string path = ChooseFile(window, Direction::Import, TableKind::Companies);
+        if (path.empty())
+            return false;
+        files.companies = path;
+    }
+    if (records == ChoseOrders || records == ChoseBoth) {
+        const std::string path = ChooseFile(window, Direction::Import, TableKind::Orders);
+        if (path.empty())
+            return false;
+        files.orders = path;
+    }
     ImportResult result;
     {
         Hourglass wait;
-        result = ImportCsvFile(kind, path);
+        result = ImportCsvFiles(files);
     }
-    Tell(window, ImportReport(kind, result, RowsShown), !result.imported);
-    return result.imported && result.added > 0;
+    Tell(window, ImportReport(result, RowsShown), !result.imported);
+    const auto changed = [](const ImportResult::Counts& counts) { return counts.added + counts.updated > 0; };
+    return result.imported && (changed(result.companies) || changed(result.orders));
 }

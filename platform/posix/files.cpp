@@ -513,6 +513,19 @@ BOOL CopyFileAccess(const char* from, HFILE to) {
     return TRUE;
 }
 
+BOOL NarrowFileAccess(const char* from, HFILE to) {
+    if (Faulted("NarrowFileAccess"))
+        return FALSE;
+    struct stat source {};
+    struct stat target {};
+    // Nothing to be as private as: what reads the file says why it is missing.
+    if (stat(from, &source) != 0 && errno == ENOENT)
+        return TRUE;
+    if (stat(from, &source) != 0 || fstat(to, &target) != 0 || fchmod(to, target.st_mode & source.st_mode & 07777) != 0)
+        return Failed(FALSE);
+    return TRUE;
+}
+
 int FileError() {
     return lastError;
 }

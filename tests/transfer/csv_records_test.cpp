@@ -17,32 +17,22 @@ struct ReadRow {
     RecordRow row;
 };
 
-std::optional<std::int16_t> KnownCompanies(const std::string& name) {
-    if (name == "Acme Tools")
-        return 7;
-    if (name == "Caf\xE9")
-        return 9;
-    return std::nullopt;
-}
-
 std::vector<ReadRow> ReadRows(TableKind kind, const std::string& text, std::string* headerProblem = nullptr,
-                              std::vector<std::string>* ignored = nullptr) {
-    CsvRecordReader reader(kind, text, [](const std::string& name) {
-        // As the import finds them: without regard to the case of A to Z.
-        std::string upper = name;
-        for (char& c : upper)
-            if (c >= 'a' && c <= 'z')
-                c = static_cast<char>(c - 'a' + 'A');
-        return upper == "ACME TOOLS" ? KnownCompanies("Acme Tools") : KnownCompanies(name);
-    });
+                              std::vector<std::string>* ignored = nullptr, char separator = ',') {
+    std::string copy = text;
+    CsvRecordReader reader(kind, copy, separator);
     if (headerProblem != nullptr)
         *headerProblem = reader.HeaderProblem();
     if (ignored != nullptr)
         *ignored = reader.IgnoredColumns();
     std::vector<ReadRow> rows;
     ReadRow read;
-    while (reader.Next(read.record, read.row))
+    for (;;) {
+        read.record.assign(RecordSizeOf(kind), '\0');
+        if (!reader.Next(read.record.data(), read.row))
+            break;
         rows.push_back(read);
+    }
     return rows;
 }
 
@@ -66,26 +56,44 @@ TEST(CsvRecords, ColumnsInAnyOrderWithoutRegardToCaseAndMissingOnesEmpty) {
     EXPECT_EQ(FieldText(company.CompanyName), "Acme Tools");
     EXPECT_EQ(FieldText(company.City), "Springfield");
     EXPECT_EQ(FieldText(company.Contact), "");
-    EXPECT_EQ(company.CompanyID, 0) << "a new company gets a new identifier; the column is not read";
+    EXPECT_EQ(company.CompanyID, 0) << "the identifier is the import's to give";
+    EXPECT_EQ(rows[0].row.companyID, 42);
     EXPECT_EQ(ignored, (std::vector<std::string>{"Shoe Size", "(column 5, no name)"}));
     std::vector<char> zeros(CompanyRecordSize, 0);
     std::memcpy(zeros.data(), &company, offsetof(CompanyRecord, City));
     EXPECT_EQ(std::memcmp(&company.Reserved1, zeros.data() + offsetof(CompanyRecord, Reserved1), 98), 0);
 }
 
-TEST(CsvRecords, AnOrderFindsItsCompanyByNameAndTakesItsAmounts) {
-    const auto rows =
-        ReadRows(TableKind::Orders, "Description,Company,OrderCost,ShipCost,Tax,Misc,OrderNotes\r\n"
-                                    "Drill bits,acme TOOLS,12.50, -3 ,1e2,,\"one\ntwo\rthree\r\nfour\"\r\n");
-    ASSERT_EQ(rows.size(), 1u);
+TEST(CsvRecords, AnOrderGivesItsCompanyAsItStandsAndTakesItsAmounts) {
+    const auto rows = ReadRows(TableKind::Orders, "Description,Company,CompanyID,OrderCost,ShipCost,Tax,Misc\r\n"
+                                                  "Drill bits,acme TOOLS, 7 ,12.50, -3 ,1e2,\r\n"
+                                                  "Gloves,,,1,2,3,4\r\n");
+    ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].row.problem, "");
     const OrderRecord& order = AsOrder(rows[0]);
-    EXPECT_EQ(order.CompanyID, 7);
+    EXPECT_EQ(rows[0].row.companyName, "acme TOOLS");
+    EXPECT_EQ(rows[0].row.companyID, 7);
+    EXPECT_EQ(order.CompanyID, 0) << "the import matches the company";
     EXPECT_EQ(order.OrderCost, 12.5f);
     EXPECT_EQ(order.ShipCost, -3.0f);
     EXPECT_EQ(order.Tax, 100.0f);
     EXPECT_EQ(order.Misc, 0.0f);
-    EXPECT_EQ(FieldText(order.OrderNotes), "one\r\ntwo\r\nthree\r\nfour") << "notes keep CR LF line breaks";
+    EXPECT_EQ(rows[1].row.companyName, "");
+    EXPECT_FALSE(rows[1].row.companyID.has_value());
+}
+
+TEST(CsvRecords, NotesOfLfAloneGetCrLfAndEveryOtherNoteIsTakenByteForByte) {
+    const std::string note2047 = std::string(2046, 'n') + "\r";
+    const auto rows = ReadRows(TableKind::Companies, "CompanyName,CompanyNotes\r\n"
+                                                     "a,\"one\ntwo\n\"\r\n"
+                                                     "b,\"one\ntwo\rthree\r\nfour\"\r\n"
+                                                     "c,\"" +
+                                                         note2047 + "\"\r\n");
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(FieldText(AsCompany(rows[0]).CompanyNotes), "one\r\ntwo\r\n") << "as a spreadsheet writes line breaks";
+    EXPECT_EQ(FieldText(AsCompany(rows[1]).CompanyNotes), "one\ntwo\rthree\r\nfour");
+    EXPECT_EQ(rows[2].row.problem, "") << "a note of 2,047 bytes that ends in a lone CR fits";
+    EXPECT_EQ(FieldText(AsCompany(rows[2]).CompanyNotes), note2047);
 }
 
 TEST(CsvRecords, TextWindows1252HoldsIsKeptAndOtherTextIsReplacedAndCounted) {
@@ -113,9 +121,9 @@ TEST(CsvRecords, TheLongestTextFitsAndOneMoreIsRefused) {
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[0].row.problem, "");
     EXPECT_EQ(FieldText(AsCompany(rows[0]).CompanyName), name40);
-    EXPECT_EQ(rows[1].row.problem, "CompanyName is longer than 40 characters");
+    EXPECT_EQ(rows[1].row.problem, "CompanyName is longer than 40 characters: \"" + name40 + "...\"");
     EXPECT_EQ(rows[2].row.problem, "") << "two letters of two bytes each fit a field of two characters";
-    EXPECT_EQ(rows[3].row.problem, "State is longer than 2 characters");
+    EXPECT_EQ(rows[3].row.problem, "State is longer than 2 characters: \"\xE9\xE9\xE9\"");
 }
 
 struct RefusedCase {
@@ -126,7 +134,8 @@ struct RefusedCase {
 class RefusedOrderRows : public ::testing::TestWithParam<RefusedCase> {};
 
 TEST_P(RefusedOrderRows, TheRowIsRefusedWithItsReason) {
-    const auto rows = ReadRows(TableKind::Orders, std::string("Description,OrderCost,Company\r\n") + GetParam().row);
+    const auto rows =
+        ReadRows(TableKind::Orders, std::string("Description,OrderCost,Company,OrderDate\r\n") + GetParam().row);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].row.problem, GetParam().problem);
     EXPECT_EQ(rows[0].row.line, 2);
@@ -134,23 +143,27 @@ TEST_P(RefusedOrderRows, TheRowIsRefusedWithItsReason) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedOrderRows,
-    ::testing::Values(RefusedCase{"Gloves,1.00,Nobody Inc", "no company is named \"Nobody Inc\""},
-                      RefusedCase{"Gloves,1.00,", "Company is empty: every order needs the name of its company"},
-                      RefusedCase{"Gloves,1.00", "Company is empty: every order needs the name of its company"},
-                      RefusedCase{"Gloves,abc,Acme Tools", "OrderCost is not an amount: \"abc\""},
+    ::testing::Values(RefusedCase{"Gloves,abc,Acme Tools", "OrderCost is not an amount: \"abc\""},
                       RefusedCase{"Gloves,\"1,50\",Acme Tools", "OrderCost is not an amount: \"1,50\""},
                       RefusedCase{"Gloves,$5,Acme Tools", "OrderCost is not an amount: \"$5\""},
-                      RefusedCase{"Gloves,nan,Acme Tools", "OrderCost is not an amount: \"nan\""},
+                      RefusedCase{"Gloves,nan?,Acme Tools", "OrderCost is not an amount: \"nan?\""},
                       RefusedCase{"Gloves,1e39,Acme Tools", "OrderCost is not an amount: \"1e39\""},
                       RefusedCase{"Gloves,+-1,Acme Tools", "OrderCost is not an amount: \"+-1\""},
-                      RefusedCase{std::string(51, 'd') + ",1,Acme Tools", "Description is longer than 50 characters"},
+                      RefusedCase{std::string(51, 'd') + ",1,Acme Tools",
+                                  "Description is longer than 50 characters: \"" + std::string(40, 'd') + "...\""},
+                      RefusedCase{"Gloves,1,Acme Tools,1996-13-25",
+                                  "OrderDate is not a date: \"1996-13-25\" (write it as M/D/YY, M/D/YYYY or "
+                                  "YYYY-MM-DD)"},
+                      RefusedCase{"Gloves,1,Acme Tools,next week",
+                                  "OrderDate is not a date: \"next week\" (write it as M/D/YY, M/D/YYYY or "
+                                  "YYYY-MM-DD)"},
                       RefusedCase{"Glo\"ves,1,Acme Tools", "a quote inside a field that does not begin with one"},
-                      RefusedCase{"Gloves,1,Acme Tools,extra", "4 fields, but the first line names 3 columns"}));
+                      RefusedCase{"Gloves,1,Acme Tools,,extra", "5 fields, but the first line names 4 columns"}));
 
 TEST(CsvRecords, AZeroByteInTextIsRefused) {
     const auto rows = ReadRows(TableKind::Companies, std::string("CompanyName\r\nA\0B\r\n", 17));
     ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0].row.problem, "CompanyName holds a zero byte");
+    EXPECT_EQ(rows[0].row.problem, "CompanyName holds a zero byte: \"A?B\"");
 }
 
 TEST(CsvRecords, EmptyFieldsPastTheHeaderAreNoProblem) {

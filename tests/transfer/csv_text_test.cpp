@@ -4,21 +4,32 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 namespace {
 
-std::vector<CsvRow> ReadAll(std::string_view text) {
-    CsvReader reader(text);
-    std::vector<CsvRow> rows;
+using Fields = std::vector<std::string>;
+
+// A row with its fields as texts of their own: the reader's are views of the
+// text it changes as it reads.
+struct Row {
+    int line = 0;
+    Fields fields;
+    std::string problem;
+    bool bareLineEnd = false;
+};
+
+std::vector<Row> ReadAll(std::string_view text, char separator = ',') {
+    std::string copy(text);
+    CsvReader reader(copy, separator);
+    std::vector<Row> rows;
     CsvRow row;
     while (reader.Next(row))
-        rows.push_back(row);
+        rows.push_back(Row{row.line, Fields(row.fields.begin(), row.fields.end()), row.problem, row.bareLineEnd});
     return rows;
 }
-
-using Fields = std::vector<std::string>;
 
 TEST(CsvText, FieldsAreQuotedOnlyWhenTheyHoldACommaAQuoteOrALineBreak) {
     std::string out;
@@ -31,7 +42,7 @@ TEST(CsvText, WhatIsWrittenReadsBackFieldForField) {
     std::string out;
     AppendCsvRow(out, fields);
     AppendCsvRow(out, {"last"});
-    const std::vector<CsvRow> rows = ReadAll(out);
+    const std::vector<Row> rows = ReadAll(out);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].fields, fields);
     EXPECT_EQ(rows[0].problem, "");
@@ -43,14 +54,14 @@ TEST(CsvText, AFirstFieldThatBeginsWithAByteOrderMarkKeepsIt) {
     const Fields fields{"\xEF\xBB\xBFname", "x"};
     std::string out;
     AppendCsvRow(out, fields);
-    const std::vector<CsvRow> rows = ReadAll(out);
+    const std::vector<Row> rows = ReadAll(out);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].fields, fields);
 }
 
 TEST(CsvText, ByteOrderMarkLineEndsAndEmptyLines) {
-    const std::vector<CsvRow> rows = ReadAll("\xEF\xBB\xBF"
-                                             "a,b\n\nc,d\r\n\r\ne,f\rg,h");
+    const std::vector<Row> rows = ReadAll("\xEF\xBB\xBF"
+                                          "a,b\n\nc,d\r\n\r\ne,f\rg,h");
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[0].fields, (Fields{"a", "b"})) << "the mark is not part of the first field";
     EXPECT_EQ(rows[1].fields, (Fields{"c", "d"}));
@@ -62,7 +73,7 @@ TEST(CsvText, ByteOrderMarkLineEndsAndEmptyLines) {
 }
 
 TEST(CsvText, EmptyFieldsAtTheEdgesOfARow) {
-    const std::vector<CsvRow> rows = ReadAll(",a,\r\n\"\"\r\n,");
+    const std::vector<Row> rows = ReadAll(",a,\r\n\"\"\r\n,");
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].fields, (Fields{"", "a", ""}));
     EXPECT_EQ(rows[1].fields, Fields{""});
@@ -79,7 +90,7 @@ class BrokenQuotes : public ::testing::TestWithParam<BrokenCase> {};
 
 TEST_P(BrokenQuotes, TheRowIsNamedAndReadingGoesOnAtTheNextLine) {
     const std::string text = std::string("first\r\n") + GetParam().text + "\r\nnext,row";
-    const std::vector<CsvRow> rows = ReadAll(text);
+    const std::vector<Row> rows = ReadAll(text);
     ASSERT_GE(rows.size(), 2u);
     EXPECT_EQ(rows[1].problem, GetParam().problem);
     EXPECT_EQ(rows[1].line, 2);
@@ -102,6 +113,77 @@ TEST(CsvText, NothingAndOnlyLineEndsAreNoRows) {
     EXPECT_TRUE(ReadAll("").empty());
     EXPECT_TRUE(ReadAll("\r\n\n\r").empty());
     EXPECT_TRUE(ReadAll("\xEF\xBB\xBF").empty());
+}
+
+struct SeparatorCase {
+    const char* text;
+    char separator;
+};
+
+class Separators : public ::testing::TestWithParam<SeparatorCase> {};
+
+TEST_P(Separators, TheFirstLineTellsTheSeparator) {
+    EXPECT_EQ(CsvSeparatorOf(GetParam().text), GetParam().separator);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Separators,
+                         ::testing::Values(SeparatorCase{"CompanyName,City\r\nA;B;C;D\r\n", ','},
+                                           SeparatorCase{"\xEF\xBB\xBF"
+                                                         "CompanyName;City;Zip\r\nA,B\r\n",
+                                                         ';'},
+                                           SeparatorCase{"CompanyName\tCity\tZip\n", '\t'},
+                                           SeparatorCase{"\"Name;with;semicolons\",City\n", ','},
+                                           SeparatorCase{"\"a,b,c\";\"d,e\";f\n", ';'},
+                                           SeparatorCase{"CompanyName\r\n", ','}, SeparatorCase{"", ','}));
+
+TEST(CsvText, SemicolonAndTabFilesReadAsTheirSeparatorSays) {
+    const std::vector<Row> semicolons = ReadAll("a;\"b;c\";1,50\nd;\"e \"\"x\"\"\";\n", ';');
+    ASSERT_EQ(semicolons.size(), 2u);
+    EXPECT_EQ(semicolons[0].fields, (Fields{"a", "b;c", "1,50"}));
+    EXPECT_EQ(semicolons[1].fields, (Fields{"d", "e \"x\"", ""}));
+    EXPECT_TRUE(semicolons[0].bareLineEnd);
+    const std::vector<Row> tabs = ReadAll("a\tb,c\t\"d\te\"\r\n", '\t');
+    ASSERT_EQ(tabs.size(), 1u);
+    EXPECT_EQ(tabs[0].fields, (Fields{"a", "b,c", "d\te"}));
+    EXPECT_FALSE(tabs[0].bareLineEnd);
+}
+
+struct GuardCase {
+    std::string stored;
+    std::string written; // as the field of an export, guarded
+};
+
+class FormulaGuard : public ::testing::TestWithParam<GuardCase> {};
+
+TEST_P(FormulaGuard, AnApostropheGoesBeforeFormulaLikeTextAndComesOffOnTheWayIn) {
+    std::string out;
+    AppendCsvField(out, GetParam().stored, true);
+    EXPECT_EQ(out, GetParam().written);
+    const std::vector<Row> rows = ReadAll(out + ",x\r\n");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(std::string(WithoutFormulaGuard(rows[0].fields[0])), GetParam().stored);
+    std::string raw;
+    AppendCsvField(raw, GetParam().stored, false);
+    EXPECT_EQ(std::count(raw.begin(), raw.end(), '\''),
+              std::count(GetParam().stored.begin(), GetParam().stored.end(), '\''))
+        << "a raw field is written as it is";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FormulaGuard,
+                         ::testing::Values(GuardCase{"=cmd|' /C calc'!A0", "'=cmd|' /C calc'!A0"},
+                                           GuardCase{"@SUM(A1)", "'@SUM(A1)"}, GuardCase{"+1+1", "'+1+1"},
+                                           GuardCase{"-5", "'-5"}, GuardCase{"\tx", "'\tx"},
+                                           GuardCase{"\rx", "\"'\rx\""}, GuardCase{"'=a", "''=a"},
+                                           GuardCase{"''+a", "'''+a"}, GuardCase{"=a,b", "\"'=a,b\""},
+                                           GuardCase{"'plain", "'plain"}, GuardCase{"'", "'"}, GuardCase{"a=b", "a=b"},
+                                           GuardCase{"", ""}, GuardCase{" =a", " =a"}));
+
+TEST(CsvText, ImportTakesOffOnlyTheOneApostropheAnExportPuts) {
+    EXPECT_EQ(WithoutFormulaGuard("'=a"), "=a");
+    EXPECT_EQ(WithoutFormulaGuard("''=a"), "'=a");
+    EXPECT_EQ(WithoutFormulaGuard("'abc"), "'abc") << "an apostrophe of the person's own stays";
+    EXPECT_EQ(WithoutFormulaGuard("=a"), "=a");
+    EXPECT_EQ(WithoutFormulaGuard("''"), "''");
 }
 
 } // namespace

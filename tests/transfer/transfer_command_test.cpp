@@ -58,8 +58,21 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"export", {"orders", ""}, "an empty FILE name"},
         UsageCase{"export", {"orders", "a.csv", "b.csv"}, "unexpected argument 'b.csv'"},
         UsageCase{"export", {"orders", "--force", "a.csv"}, "unrecognized option '--force'"},
+        UsageCase{"export", {"--update", "orders", "a.csv"}, "unrecognized option '--update'"},
+        UsageCase{"export", {"companies", "c.csv", "orders", "o.csv"}, "unexpected argument 'orders'"},
         UsageCase{"import", {"orders"}, "missing the FILE"},
-        UsageCase{"import", {"all", "x.csv"}, "unknown kind of record 'all' (companies or orders)"}));
+        UsageCase{"import", {"all", "x.csv"}, "unknown kind of record 'all' (companies or orders)"},
+        UsageCase{"import", {"--raw", "orders", "o.csv"}, "unrecognized option '--raw'"},
+        UsageCase{"import", {"companies", "c.csv", "orders"}, "missing the FILE"},
+        UsageCase{"import",
+                  {"orders", "o.csv", "companies", "c.csv"},
+                  "'companies' after 'orders' (the companies file comes first, then its orders file)"},
+        UsageCase{"import",
+                  {"orders", "o.csv", "orders", "p.csv"},
+                  "'orders' after 'orders' (the companies file comes first, then its orders file)"},
+        UsageCase{
+            "import", {"companies", "c.csv", "orders", "o.csv", "orders", "p.csv"}, "unexpected argument 'orders'"},
+        UsageCase{"import", {"companies", "-", "orders", "-"}, "standard input (-) for both files"}));
 
 TEST_F(TransferCommands, ExportToStandardOutputWritesTheCsvAndNothingElse) {
     const CommandResult result = RunCommand("export", {"companies", "-"});
@@ -125,23 +138,47 @@ TEST_F(TransferCommands, ImportReadsAStreamAsAFile) {
         return stream;
     };
     std::FILE* good = streamOf("CompanyName\r\nFirst\r\nSecond\r\n");
-    const ImportResult added = ImportCsvStream(TableKind::Companies, good, StandardInputName);
+    const ImportResult added = ImportCsvStream(TableKind::Companies, good);
     std::fclose(good);
     EXPECT_TRUE(added.imported);
-    EXPECT_EQ(added.added, 2);
+    EXPECT_EQ(added.companies.added, 2);
     EXPECT_EQ(ReadWholeFile(CompanyPath()).size(), 4 * sizeof(CompanyRecord));
-    for (const auto& [text, failure] :
-         {std::pair<std::string, std::string>{
-              "", "The file (standard input) is empty: it holds no line naming the columns."},
-          {"CompanyName\r\nCaf\xE9\r\n", "The file (standard input) is not UTF-8 text (line 2 is the first that is "
-                                         "not): save it as CSV in UTF-8."}}) {
-        std::FILE* bad = streamOf(text);
-        const ImportResult refused = ImportCsvStream(TableKind::Companies, bad, StandardInputName);
-        std::fclose(bad);
-        EXPECT_FALSE(refused.imported);
-        EXPECT_EQ(refused.failure, failure);
-    }
-    EXPECT_EQ(ReadWholeFile(CompanyPath()).size(), 4 * sizeof(CompanyRecord));
+    std::FILE* bad = streamOf("");
+    const ImportResult refused = ImportCsvStream(TableKind::Companies, bad);
+    std::fclose(bad);
+    EXPECT_FALSE(refused.imported);
+    EXPECT_EQ(refused.failure, "The file (standard input) is empty: it holds no line naming the columns.");
+    std::FILE* cp1252 = streamOf("CompanyName\r\nCaf\xE9\r\n");
+    const ImportResult other = ImportCsvStream(TableKind::Companies, cp1252);
+    std::fclose(cp1252);
+    EXPECT_EQ(ImportReport(other), "Added 1 company.\nThe file (standard input) is not UTF-8: it was read as "
+                                   "Windows-1252.");
+    EXPECT_EQ(ReadWholeFile(CompanyPath()).size(), 5 * sizeof(CompanyRecord));
+}
+
+TEST_F(TransferCommands, ImportTakesBothFilesInOneStepAndUpdateSaysWhatItChanged) {
+    WriteWholeFile(PathOf("c.csv"), "CompanyID,CompanyName,City\r\n2,Acme Tools,Springfield\r\n40,New Co,Aurora\r\n");
+    WriteWholeFile(PathOf("o.csv"), "Company,CompanyID,Description\r\nNew Co,40,Drill\r\nNobody,,Saw\r\n");
+    const std::string companies = ReadWholeFile(CompanyPath());
+    const CommandResult refused =
+        RunCommand("import", {"--update", "companies", PathOf("c.csv").c_str(), "orders", PathOf("o.csv").c_str()});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(refused.err, "vantrel: Nothing was imported: 1 row cannot be taken.\nvantrel: " + PathOf("o.csv") +
+                               ": line 3: no company is named \"Nobody\"\n");
+    EXPECT_EQ(ReadWholeFile(CompanyPath()), companies) << "the companies file is not taken alone";
+
+    WriteWholeFile(PathOf("o.csv"), "Company,CompanyID,Description\r\nNew Co,40,Drill\r\n");
+    const CommandResult result =
+        RunCommand("import", {"companies", PathOf("c.csv").c_str(), "--update", "orders", PathOf("o.csv").c_str()});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, "Companies: 1 added, 1 updated, 0 unchanged.\nOrders: 1 added, 0 updated, 0 unchanged.\n");
+    EXPECT_EQ(ReadWholeFile(CompanyPath()).size(), 3 * sizeof(CompanyRecord));
+}
+
+TEST_F(TransferCommands, RawExportWritesFormulaLikeTextAsItIs) {
+    WriteCompanies({Company("@SUM(A1)", 1)});
+    EXPECT_NE(RunCommand("export", {"companies", "-"}).out.find("\r\n'@SUM(A1),"), std::string::npos);
+    EXPECT_NE(RunCommand("export", {"--raw", "companies", "-"}).out.find("\r\n@SUM(A1),"), std::string::npos);
 }
 
 TEST_F(TransferCommands, ImportIntoAFreshFolderMakesTheDataFiles) {

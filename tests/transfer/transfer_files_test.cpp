@@ -124,14 +124,14 @@ TEST_F(TransferFiles, TheExportIsUtf8WithCrLfAndAHeaderOfTheFieldNames) {
     const std::string csv = ReadWholeFile(PathOf("orders.csv"));
     EXPECT_TRUE(csv.starts_with("Description,OrderNumber,InvoiceNumber,ShipNumber,PONumber,RMANumber,OrderDate,"
                                 "ShipDate,ShipVia,ArrivedOn,Status,PayBy,OrderCost,ShipCost,Tax,Misc,OrderNotes,"
-                                "Company\r\n"))
+                                "Company,CompanyID\r\n"))
         << csv;
     EXPECT_NE(csv.find("\"Drill bits, 1/4\"\"\",A-100,INV 7,1Z999,PO-3,RMA\xE2\x80\x93"
                        "5,03/01/95,03/02/95,UPS Ground,03/09/95,Arrived,Visa,12.34,99999.99,-5.50,0.01,"
-                       "\"Call first\r\n\"\"fragile\"\", \xE2\x82\xAC 20\r\n\",Acme Tools\r\n"),
+                       "\"Call first\r\n\"\"fragile\"\", \xE2\x82\xAC 20\r\n\",Acme Tools,2\r\n"),
               std::string::npos)
         << csv;
-    EXPECT_TRUE(csv.ends_with("Gloves,,,,,,,,,,,,10.00,0.00,0.00,0.00,,Acme Tools\r\n")) << csv;
+    EXPECT_TRUE(csv.ends_with("Gloves,,,,,,,,,,,,10.00,0.00,0.00,0.00,,Acme Tools,2\r\n")) << csv;
 
     ASSERT_EQ(ExportCsvFile(TableKind::Companies, PathOf("companies.csv"), Collect(failures)), 3);
     const std::string companies = ReadWholeFile(PathOf("companies.csv"));
@@ -142,12 +142,12 @@ TEST_F(TransferFiles, TheExportIsUtf8WithCrLfAndAHeaderOfTheFieldNames) {
     EXPECT_TRUE(companies.ends_with(",,,,,,,,,,,,,,,,3\r\n"));
 }
 
-TEST_F(TransferFiles, AnOrderOfNoCompanyHasAnEmptyCompany) {
+TEST_F(TransferFiles, AnOrderOfNoCompanyHasAnEmptyCompanyAndItsCompanyID) {
     WriteCompanies({Company("Acme", 1)});
     WriteOrders({Order("Lost", 5)});
     std::string failures;
     ASSERT_EQ(ExportCsvFile(TableKind::Orders, PathOf("orders.csv"), Collect(failures)), 1);
-    EXPECT_TRUE(ReadWholeFile(PathOf("orders.csv")).ends_with(",10.00,0.00,0.00,0.00,,\r\n"));
+    EXPECT_TRUE(ReadWholeFile(PathOf("orders.csv")).ends_with(",10.00,0.00,0.00,0.00,,,5\r\n"));
 }
 
 TEST_F(TransferFiles, AnExportIntoAMissingFolderOrOntoAFullDiskLeavesNoFileBehind) {
@@ -212,7 +212,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "Nothing was imported: 3 rows cannot be taken.\nline 3: no company is named \"Nobody\"\n"
                       "line 4: OrderCost is not an amount: \"x\"\nline 5: a quoted field is not closed"},
         RefusedImport{TableKind::Companies, "CompanyName,Zip\r\nA,12345678901\r\nB,\"1\"2\r\n",
-                      "Nothing was imported: 2 rows cannot be taken.\nline 2: Zip is longer than 10 characters\n"
+                      "Nothing was imported: 2 rows cannot be taken.\nline 2: Zip is longer than 10 characters: "
+                      "\"12345678901\"\n"
                       "line 3: text follows the closing quote of a field"},
         RefusedImport{TableKind::Companies, "Name,Phone\r\nAcme,555\r\n",
                       "The first line names none of the columns of companies (CompanyName, Address1, Address2, City, "
@@ -237,13 +238,26 @@ TEST_F(TransferFiles, AnEmptyFileAndAMissingFileAreRefused) {
     EXPECT_EQ(ReadWholeFile(CompanyPath()), "");
 }
 
-TEST_F(TransferFiles, AFileInAnotherCodePageIsRefusedWhole) {
-    WriteWholeFile(PathOf("cp1252.csv"), "CompanyName\r\nAcme\r\nCaf\xE9 Supply\r\n");
-    EXPECT_EQ(ImportReport(TableKind::Companies, ImportCsvFile(TableKind::Companies, PathOf("cp1252.csv"))),
-              "The file " + PathOf("cp1252.csv") +
-                  " is not UTF-8 text (line 3 is the first that is not): save it as CSV in UTF-8.\nNothing was "
-                  "imported.");
-    EXPECT_EQ(ReadWholeFile(CompanyPath()), "");
+// As LibreOffice saves with a German document language: Windows-1252,
+// semicolons, decimal commas, LF line ends, dates as typed there.
+TEST_F(TransferFiles, AFileThatIsNotUtf8IsReadAsWindows1252AndTheResultSaysSo) {
+    WriteCompanies({Company("M\xFCller GmbH", 1)});
+    WriteWholeFile(PathOf("cp1252.csv"), "Description;Company;OrderCost;OrderDate\n"
+                                         "Schl\xFCssel \x80;M\xFCller GmbH;1.234,50;1/5/1996\n"
+                                         "Stra\xDF"
+                                         "e;m\xFCller gmbh;12,5;1996-11-25\n");
+    const ImportResult result = ImportCsvFile(TableKind::Orders, PathOf("cp1252.csv"));
+    EXPECT_EQ(ImportReport(TableKind::Orders, result),
+              "Added 2 orders.\nThe file " + PathOf("cp1252.csv") + " is not UTF-8: it was read as Windows-1252.");
+    OrderInMemory order{};
+    ASSERT_TRUE(ReadOrder(0, order));
+    EXPECT_EQ(FieldText(order.record.Description), "Schl\xFCssel \x80") << "every byte as it was";
+    EXPECT_EQ(order.record.OrderCost, 1234.5f);
+    EXPECT_EQ(FieldText(order.record.OrderDate), "01/05/96");
+    EXPECT_EQ(order.record.CompanyID, 1);
+    ASSERT_TRUE(ReadOrder(1, order));
+    EXPECT_EQ(order.record.OrderCost, 12.5f);
+    EXPECT_EQ(FieldText(order.record.OrderDate), "11/25/96") << "and so in the 1996 report";
 }
 
 TEST_F(TransferFiles, OnlyAHeaderAddsNothingAndIsNoFailure) {

@@ -1,0 +1,213 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What an import changes, worked out before any write: companies matched by
+// their CompanyID, orders by the CompanyID and name of their company, orders
+// of no company kept apart, and an update's replaced fields and counts.
+#include "transfer/import_plan.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace {
+
+CompanyRecord StoredCompany(const std::string& name, std::int16_t id, const std::string& city = "") {
+    CompanyRecord company{};
+    SetFieldText(company.CompanyName, name);
+    SetFieldText(company.City, city);
+    company.CompanyID = id;
+    return company;
+}
+
+OrderRecord StoredOrder(const std::string& description, std::int16_t companyId, const std::string& number) {
+    OrderRecord order{};
+    SetFieldText(order.Description, description);
+    SetFieldText(order.OrderNumber, number);
+    order.CompanyID = companyId;
+    order.OrderCost = 1.0f;
+    return order;
+}
+
+class Plan : public ::testing::Test {
+protected:
+    // The identifiers the allocator hands out: 100, 101, ...
+    ImportPlan Make(const std::string* companies, const std::string* orders, bool update = false) {
+        ImportRequest request;
+        request.update = update;
+        if (companies != nullptr)
+            request.companies = CsvSource{texts_.emplace_back(*companies), ',', ""};
+        if (orders != nullptr)
+            request.orders = CsvSource{texts_.emplace_back(*orders), ',', ""};
+        return PlanImport(request, stored_, [this](std::size_t count) {
+            ++allocations_;
+            std::vector<std::int16_t> ids;
+            for (std::size_t i = 0; i < count; ++i)
+                ids.push_back(static_cast<std::int16_t>(100 + i));
+            return std::optional(ids);
+        });
+    }
+
+    static std::vector<CompanyRecord> NewCompanies(const ImportPlan& plan) {
+        std::vector<CompanyRecord> records(plan.newCompanies.size() / CompanyRecordSize);
+        std::memcpy(records.data(), plan.newCompanies.data(), plan.newCompanies.size());
+        return records;
+    }
+
+    static std::vector<OrderRecord> NewOrders(const ImportPlan& plan) {
+        std::vector<OrderRecord> records(plan.newOrders.size() / OrderRecordSize);
+        std::memcpy(records.data(), plan.newOrders.data(), plan.newOrders.size());
+        return records;
+    }
+
+    StoredRecords stored_;
+    int allocations_ = 0;
+
+private:
+    std::deque<std::string> texts_;
+};
+
+TEST_F(Plan, OrdersFollowTheCompanyIDOfTheirCompaniesFileWhenNamesAreShared) {
+    const std::string companies = "CompanyName,City,CompanyID\r\n"
+                                  "PBJ Cable Outlet,Elgin,3\r\n"
+                                  "PBJ Cable Outlet,Joliet,8\r\n"
+                                  "Acme,Peoria,5\r\n";
+    const std::string orders = "Description,Company,CompanyID\r\n"
+                               "Cable,PBJ Cable Outlet,8\r\n"
+                               "Plug,PBJ Cable Outlet,8\r\n"
+                               "Drill,Acme,5\r\n"
+                               "Lost,,41\r\n"
+                               "Also lost,,41\r\n"
+                               "Lost elsewhere,,42\r\n";
+    const ImportPlan plan = Make(&companies, &orders);
+    ASSERT_TRUE(plan.refusedRows.empty()) << plan.refusedRows[0];
+    ASSERT_EQ(plan.failure, "");
+    const auto newCompanies = NewCompanies(plan);
+    ASSERT_EQ(newCompanies.size(), 3u);
+    EXPECT_EQ(newCompanies[0].CompanyID, 100);
+    EXPECT_EQ(newCompanies[1].CompanyID, 101);
+    EXPECT_EQ(FieldText(newCompanies[1].City), "Joliet");
+    const auto newOrders = NewOrders(plan);
+    ASSERT_EQ(newOrders.size(), 6u);
+    EXPECT_EQ(newOrders[0].CompanyID, 101) << "the second PBJ Cable Outlet, by its CompanyID";
+    EXPECT_EQ(newOrders[1].CompanyID, 101);
+    EXPECT_EQ(newOrders[2].CompanyID, 102);
+    // Orders of no company stay of no company, each group apart, under an
+    // identifier that no company has.
+    EXPECT_EQ(newOrders[3].CompanyID, 103);
+    EXPECT_EQ(newOrders[4].CompanyID, 103);
+    EXPECT_EQ(newOrders[5].CompanyID, 104);
+    EXPECT_EQ(allocations_, 1);
+    EXPECT_EQ(plan.companies.added, 3);
+    EXPECT_EQ(plan.orders.added, 6);
+}
+
+struct OrderCase {
+    std::string row;      // Description,Company,CompanyID
+    std::int16_t company; // 0: refused with `problem`
+    std::string problem;
+};
+
+class StoredCompanies : public Plan, public ::testing::WithParamInterface<OrderCase> {};
+
+TEST_P(StoredCompanies, AnOrdersFileAloneFindsStoredCompaniesByIdentifierAndNameOrByAUniqueName) {
+    stored_.companies = {StoredCompany("PBJ Cable Outlet", 3), StoredCompany("pbj cable outlet", 8),
+                         StoredCompany("Acme", 5), StoredCompany("", 6)};
+    const std::string orders = "Description,Company,CompanyID\r\n" + GetParam().row + "\r\n";
+    const ImportPlan plan = Make(nullptr, &orders);
+    if (GetParam().company == 0) {
+        ASSERT_EQ(plan.refusedRows.size(), 1u);
+        EXPECT_EQ(plan.refusedRows[0], "line 2: " + GetParam().problem);
+        EXPECT_FALSE(plan.Writes());
+        EXPECT_EQ(allocations_, 0) << "no identifier is taken for a refused file";
+    } else {
+        ASSERT_TRUE(plan.refusedRows.empty()) << plan.refusedRows[0];
+        ASSERT_EQ(NewOrders(plan).size(), 1u);
+        EXPECT_EQ(NewOrders(plan)[0].CompanyID, GetParam().company);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StoredCompanies,
+    ::testing::Values(OrderCase{"a,PBJ Cable Outlet,8", 8}, OrderCase{"a,PBJ CABLE OUTLET,3", 3},
+                      OrderCase{"a,Acme,", 5}, OrderCase{"a,ACME,77", 5}, OrderCase{"a,,6", 6},
+                      OrderCase{"a,PBJ Cable Outlet,", 0,
+                                "2 companies are named \"PBJ Cable Outlet\": a CompanyID column would tell which"},
+                      OrderCase{"a,PBJ Cable Outlet,5", 0,
+                                "2 companies are named \"PBJ Cable Outlet\", and CompanyID 5 is none of them"},
+                      OrderCase{"a,Nobody Inc,", 0, "no company is named \"Nobody Inc\""},
+                      OrderCase{"a,,", 0, "Company is empty: every order needs the name of its company"},
+                      OrderCase{"a,,5", 0, "Company is empty, but CompanyID 5 is that of \"Acme\""},
+                      OrderCase{"a,Acme,x", 0, "CompanyID is not a company number: \"x\""}));
+
+TEST_F(Plan, ACompanyIDTwiceInTheCompaniesFileIsRefused) {
+    const std::string companies = "CompanyName,CompanyID\r\nA,4\r\nB,4\r\n";
+    const ImportPlan plan = Make(&companies, nullptr);
+    ASSERT_EQ(plan.refusedRows.size(), 1u);
+    EXPECT_EQ(plan.refusedRows[0], "line 3: CompanyID 4 is also that of line 2");
+    EXPECT_FALSE(plan.Writes());
+}
+
+TEST_F(Plan, AnUpdateReplacesTheFieldsItChangesAddsTheRestAndDeletesNothing) {
+    stored_.companies = {StoredCompany("Acme", 5, "Peoria"), StoredCompany("Bolt", 9, "Elgin"),
+                         StoredCompany("Cogs", 2, "Joliet")};
+    SetFieldText(stored_.companies[0].Zip, "08964");
+    stored_.orders = {StoredOrder("Drill", 5, "A-1"), StoredOrder("Saw", 5, ""), StoredOrder("Nail", 9, "B-7"),
+                      StoredOrder("Glue", 5, ""), StoredOrder("Lost", 40, "L")};
+    // No Zip column: the stored ZIP stays. Acme's city changes, Bolt stays,
+    // a company of no known identifier is added.
+    const std::string companies = "CompanyID,CompanyName,City\r\n"
+                                  "5,Acme,Springfield\r\n"
+                                  "9,Bolt,Elgin\r\n"
+                                  "77,Dyna,Aurora\r\n";
+    const std::string orders = "Company,CompanyID,Description,OrderNumber,OrderCost\r\n"
+                               "Acme,5,Drill,A-1,2.00\r\n"
+                               "Acme,5,Saw,,1.00\r\n"
+                               "Acme,5,Glue (more),,1.00\r\n"
+                               "Acme,5,Tape,,1.00\r\n"
+                               "Bolt,9,Nail,B-7,1.00\r\n"
+                               "Dyna,77,Bolts,D-1,3.00\r\n"
+                               ",40,Lost,L,1.00\r\n";
+    const ImportPlan plan = Make(&companies, &orders, true);
+    ASSERT_TRUE(plan.refusedRows.empty()) << plan.refusedRows[0];
+    ASSERT_EQ(plan.changedCompanies.size(), 1u);
+    EXPECT_EQ(plan.changedCompanies[0].first, 0);
+    EXPECT_EQ(FieldText(plan.changedCompanies[0].second.City), "Springfield");
+    EXPECT_EQ(FieldText(plan.changedCompanies[0].second.Zip), "08964") << "a column the file lacks stays as stored";
+    EXPECT_EQ(plan.changedCompanies[0].second.CompanyID, 5);
+    EXPECT_EQ(plan.companies.added, 1);
+    EXPECT_EQ(plan.companies.updated, 1);
+    EXPECT_EQ(plan.companies.unchanged, 1);
+    ASSERT_EQ(NewCompanies(plan).size(), 1u);
+    EXPECT_EQ(NewCompanies(plan)[0].CompanyID, 100);
+
+    // Orders sharing a company and an order number are matched in file order.
+    ASSERT_EQ(plan.changedOrders.size(), 2u);
+    EXPECT_EQ(plan.changedOrders[0].first, 0);
+    EXPECT_EQ(plan.changedOrders[0].second.OrderCost, 2.0f);
+    EXPECT_EQ(plan.changedOrders[1].first, 3);
+    EXPECT_EQ(FieldText(plan.changedOrders[1].second.Description), "Glue (more)");
+    const auto added = NewOrders(plan);
+    ASSERT_EQ(added.size(), 2u);
+    EXPECT_EQ(FieldText(added[0].Description), "Tape");
+    EXPECT_EQ(added[0].CompanyID, 5);
+    EXPECT_EQ(FieldText(added[1].Description), "Bolts");
+    EXPECT_EQ(added[1].CompanyID, 100);
+    EXPECT_EQ(plan.orders.added, 2);
+    EXPECT_EQ(plan.orders.updated, 2);
+    EXPECT_EQ(plan.orders.unchanged, 3) << "Saw, Nail and the order of no company";
+}
+
+TEST_F(Plan, ARefusedRowInEitherFileLeavesNothingToWrite) {
+    const std::string companies = "CompanyName,CompanyID\r\nAcme,1\r\n";
+    const std::string orders = "Description,Company,CompanyID,ShipDate\r\nDrill,Acme,1,1996-02-30\r\n";
+    const ImportPlan plan = Make(&companies, &orders);
+    ASSERT_EQ(plan.refusedRows.size(), 1u);
+    EXPECT_EQ(plan.refusedRows[0],
+              "line 2: ShipDate is not a date: \"1996-02-30\" (write it as M/D/YY, M/D/YYYY or YYYY-MM-DD)");
+    EXPECT_FALSE(plan.Writes());
+    EXPECT_EQ(allocations_, 0);
+}
+
+} // namespace

@@ -1,0 +1,344 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "transfer/import_plan.h"
+
+#include "transfer/csv_records.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <deque>
+#include <map>
+#include <unordered_map>
+
+namespace {
+
+constexpr std::size_t IdentifierSlots = 1 << 16;
+constexpr std::int32_t NoSlot = -1;
+
+std::size_t SlotOfId(std::int16_t id) {
+    return static_cast<std::uint16_t>(id);
+}
+
+std::string NameKey(std::string_view name) {
+    std::string key(name);
+    for (char& c : key)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return key;
+}
+
+std::string Quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+// Whether the field is the same in both records, as the person sees it: the
+// text up to its terminator, or the amount (any NaN the same as any other).
+bool SameField(const char* a, const char* b, const RecordColumn& column) {
+    if (column.kind == ColumnKind::Money) {
+        float x = 0.0f;
+        float y = 0.0f;
+        std::memcpy(&x, a + column.offset, sizeof x);
+        std::memcpy(&y, b + column.offset, sizeof y);
+        return std::bit_cast<std::uint32_t>(x) == std::bit_cast<std::uint32_t>(y) || (x != x && y != y);
+    }
+    return FieldTextAt(a, column) == FieldTextAt(b, column);
+}
+
+bool Merged(TableKind kind, const CsvRecordReader& reader, const char* given, char* stored) {
+    bool changed = false;
+    for (const RecordColumn& column : ColumnsOf(kind)) {
+        if (column.kind == ColumnKind::CompanyID || column.kind == ColumnKind::CompanyName || !reader.Gives(column))
+            continue;
+        if (SameField(given, stored, column))
+            continue;
+        std::memcpy(stored + column.offset, given + column.offset, column.width);
+        changed = true;
+    }
+    return changed;
+}
+
+// A company the import knows of: a stored one (slot = position) or a new one.
+struct Company {
+    std::int16_t id = 0; // a new company's is given at the end
+    bool isNew = false;
+    std::size_t newIndex = 0;
+    std::string name;
+};
+
+class Planner {
+public:
+    Planner(const ImportRequest& request, const StoredRecords& stored, ImportPlan& plan)
+        : request_(request), stored_(stored), plan_(plan), storedSlotOfId_(IdentifierSlots, NoSlot),
+          fileSlotOfId_(IdentifierSlots, NoSlot) {
+        for (std::size_t i = 0; i < stored.companies.size(); ++i) {
+            const CompanyRecord& record = stored.companies[i];
+            companies_.push_back(Company{record.CompanyID, false, 0, FieldText(record.CompanyName)});
+            // The first company of an identifier, as every lookup by identifier finds it.
+            std::int32_t& slot = storedSlotOfId_[SlotOfId(record.CompanyID)];
+            if (slot == NoSlot)
+                slot = static_cast<std::int32_t>(i);
+        }
+    }
+
+    void ReadCompanies(CsvSource& source);
+    void IndexNames();
+    void ReadOrders(CsvSource& source);
+    void GiveIdentifiers(const AllocateIdentifiers& allocate);
+
+private:
+    void Refuse(const CsvSource& source, int line, const std::string& problem) {
+        plan_.refusedRows.push_back((source.label.empty() ? "" : source.label + ": ") + "line " + std::to_string(line) +
+                                    ": " + problem);
+    }
+    // The company an order row names, as the slot of companies_; or NoSlot
+    // and the problem, or an order of no company (orphan set).
+    std::int32_t CompanyOf(const RecordRow& row, bool hasCompanyColumn, bool& orphan, std::string& problem) const;
+    void MatchStoredOrders();
+
+    const ImportRequest& request_;
+    const StoredRecords& stored_;
+    ImportPlan& plan_;
+    std::vector<Company> companies_;
+    std::vector<std::int32_t> storedSlotOfId_; // the stored company of each identifier
+    std::vector<std::int32_t> fileSlotOfId_;   // the company of each CompanyID of the companies file
+    bool companiesFile_ = false;
+    std::unordered_map<std::string, std::pair<int, std::int32_t>> byName_; // count, and the one slot
+    // Each new order's owner: a slot, or -(group + 1) for a group of orders of no company.
+    std::vector<std::int32_t> newOrderOwners_;
+    std::map<std::int16_t, std::size_t> orphanGroups_; // by the CompanyID the file gives
+    // In an update: the stored orders of each company identifier and order number, in file order.
+    std::map<std::pair<std::int16_t, std::string>, std::deque<std::int32_t>> storedOrders_;
+};
+
+void Planner::ReadCompanies(CsvSource& source) {
+    companiesFile_ = true;
+    CsvRecordReader reader(TableKind::Companies, source.text, source.separator);
+    if (!reader.HeaderProblem().empty()) {
+        plan_.failure = (source.label.empty() ? "" : source.label + ": ") + reader.HeaderProblem();
+        return;
+    }
+    plan_.ignoredCompanyColumns = reader.IgnoredColumns();
+    std::vector<int> lineOfId(IdentifierSlots, 0);
+    CompanyRecord record{};
+    RecordRow row;
+    for (;;) {
+        std::memset(&record, 0, sizeof record);
+        if (!reader.Next(reinterpret_cast<char*>(&record), row))
+            break;
+        plan_.replacedFields += row.replacedFields;
+        if (!row.problem.empty()) {
+            Refuse(source, row.line, row.problem);
+            continue;
+        }
+        if (row.companyID) {
+            int& line = lineOfId[SlotOfId(*row.companyID)];
+            if (line != 0) {
+                Refuse(source, row.line,
+                       "CompanyID " + std::to_string(*row.companyID) + " is also that of line " + std::to_string(line));
+                continue;
+            }
+            line = row.line;
+        }
+        const std::int32_t storedSlot = row.companyID ? storedSlotOfId_[SlotOfId(*row.companyID)] : NoSlot;
+        std::int32_t slot = NoSlot;
+        if (request_.update && storedSlot != NoSlot) {
+            CompanyRecord changed = stored_.companies[static_cast<std::size_t>(storedSlot)];
+            if (Merged(TableKind::Companies, reader, reinterpret_cast<const char*>(&record),
+                       reinterpret_cast<char*>(&changed))) {
+                plan_.changedCompanies.emplace_back(storedSlot, changed);
+                companies_[static_cast<std::size_t>(storedSlot)].name = FieldText(changed.CompanyName);
+                ++plan_.companies.updated;
+            } else {
+                ++plan_.companies.unchanged;
+            }
+            slot = storedSlot;
+        } else {
+            const std::size_t index = plan_.newCompanies.size() / CompanyRecordSize;
+            const auto* bytes = reinterpret_cast<const char*>(&record);
+            plan_.newCompanies.insert(plan_.newCompanies.end(), bytes, bytes + CompanyRecordSize);
+            slot = static_cast<std::int32_t>(companies_.size());
+            companies_.push_back(Company{0, true, index, FieldText(record.CompanyName)});
+            ++plan_.companies.added;
+        }
+        if (row.companyID)
+            fileSlotOfId_[SlotOfId(*row.companyID)] = slot;
+    }
+    std::sort(plan_.changedCompanies.begin(), plan_.changedCompanies.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+}
+
+void Planner::IndexNames() {
+    for (std::size_t i = 0; i < companies_.size(); ++i) {
+        auto& entry = byName_[NameKey(companies_[i].name)];
+        if (entry.first++ == 0)
+            entry.second = static_cast<std::int32_t>(i);
+    }
+}
+
+std::int32_t Planner::CompanyOf(const RecordRow& row, bool hasCompanyColumn, bool& orphan, std::string& problem) const {
+    orphan = false;
+    const std::int32_t inFile = row.companyID && companiesFile_ ? fileSlotOfId_[SlotOfId(*row.companyID)] : NoSlot;
+    if (inFile != NoSlot)
+        return inFile;
+    const std::int32_t storedSlot = row.companyID ? storedSlotOfId_[SlotOfId(*row.companyID)] : NoSlot;
+    if (storedSlot != NoSlot &&
+        (!hasCompanyColumn ||
+         NameKey(row.companyName) == NameKey(companies_[static_cast<std::size_t>(storedSlot)].name)))
+        return storedSlot;
+    const std::string id = row.companyID ? std::to_string(*row.companyID) : "";
+    if (!row.companyName.empty()) {
+        const auto found = byName_.find(NameKey(row.companyName));
+        if (found != byName_.end() && found->second.first == 1)
+            return found->second.second;
+        if (found == byName_.end())
+            problem = "no company is named " + Quoted(row.companyName);
+        else
+            problem = std::to_string(found->second.first) + " companies are named " + Quoted(row.companyName) +
+                      (row.companyID ? ", and CompanyID " + id + " is none of them"
+                                     : ": a CompanyID column would tell which");
+        return NoSlot;
+    }
+    if (!row.companyID) {
+        problem = "Company is empty: every order needs the name of its company";
+        return NoSlot;
+    }
+    if (!hasCompanyColumn) {
+        problem = "CompanyID " + id + " is no company's";
+        return NoSlot;
+    }
+    if (storedSlot != NoSlot) {
+        problem = "Company is empty, but CompanyID " + id + " is that of " +
+                  Quoted(companies_[static_cast<std::size_t>(storedSlot)].name);
+        return NoSlot;
+    }
+    orphan = true;
+    return NoSlot;
+}
+
+void Planner::MatchStoredOrders() {
+    for (std::size_t i = 0; i < stored_.orders.size(); ++i) {
+        const OrderRecord& order = stored_.orders[i];
+        storedOrders_[{order.CompanyID, FieldText(order.OrderNumber)}].push_back(static_cast<std::int32_t>(i));
+    }
+}
+
+void Planner::ReadOrders(CsvSource& source) {
+    CsvRecordReader reader(TableKind::Orders, source.text, source.separator);
+    if (!reader.HeaderProblem().empty()) {
+        plan_.failure = (source.label.empty() ? "" : source.label + ": ") + reader.HeaderProblem();
+        return;
+    }
+    plan_.ignoredOrderColumns = reader.IgnoredColumns();
+    const RecordColumn* companyColumn = nullptr;
+    for (const RecordColumn& column : ColumnsOf(TableKind::Orders))
+        if (column.kind == ColumnKind::CompanyName)
+            companyColumn = &column;
+    const bool hasCompanyColumn = reader.Gives(*companyColumn);
+    if (request_.update)
+        MatchStoredOrders();
+    OrderRecord record{};
+    RecordRow row;
+    std::string problem;
+    for (;;) {
+        std::memset(&record, 0, sizeof record);
+        if (!reader.Next(reinterpret_cast<char*>(&record), row))
+            break;
+        plan_.replacedFields += row.replacedFields;
+        if (!row.problem.empty()) {
+            Refuse(source, row.line, row.problem);
+            continue;
+        }
+        bool orphan = false;
+        problem.clear();
+        const std::int32_t slot = CompanyOf(row, hasCompanyColumn, orphan, problem);
+        if (!orphan && slot == NoSlot) {
+            Refuse(source, row.line, problem);
+            continue;
+        }
+        std::int32_t owner = slot;
+        if (orphan) {
+            const auto [group, added] = orphanGroups_.emplace(*row.companyID, orphanGroups_.size());
+            owner = -static_cast<std::int32_t>(group->second) - 1;
+        }
+        const bool storedCompany = orphan || !companies_[static_cast<std::size_t>(slot)].isNew;
+        if (request_.update && storedCompany) {
+            const std::int16_t id = orphan ? *row.companyID : companies_[static_cast<std::size_t>(slot)].id;
+            const auto found = storedOrders_.find({id, FieldText(record.OrderNumber)});
+            if (found != storedOrders_.end() && !found->second.empty()) {
+                const std::int32_t position = found->second.front();
+                found->second.pop_front();
+                OrderRecord changed = stored_.orders[static_cast<std::size_t>(position)];
+                if (Merged(TableKind::Orders, reader, reinterpret_cast<const char*>(&record),
+                           reinterpret_cast<char*>(&changed))) {
+                    plan_.changedOrders.emplace_back(position, changed);
+                    ++plan_.orders.updated;
+                } else {
+                    ++plan_.orders.unchanged;
+                }
+                continue;
+            }
+        }
+        const auto* bytes = reinterpret_cast<const char*>(&record);
+        plan_.newOrders.insert(plan_.newOrders.end(), bytes, bytes + OrderRecordSize);
+        newOrderOwners_.push_back(owner);
+        ++plan_.orders.added;
+    }
+    std::sort(plan_.changedOrders.begin(), plan_.changedOrders.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+}
+
+void Planner::GiveIdentifiers(const AllocateIdentifiers& allocate) {
+    const std::size_t newCompanies = plan_.newCompanies.size() / CompanyRecordSize;
+    // In an update the orders of no company keep their identifier, so that
+    // they match the stored ones; added to other files, they get one no
+    // company has, so that no company takes them over.
+    const std::size_t groups = request_.update ? 0 : orphanGroups_.size();
+    std::vector<std::int16_t> ids;
+    if (newCompanies + groups > 0) {
+        std::optional<std::vector<std::int16_t>> given = allocate(newCompanies + groups);
+        if (!given || given->size() < newCompanies + groups) {
+            plan_.noIdentifiers = true;
+            return;
+        }
+        ids = std::move(*given);
+    }
+    for (Company& company : companies_) {
+        if (!company.isNew)
+            continue;
+        company.id = ids[company.newIndex];
+        std::memcpy(plan_.newCompanies.data() + company.newIndex * CompanyRecordSize +
+                        offsetof(CompanyRecord, CompanyID),
+                    &company.id, sizeof company.id);
+    }
+    std::vector<std::int16_t> groupIds(orphanGroups_.size());
+    for (const auto& [fileId, group] : orphanGroups_)
+        groupIds[group] = request_.update ? fileId : ids[newCompanies + group];
+    for (std::size_t i = 0; i < newOrderOwners_.size(); ++i) {
+        const std::int32_t owner = newOrderOwners_[i];
+        const std::int16_t id = owner >= 0 ? companies_[static_cast<std::size_t>(owner)].id
+                                           : groupIds[static_cast<std::size_t>(-owner - 1)];
+        std::memcpy(plan_.newOrders.data() + i * OrderRecordSize + offsetof(OrderRecord, CompanyID), &id, sizeof id);
+    }
+}
+
+} // namespace
+
+ImportPlan PlanImport(const ImportRequest& request, const StoredRecords& stored, const AllocateIdentifiers& allocate) {
+    ImportPlan plan;
+    ImportRequest sources = request;
+    Planner planner(request, stored, plan);
+    if (sources.companies)
+        planner.ReadCompanies(*sources.companies);
+    planner.IndexNames();
+    if (plan.failure.empty() && sources.orders)
+        planner.ReadOrders(*sources.orders);
+    if (!plan.failure.empty() || !plan.refusedRows.empty()) {
+        plan.newCompanies.clear();
+        plan.newOrders.clear();
+        plan.changedCompanies.clear();
+        plan.changedOrders.clear();
+        return plan;
+    }
+    planner.GiveIdentifiers(allocate);
+    return plan;
+}

@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What an import will change, worked out whole before anything is written:
+// the pure part of import, over the CSV texts and the stored records.
+//
+// A companies file and an orders file may come together. Each company row
+// is a new company, or in an update the stored company of its CompanyID,
+// whose fields the file gives are replaced (the others stay). An order goes
+// to the company of its CompanyID: the company of that CompanyID in the
+// companies file of the same import (under the identifier the import gives
+// it), else the stored company of that CompanyID and its name; else the one
+// company (stored or new) that bears its Company name, whatever the case of
+// A to Z; two or none refuse it. An order with no Company and a CompanyID
+// that no company carries is an order of no company, as an export writes
+// one whose company is gone: it stays one, under an identifier no company
+// has. In an update an order replaces the stored order of its company with
+// its OrderNumber; orders that share both are matched in file order.
+// Nothing is deleted.
+#pragma once
+
+#include "store/records.h"
+#include "transfer/record_columns.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+struct CsvSource {
+    std::span<char> text; // read in place: changed by the planning
+    char separator = ',';
+    std::string label; // how a refused row names the file ("orders.csv: line 4"); empty: "line 4" alone
+};
+
+struct ImportCounts {
+    std::int64_t added = 0;
+    std::int64_t updated = 0;
+    std::int64_t unchanged = 0;
+};
+
+struct ImportPlan {
+    // New records, one after another, ready to append.
+    std::vector<char> newCompanies;
+    std::vector<char> newOrders;
+    // Stored records changed, by position, in increasing order.
+    std::vector<std::pair<std::int32_t, CompanyRecord>> changedCompanies;
+    std::vector<std::pair<std::int32_t, OrderRecord>> changedOrders;
+    ImportCounts companies;
+    ImportCounts orders;
+    int replacedFields = 0;
+    std::vector<std::string> ignoredCompanyColumns;
+    std::vector<std::string> ignoredOrderColumns;
+    // "line 4: ..." ("orders.csv: line 4: ..." with the source's label);
+    // nothing is to be written when any row is refused.
+    std::vector<std::string> refusedRows;
+    // Why a file as a whole cannot be taken; nothing is to be written then.
+    std::string failure;
+    bool noIdentifiers = false; // the allocator gave none (and has said why)
+
+    bool Writes() const {
+        return !newCompanies.empty() || !newOrders.empty() || !changedCompanies.empty() || !changedOrders.empty();
+    }
+};
+
+struct StoredRecords {
+    std::vector<CompanyRecord> companies; // in file order: the index is the position
+    std::vector<OrderRecord> orders;      // read for an update only
+};
+
+// The identifiers of `count` new companies, or none when there are not so
+// many to be had (the reason is then the allocator's to tell).
+using AllocateIdentifiers = std::function<std::optional<std::vector<std::int16_t>>(std::size_t count)>;
+
+struct ImportRequest {
+    std::optional<CsvSource> companies;
+    std::optional<CsvSource> orders;
+    bool update = false;
+};
+
+// Validation first: identifiers are asked for only when every row of both
+// files can be taken.
+ImportPlan PlanImport(const ImportRequest& request, const StoredRecords& stored, const AllocateIdentifiers& allocate);
