@@ -191,8 +191,8 @@ void IgnoreDataFileLocks(bool ignore);
 // it is shown ("dialog" and its template name), of each window of a template
 // that becomes the active one ("active" and the template's name), of a system
 // menu as it opens ("menu" and its items' texts, separated by " | ", a greyed
-// one followed by " (grayed)") and as it closes ("gone", "menu"), of a modal
-// dialog as it ends ("gone" and its template name), of each help topic shown
+// one followed by " (grayed)") and as it closes ("gone", "menu"), of a window
+// of a template as it goes ("gone" and the template's name), of each help topic shown
 // ("help" and its keyword) and of each web page opened ("web" and its address).
 void WatchWhatPersonsAreShown(std::function<void(const char* kind, const char* what)> shown);
 // Each line of standard input (its line end taken off) goes to `run` from the
@@ -204,6 +204,9 @@ void RunStandardInputLines(std::function<void(const std::string& line)> run);
 bool AnswerPersonsMessageBox(int answer);
 // The innermost modal dialog a person has up, or null.
 HWND PersonsDialogInFront();
+// The window that has the keyboard, as "active" tells it (a template's name,
+// else the window's title), or an empty text when none of the program's has.
+std::string ActiveWindowName();
 
 // ---- drawing ---------------------------------------------------------------------------
 struct RecordedText {

@@ -391,6 +391,8 @@ BOOL InvalidateRect(HWND window, const RECT* rect, BOOL erase);
 BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);
 BOOL GetClientRect(HWND window, RECT* rect);
 BOOL GetWindowRect(HWND window, RECT* rect); // screen coordinates, frame included
+// A point of the window's client area in screen coordinates.
+BOOL ClientToScreen(HWND window, POINT* point);
 HWND GetDesktopWindow();
 // The child at a point of the parent's client area, disabled and hidden
 // children included; the parent itself where there is none.

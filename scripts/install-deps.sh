@@ -3,7 +3,8 @@
 # Installs what building and running Vantrel needs on Debian 12, skipping
 # what is already there; with --tests, what testing it needs as well (the
 # test libraries, the PDF and printing tools the tests read back with, the
-# formatter and the validators of the installed files).
+# formatter, the validators of the installed files, and an X server with a
+# window manager and a person's keyboard and mouse for the desktop tests).
 set -euo pipefail
 
 packages=(
@@ -20,6 +21,7 @@ if [[ "${1:-}" == --tests ]]; then
         clang-format
         clang libclang-rt-14-dev lld
         desktop-file-utils appstream groff-base
+        xvfb openbox xdotool
     )
 fi
 if [[ "${VANTREL_BENCH:-0}" == 1 ]]; then

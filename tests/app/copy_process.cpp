@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/app/copy_process.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -10,8 +11,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace {
+
+std::string NameOf(const std::string& entry) {
+    return entry.substr(0, entry.find('='));
+}
+
+} // namespace
+
 CopyProcess::CopyProcess(const std::string& windowsFolder, const std::string& runtimeFolder,
-                         const std::vector<std::string>& arguments) {
+                         const std::vector<std::string>& arguments, const std::vector<std::string>& overrides) {
     mkdir(runtimeFolder.c_str(), 0700);
     int toCopy[2];
     int fromCopy[2];
@@ -25,12 +34,18 @@ CopyProcess::CopyProcess(const std::string& windowsFolder, const std::string& ru
     // Everything is made before fork(): the child only replaces itself.
     std::vector<std::string> words{VANTREL_COPY};
     words.insert(words.end(), arguments.begin(), arguments.end());
-    std::vector<std::string> environment = {"VANTREL_WINDIR=" + windowsFolder, "XDG_RUNTIME_DIR=" + runtimeFolder,
-                                            "QT_QPA_PLATFORM=offscreen"};
+    std::vector<std::string> environment = {"VANTREL_WINDIR=" + windowsFolder, "XDG_RUNTIME_DIR=" + runtimeFolder};
+    const auto overridden = [&overrides](const std::string& name) {
+        return std::any_of(overrides.begin(), overrides.end(),
+                           [&name](const std::string& entry) { return NameOf(entry) == name; });
+    };
+    if (!overridden("QT_QPA_PLATFORM"))
+        environment.push_back("QT_QPA_PLATFORM=offscreen");
+    environment.insert(environment.end(), overrides.begin(), overrides.end());
     for (char** entry = environ; *entry != nullptr; ++entry) {
         const std::string text = *entry;
-        const std::string name = text.substr(0, text.find('='));
-        if (name != "VANTREL_WINDIR" && name != "XDG_RUNTIME_DIR" && name != "QT_QPA_PLATFORM")
+        const std::string name = NameOf(text);
+        if (name != "VANTREL_WINDIR" && name != "XDG_RUNTIME_DIR" && name != "QT_QPA_PLATFORM" && !overridden(name))
             environment.push_back(text);
     }
     std::vector<char*> argv;

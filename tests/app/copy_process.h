@@ -13,8 +13,10 @@
 
 class CopyProcess {
 public:
+    // `environment` holds NAME=VALUE entries that stand in for the test's own
+    // (DISPLAY and QT_QPA_PLATFORM=xcb, for a copy on an X display).
     CopyProcess(const std::string& windowsFolder, const std::string& runtimeFolder,
-                const std::vector<std::string>& arguments = {});
+                const std::vector<std::string>& arguments = {}, const std::vector<std::string>& environment = {});
     ~CopyProcess();
     CopyProcess(const CopyProcess&) = delete;
     CopyProcess& operator=(const CopyProcess&) = delete;

@@ -10,9 +10,14 @@
 //
 // Lines in:  ping | pick COMPANY | order INDEX | type ID TEXT | click ID | answer ID
 //            | menu ID (the system menu's command) | savefile PATH (the next save dialog's choice)
-// (type and click act in the dialog in front when it has a control of that ID)
-// Lines out: "pong"; "box TEXT" (line ends as \n) and "dialog TEMPLATE" as they come
-// up; "done LINE" once a deed has returned.
+//            | where ID | where background | where item TEXT | focus | active?
+// (type, click and where act in the dialog in front when it has a control of that ID)
+// Lines out: "pong"; "box TEXT" (line ends as \n), "dialog TEMPLATE" and the
+// rest that WatchWhatPersonsAreShown tells, as they come; "at X Y" (a screen
+// point in the middle of the control, of the main window's background or of
+// the open menu's item; "at none" when there is none) for where, "focus ID"
+// for focus, "active NAME" for the window that has the keyboard now; "done
+// LINE" once a deed has returned.
 #include "app/app_state.h"
 #include "app/winmain.h"
 #include "platform/seams.h"
@@ -50,6 +55,34 @@ void PickCompany(const std::string& name) {
         UserSelectListItem(list, static_cast<int>(at));
 }
 
+// The screen point in the middle of the control, or of the first stretch of
+// the main window's background (no control under it), for a person's click.
+std::string WhereIs(const std::string& what) {
+    POINT at{};
+    if (what.rfind("item ", 0) == 0) {
+        if (!OpenMenuItemOnScreen(what.substr(5).c_str(), &at))
+            return "at none";
+    } else if (what == "background") {
+        RECT client{};
+        GetClientRect(App.MainWindow, &client);
+        bool found = false;
+        for (int y = 4; !found && y < client.bottom; y += 4)
+            for (int x = 4; !found && x < client.right; x += 4)
+                if (ChildWindowFromPoint(App.MainWindow, POINT{x, y}) == App.MainWindow) {
+                    at = POINT{x, y};
+                    found = true;
+                }
+        if (!found || !ClientToScreen(App.MainWindow, &at))
+            return "at none";
+    } else {
+        RECT box{};
+        if (!GetWindowRect(ItemOf(what), &box))
+            return "at none";
+        at = POINT{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
+    }
+    return "at " + std::to_string(at.x) + " " + std::to_string(at.y);
+}
+
 // Runs one deed and says it is done.
 void RunLine(const std::string& line) {
     const std::size_t space = line.find(' ');
@@ -57,6 +90,10 @@ void RunLine(const std::string& line) {
     const std::string rest = space == std::string::npos ? std::string() : line.substr(space + 1);
     if (word == "ping") {
         Say("pong");
+        return;
+    }
+    if (word == "active?") {
+        Say("active " + ActiveWindowName());
         return;
     }
     if (App.MainWindow == nullptr && word != "answer") {
@@ -78,6 +115,10 @@ void RunLine(const std::string& line) {
         SendMessage(App.MainWindow, WM_SYSCOMMAND, static_cast<WPARAM>(std::atoi(rest.c_str())), 0);
     } else if (word == "savefile") {
         SetNextSaveFileName(rest.c_str());
+    } else if (word == "where") {
+        Say(WhereIs(rest));
+    } else if (word == "focus") {
+        Say("focus " + std::to_string(GetDlgCtrlID(GetFocus())));
     }
     Say("done " + line);
 }

@@ -8,8 +8,10 @@
 #include "platform/seams.h"
 #include "platform/shell.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QListWidget>
 #include <QPointer>
 #include <QShortcut>
@@ -70,6 +72,12 @@ public:
         resize(620, 460);
     }
 
+    // The window to give the keyboard back to when the help closes.
+    void ReturnTo(QWidget* window) {
+        if (window != nullptr && window != this)
+            returnTo_ = window;
+    }
+
     void ShowKeyword(const char* keyword) {
         int row = 0;
         for (std::size_t i = 0; i < module_->helpTopicCount; ++i) {
@@ -78,6 +86,15 @@ public:
         }
         topics_->setCurrentRow(row);
         ShowTopic(row);
+    }
+
+protected:
+    // Where no window manager hands the focus on, the window the help was
+    // opened from would be left without the keyboard.
+    void hideEvent(QHideEvent* event) override {
+        QWidget::hideEvent(event);
+        if (!returnTo_.isNull() && returnTo_->isVisible())
+            returnTo_->activateWindow();
     }
 
 private:
@@ -89,6 +106,7 @@ private:
     const ModuleObject* module_;
     QListWidget* topics_;
     QTextBrowser* text_;
+    QPointer<QWidget> returnTo_;
 };
 
 QPointer<HelpWindow>& OpenHelpWindow() {
@@ -122,6 +140,7 @@ BOOL WinHelp(HWND window, const char* helpFile, UINT command, const char* data) 
         return FALSE;
     if (open.isNull())
         open = new HelpWindow(runningModule);
+    open->ReturnTo(QApplication::activeWindow());
     open->ShowKeyword(data);
     open->show();
     TellShownToPerson("help", data);

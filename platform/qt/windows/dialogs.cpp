@@ -55,7 +55,6 @@ void RunModalLoop(HWND dialog, const char* templateName) {
         }
     }
     std::erase(OpenDialogs(), dialog);
-    TellShownToPerson("gone", templateName);
 }
 
 void RunTestDialog(HWND dialog, const char* templateName) {

@@ -28,8 +28,13 @@ std::string& PendingInput() {
     return pending;
 }
 
-// Tells which window became the active one: a window of a template by the
-// template's name, any other (the help window) by its title.
+// A window of a template by the template's name, any other (the help window) by its title.
+std::string NameOfWindow(const QWidget* widget) {
+    const WindowObject* w = LiveWindow(OwnWindow(widget));
+    return w != nullptr && w->source != nullptr ? std::string(w->source->name) : widget->windowTitle().toStdString();
+}
+
+// Tells which window became the active one.
 class ActivationWatch : public QObject {
 public:
     using QObject::QObject;
@@ -38,12 +43,7 @@ public:
             !static_cast<QWidget*>(watched)->isWindow()) {
             return false;
         }
-        const HWND window = OwnWindow(watched);
-        const WindowObject* w = LiveWindow(window);
-        const std::string name = w != nullptr && w->source != nullptr
-                                     ? std::string(w->source->name)
-                                     : static_cast<QWidget*>(watched)->windowTitle().toStdString();
-        TellShownToPerson("active", name.c_str());
+        TellShownToPerson("active", NameOfWindow(static_cast<QWidget*>(watched)).c_str());
         return false;
     }
 };
@@ -65,6 +65,11 @@ void TellShownToPerson(const char* kind, const char* what) {
 
 void WatchWhatPersonsAreShown(std::function<void(const char* kind, const char* what)> shown) {
     Watcher() = std::move(shown);
+}
+
+std::string ActiveWindowName() {
+    const QWidget* active = QApplication::activeWindow();
+    return active != nullptr ? NameOfWindow(active) : std::string();
 }
 
 void RunStandardInputLines(std::function<void(const std::string& line)> run) {

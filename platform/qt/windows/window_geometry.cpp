@@ -41,6 +41,16 @@ BOOL GetClientRect(HWND window, RECT* rect) {
     return TRUE;
 }
 
+BOOL ClientToScreen(HWND window, POINT* point) {
+    WindowObject* w = LiveWindow(window);
+    if (w == nullptr || point == nullptr || w->widget == nullptr) {
+        return FALSE;
+    }
+    const QPoint global = w->widget->mapToGlobal(QPoint(point->x, point->y));
+    *point = POINT{global.x(), global.y()};
+    return TRUE;
+}
+
 BOOL GetWindowRect(HWND window, RECT* rect) {
     WindowObject* w = LiveWindow(window);
     if (w == nullptr || rect == nullptr) {

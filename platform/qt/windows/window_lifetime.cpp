@@ -3,6 +3,7 @@
 // controls go with it.
 #include "platform/qt/gdi/dc_internal.h"
 #include "platform/qt/windows/message_queue.h"
+#include "platform/qt/windows/test_mode.h"
 #include "platform/qt/windows/window_object.h"
 
 namespace {
@@ -36,6 +37,9 @@ BOOL DestroyWindow(HWND window) {
     DestroyOwnedWindows(window);
     if (w->widget != nullptr && w->kind == WindowKind::TopLevel) {
         w->widget->hide();
+        if (w->source != nullptr) {
+            TellShownToPerson("gone", w->source->name);
+        }
     }
     SendMessage(window, WM_DESTROY, 0, 0);
     ForgetControls(window);
