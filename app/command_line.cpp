@@ -5,6 +5,7 @@
 #include "app/winmain.h"
 #include "platform/command_options.h"
 #include "reports/report_command.h"
+#include "reports/spending_command.h"
 #include "resources/module.h"
 #include "search/find_command.h"
 #include "store/command_output.h"
@@ -24,6 +25,11 @@ const CommandEntry CommandTable[] = {
      "prints the order or payment report of the orders dated FROM to TO\n"
      "(M/D/YY or M/D/YYYY) to standard output, or into the PDF file FILE",
      RunReportCommand},
+    {"chart", ChartCommandSynopsis,
+     "draws the spending chart of the orders dated FROM to TO into a PDF\n"
+     "or PNG file (- for standard output), or prints its numbers: the\n"
+     "amount of each month, then of each company",
+     RunChartCommand},
     {"find", FindCommandSynopsis,
      "prints each order that holds TEXT in any of its texts or its\n"
      "company's name, case ignored: company, description, order #, PO #,\n"

@@ -24,6 +24,8 @@
 
 #include "platform/types.h"
 
+#include <string>
+
 // ---- device contexts ------------------------------------------------------------
 HDC GetDC(HWND window); // the window's own drawing surface; release with ReleaseDC
 int ReleaseDC(HWND window, HDC dc);
@@ -169,6 +171,9 @@ HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height);
 constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
 COLORREF GetPixel(HDC dc, int x, int y);
 BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sx, int sy, DWORD rop);
+// The picture of a bitmap (what a memory DC drew on it so far) as the bytes
+// of a PNG file, without its alpha; empty when it cannot be had.
+std::string BitmapPngBytes(HBITMAP bitmap);
 
 // ---- printer device contexts and print jobs -------------------------------------------------
 struct DEVMODE; // platform/printer.h

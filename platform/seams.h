@@ -217,14 +217,24 @@ struct RecordedText {
     int fontHeight;   // as asked for in CreateFont
     int page = 0;     // 1 from the first StartPage on, 2 from the second, ...
 };
-// A DC that draws nothing and records TextOut (and each line of DrawText),
-// with text extents that the function gives (width and height in logical
+// A DC that draws nothing and records TextOut (and each line of DrawText) and
+// the rectangles below, with text extents that the function gives (width and height in logical
 // units for a text). It stands for a 300-dpi page of 2400 x 3150 dots and
 // takes print jobs: StartDoc, StartPage, EndPage, EndDoc and AbortDoc succeed
 // in their order.
 using TextExtentFunction = std::function<SIZE(const std::string& text)>;
 HDC CreateRecordingDC(TextExtentFunction extents);
 const std::vector<RecordedText>& RecordedTextOf(HDC dc);
+// The rectangles that Rectangle and FillRect filled on it, in logical units
+// as given, with the solid colour of the brush (a pattern or null brush
+// counts as no fill).
+struct RecordedRectangle {
+    RECT rect;
+    bool filled = false;
+    COLORREF fill = 0;
+    int page = 0;
+};
+const std::vector<RecordedRectangle>& RecordedRectanglesOf(HDC dc);
 // The pages ended with EndPage, and whether the job ended with EndDoc (1),
 // AbortDoc (-1) or not yet (0).
 int RecordedPagesOf(HDC dc);

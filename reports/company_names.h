@@ -21,6 +21,11 @@ public:
             return {};
         return std::string_view(slots_[slot].name, slots_[slot].length);
     }
+    // Whether a record carries that identifier.
+    bool Knows(std::int16_t companyID) const {
+        const std::size_t slot = SlotOf(companyID);
+        return slot < slots_.size() && slots_[slot].known;
+    }
     // Where the name is kept, for fetching it ahead of its use (the names of a
     // long report are far apart in memory, and each is wanted seldom); null
     // for an identifier that has none.

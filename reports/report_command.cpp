@@ -40,9 +40,10 @@ bool TakeDigits(const char*& text, int least, int most) {
     return count >= least;
 }
 
-// M/D/YY or M/D/YYYY: month and day of one or two digits, a year of two or
-// four. A script's "2026-01-01" or "1/5" would otherwise read as some other
-// range without a word.
+} // namespace
+
+// A script's "2026-01-01" or "1/5" would otherwise read as some other range
+// without a word.
 bool IsCommandDate(const char* text) {
     const char* p = text;
     if (!TakeDigits(p, 1, 2) || *p++ != '/' || !TakeDigits(p, 1, 2) || *p++ != '/')
@@ -52,6 +53,8 @@ bool IsCommandDate(const char* text) {
         return false;
     return p - year != 3;
 }
+
+namespace {
 
 constexpr CommandOption ReportOptions[] = {{"pdf", true}};
 

@@ -25,6 +25,10 @@ int RunReportCommand(int argc, const char* const* argv);
 // The same, writing to the given streams.
 int RunReportCommand(int argc, const char* const* argv, std::FILE* out, std::FILE* err);
 
+// A date as the commands take it: M/D/YY or M/D/YYYY, month and day of one or
+// two digits, a year of two or four.
+bool IsCommandDate(const char* text);
+
 // Its usage after "vantrel ", as --help and its own usage line give it.
 constexpr const char* ReportCommandSynopsis = "report orders|payment FROM TO [--pdf FILE]";
 

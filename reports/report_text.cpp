@@ -117,10 +117,9 @@ void AppendRule(std::string& text, char c, std::size_t width, bool lineEnd) {
         text.append("\r\n");
 }
 
-// "% 5.2f": a blank before a sum that is not negative, at least 5 characters.
 void AppendTotal(std::string& text, const MoneySum& total) {
-    const std::string number = (total.Negative() ? "" : " ") + total.Text();
-    AppendFormat(text, "%s %s%5s\r\n", "Total:", "$", number.c_str());
+    text += TotalText(total);
+    text += "\r\n";
 }
 
 // "%8.2f".
@@ -132,6 +131,15 @@ void AppendSubtotal(std::string& text, std::string_view method, const MoneySum& 
 const char MarkerLine[] = "Outstanding orders marked with \"*\"\r\n";
 
 } // namespace
+
+std::string TotalText(const MoneySum& total) {
+    // "% 5.2f": a blank before a sum that is not negative, at least 5 characters.
+    const std::string number = (total.Negative() ? "" : " ") + total.Text();
+    std::string text = "Total: $";
+    if (number.size() < 5)
+        text.append(5 - number.size(), ' ');
+    return text + number;
+}
 
 float OrderAmount(const OrderRecord& order) {
     float amount = order.OrderCost;

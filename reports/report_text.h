@@ -34,6 +34,9 @@ constexpr std::size_t ReportBlockBytes = 64 * 1024;
 // The amount of an order: the sum of its four costs.
 float OrderAmount(const OrderRecord& order);
 
+// The total line without its line end: "Total: $ 95.25", "Total: $-12.50".
+std::string TotalText(const MoneySum& total);
+
 // "%.2f" of a single-precision amount into `digits` (64 bytes); the length.
 std::size_t FormatAmount(float amount, char* digits);
 

@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Bitmaps of the program's module: XPM text turned into pictures.
+// Bitmaps of the program's module (XPM text turned into pictures), bitmaps
+// for memory DCs, and their pictures as PNG files.
 #include "platform/gdi.h"
+#include "platform/qt/gdi/device_context.h"
 #include "platform/qt/gdi/gdi_objects.h"
 #include "platform/resource_format.h"
+
+#include <QBuffer>
+#include <QByteArray>
 
 #include <cstdint>
 #include <strings.h>
@@ -47,4 +52,20 @@ HBITMAP CreateCompatibleBitmap(HDC, int width, int height) {
     }
     image.fill(Qt::white);
     return NewBitmap(std::move(image));
+}
+
+std::string BitmapPngBytes(HBITMAP bitmap) {
+    GdiObject* object = LiveGdiObject(bitmap, GdiKind::Bitmap);
+    if (object == nullptr || object->image.isNull()) {
+        return {};
+    }
+    // A memory DC may still be drawing on it.
+    FlushDCsDrawingOn(&object->image);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) ||
+        !object->image.convertToFormat(QImage::Format_RGB32).save(&buffer, "PNG")) {
+        return {};
+    }
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }

@@ -41,6 +41,9 @@ struct DeviceContextObject {
     // A DC that records text instead of drawing it (platform/seams.h).
     virtual bool RecordText(int, int, const std::string&) { return false; }
     virtual std::optional<SIZE> FixedExtent(const std::string&) { return std::nullopt; }
+    // The same DC keeps the rectangles filled (Rectangle, FillRect) with the
+    // brush they were filled with, null for none.
+    virtual bool RecordRectangle(const RECT&, HBRUSH) { return false; }
     // The calls of a print job; -1 for a DC that is not a printer.
     virtual int StartDocument(const DOCINFO&) { return -1; }
     virtual int StartPage() { return -1; }

@@ -92,6 +92,9 @@ BOOL Rectangle(HDC dc, int left, int top, int right, int bottom) {
     if (live == nullptr) {
         return FALSE;
     }
+    if (live->RecordRectangle(RECT{left, top, right, bottom}, live->brush)) {
+        return TRUE;
+    }
     DrawScope painter(live);
     if (!painter) {
         return TRUE;
@@ -122,6 +125,9 @@ BOOL FillRect(HDC dc, const RECT* rect, HBRUSH brush) {
     DeviceContextObject* live = LiveDC(dc);
     if (live == nullptr || rect == nullptr) {
         return FALSE;
+    }
+    if (live->RecordRectangle(*rect, brush)) {
+        return TRUE;
     }
     DrawScope painter(live);
     const QBrush fill = QBrushOf(brush);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The tests' recording DC: draws nothing, keeps every text written, with the
-// face and height of the font as the program asked for it, and measures text
+// face and height of the font as the program asked for it, and every
+// rectangle filled with the colour of its brush, and measures text
 // with the test's function. It stands for a 300-dpi printer page of 8 x 10.5
 // inches (a letter sheet less its margins).
 #include "platform/qt/gdi/device_context.h"
@@ -34,6 +35,16 @@ public:
         return true;
     }
     std::optional<SIZE> FixedExtent(const std::string& text) override { return extents_ ? extents_(text) : SIZE{}; }
+    bool RecordRectangle(const RECT& rect, HBRUSH brush) override {
+        const auto* fill = static_cast<const GdiObject*>(LiveGdiObject(brush, GdiKind::Brush));
+        RecordedRectangle record;
+        record.rect = rect;
+        record.filled = fill != nullptr && !fill->hollow && fill->image.isNull();
+        record.fill = record.filled ? fill->colour : 0;
+        record.page = page;
+        rectangles.push_back(record);
+        return true;
+    }
 
     int StartDocument(const DOCINFO&) override {
         if (inDoc) {
@@ -61,6 +72,7 @@ public:
     int AbortDocument() override { return EndJob(-1); }
 
     std::vector<RecordedText> recorded;
+    std::vector<RecordedRectangle> rectangles;
     int page = 0;
     int pagesEnded = 0;
     int jobEnd = 0;
@@ -88,6 +100,12 @@ const std::vector<RecordedText>& RecordedTextOf(HDC dc) {
     static const std::vector<RecordedText> none;
     auto* recording = dynamic_cast<RecordingDC*>(LiveDC(dc));
     return recording != nullptr ? recording->recorded : none;
+}
+
+const std::vector<RecordedRectangle>& RecordedRectanglesOf(HDC dc) {
+    static const std::vector<RecordedRectangle> none;
+    auto* recording = dynamic_cast<RecordingDC*>(LiveDC(dc));
+    return recording != nullptr ? recording->rectangles : none;
 }
 
 int RecordedPagesOf(HDC dc) {

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "reports/spending_output.h"
+
+#include "app/app_state.h"
+#include "platform/gdi.h"
+#include "platform/windows.h"
+#include "printing/changed_settings_dc.h"
+#include "reports/spending_drawing.h"
+
+namespace {
+
+// The printable area less a margin of a fifth of an inch, at 300 dots an inch.
+constexpr int PageMargin = 60;
+
+} // namespace
+
+std::string SpendingPngBytes(const SpendingChart& chart) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    if (dc == nullptr)
+        return {};
+    HBITMAP bitmap = CreateCompatibleBitmap(dc, SpendingPictureWidth, SpendingPictureHeight);
+    std::string bytes;
+    if (bitmap != nullptr) {
+        HGDIOBJ previous = SelectObject(dc, bitmap);
+        const RECT area{0, 0, SpendingPictureWidth, SpendingPictureHeight};
+        DrawSpendingChart(dc, area, chart, SpendingLookFor(SpendingPictureWidth, SpendingPictureHeight, true));
+        bytes = BitmapPngBytes(bitmap);
+        SelectObject(dc, previous);
+        DeleteObject(bitmap);
+    }
+    DeleteDC(dc);
+    return bytes;
+}
+
+bool PrintSpendingOn(HDC printer, const char* documentName, const char* output, const SpendingChart& chart) {
+    DOCINFO info{sizeof(DOCINFO), documentName, output};
+    if (StartDoc(printer, &info) <= 0)
+        return false;
+    StartPage(printer);
+    const int width = GetDeviceCaps(printer, HORZRES);
+    const int height = GetDeviceCaps(printer, VERTRES);
+    const RECT area{PageMargin, PageMargin, width - PageMargin, height - PageMargin};
+    DrawSpendingChart(printer, area, chart, SpendingLookFor(area.right - area.left, area.bottom - area.top, false));
+    EndPage(printer);
+    EndDoc(printer);
+    return true;
+}
+
+void PrintSpendingChart(const SpendingChart& chart) {
+    SetCursor(LoadCursor(nullptr, IDC_WAIT));
+    HDC printer = CreateLandscapeDefaultPrinterDC();
+    if (printer == nullptr || !PrintSpendingOn(printer, SpendingDocumentName, nullptr, chart))
+        MessageBox(App.MainWindow, "Printer error!", "Vantrel", MB_ICONSTOP);
+    if (printer != nullptr)
+        DeleteDC(printer);
+    SetCursor(LoadCursor(nullptr, IDC_ARROW));
+}

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The spending chart as a PNG picture and on paper.
+#pragma once
+
+#include "platform/types.h"
+#include "reports/spending_chart.h"
+
+#include <string>
+
+constexpr int SpendingPictureWidth = 1600;
+constexpr int SpendingPictureHeight = 1000;
+inline constexpr const char* SpendingDocumentName = "Spending Chart";
+
+// The chart in the screen's look, at 1600 x 1000 pixels, as the bytes of a
+// PNG file; empty when the picture cannot be made.
+std::string SpendingPngBytes(const SpendingChart& chart);
+
+// Prints the chart as a job of one page on the printer's device context,
+// scaled to its printable area, into the file `output` when not null. False,
+// with nothing printed, when the printer refuses the job. The caller keeps
+// and deletes the device context.
+bool PrintSpendingOn(HDC printer, const char* documentName, const char* output, const SpendingChart& chart);
+
+// Prints the chart on the default printer, in landscape; "Printer error!"
+// when there is none or it refuses the job, as the listing's Print says.
+void PrintSpendingChart(const SpendingChart& chart);
