@@ -109,7 +109,8 @@ double RoundStep(double rough) {
     return 10.0 * power;
 }
 
-Scale ScaleOfValues(const std::vector<double>& values) {
+// At most `steps` steps from the lowest value to the highest.
+Scale ScaleOfValues(const std::vector<double>& values, int steps) {
     double low = 0;
     double high = 0;
     for (const double value : values) {
@@ -121,24 +122,24 @@ Scale ScaleOfValues(const std::vector<double>& values) {
     if (high - low <= 0)
         return Scale{};
     Scale scale;
-    scale.step = RoundStep((high - low) / 4);
+    scale.step = RoundStep((high - low) / std::max(1, steps));
     scale.low = std::floor(low / scale.step) * scale.step;
     scale.high = std::ceil(high / scale.step) * scale.step;
     return scale;
 }
 
-Scale ScaleOf(const std::vector<SpendingBar>& bars) {
+Scale ScaleOf(const std::vector<SpendingBar>& bars, int steps) {
     std::vector<double> values;
     for (const SpendingBar& bar : bars)
         values.push_back(bar.amount.Value());
-    return ScaleOfValues(values);
+    return ScaleOfValues(values, steps);
 }
 
 Scale ScaleOf(const std::vector<std::pair<double, double>>& shown) {
     std::vector<double> values;
     for (const auto& [total, part] : shown)
         values.push_back(total);
-    return ScaleOfValues(values);
+    return ScaleOfValues(values, 4);
 }
 
 // Where a value stands between two device coordinates, `from` standing for the scale's low end.
@@ -185,9 +186,11 @@ public:
         const int pad = std::max(2, unit_ / 2);
         RECT inner{area_.left + pad, area_.top + pad / 2, area_.right - pad, area_.bottom - pad};
         inner.top = DrawHeading(inner);
-        // The companies take what their rows need, up to nine twentieths; the months the rest.
+        // The companies take what their rows need, up to nine twentieths, or
+        // more where rows of one line would not fit; the months the rest.
         const int rows = static_cast<int>(std::max<std::size_t>(1, chart_.companies.size()));
-        const int companies = std::min((inner.bottom - inner.top) * 9 / 20, unit_ * (3 + 2 * rows));
+        const int companies = std::min(unit_ * (3 + 2 * rows),
+                                       std::max((inner.bottom - inner.top) * 9 / 20, unit_ * 3 + rows * (unit_ + 2)));
         const int months = inner.bottom - companies;
         DrawMonths(RECT{inner.left, inner.top, inner.right, months});
         DrawCompanies(RECT{inner.left, months + unit_ / 2, inner.right, inner.bottom});
@@ -243,7 +246,9 @@ private:
         const std::vector<SpendingBar>& bars = chart_.months;
         if (bars.empty())
             return;
-        const Scale scale = ScaleOf(bars);
+        // Steps of at least two lines, over the least height the bars get.
+        const int steps = std::clamp((panel.bottom - panel.top - 8 * unit_) / (2 * unit_), 1, 4);
+        const Scale scale = ScaleOf(bars, steps);
         int labelWidth = 0;
         for (double v = scale.low; v <= scale.high + scale.step / 2; v += scale.step)
             labelWidth = std::max(labelWidth, static_cast<int>(Extent(dc_, StepText(scale, v)).cx));
@@ -286,7 +291,8 @@ private:
                         std::max(x0 + inset + 1, x1 - inset), zero, place);
             if (i % static_cast<std::size_t>(every) == 0) {
                 const std::string month = AxisMonth(bar);
-                Write(dc_, (x0 + x1) / 2 - Extent(dc_, month).cx / 2, bottom + below + gap, month);
+                // Clear of the lowest step's label beside the axis.
+                Write(dc_, (x0 + x1) / 2 - Extent(dc_, month).cx / 2, bottom + below + unit_ - unit_ / 2, month);
             }
             if (bar.orders != 0 && amountRows != 0)
                 DrawMonthAmount(bars, i, amountRows, (x0 + x1) / 2, place);
