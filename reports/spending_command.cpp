@@ -10,15 +10,16 @@
 #include "reports/spending_files.h"
 #include "reports/spending_output.h"
 #include "store/ansi_text.h"
+#include "store/command_arguments.h"
 #include "store/command_output.h"
 #include "store/data_file_location.h"
 #include "store/safe_file.h"
 #include "store/settings.h"
 #include "store/startup_files.h"
 
-#include <cstring>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -31,20 +32,39 @@ struct ChartRequest {
     std::string file;
 };
 
-std::optional<ChartRequest> ParseArguments(int argc, const char* const* argv) {
-    if ((argc != 3 && argc != 5) || !IsCommandDate(argv[1]) || !IsCommandDate(argv[2]))
+constexpr CommandOption ChartOptions[] = {{"pdf", true}, {"png", true}};
+
+// The request the arguments make, or the usage error that names what is wrong.
+std::optional<ChartRequest> ParseArguments(const CommandArguments& arguments, std::string& problem) {
+    const std::vector<std::string>& operands = arguments.operands;
+    if (operands.size() < 2) {
+        problem = operands.empty() ? "missing the dates FROM and TO" : "missing the date TO";
         return std::nullopt;
-    ChartRequest request{argv[1], argv[2]};
-    if (argc == 5) {
-        if (std::strcmp(argv[3], "--pdf") == 0)
-            request.output = ChartOutput::Pdf;
-        else if (std::strcmp(argv[3], "--png") == 0)
-            request.output = ChartOutput::Png;
-        else
+    }
+    if (operands.size() > 2) {
+        problem = "unexpected argument '" + operands[2] + "'";
+        return std::nullopt;
+    }
+    for (const std::string& date : operands) {
+        if (!IsCommandDate(date.c_str())) {
+            problem = "invalid date '" + date + "' (M/D/YY or M/D/YYYY)";
             return std::nullopt;
-        if (argv[4][0] == '\0')
+        }
+    }
+    ChartRequest request{operands[0], operands[1]};
+    const std::string* pdf = arguments.Value("pdf");
+    const std::string* png = arguments.Value("png");
+    if (pdf != nullptr && png != nullptr) {
+        problem = "--pdf and --png together (one file at a time)";
+        return std::nullopt;
+    }
+    if (pdf != nullptr || png != nullptr) {
+        request.output = pdf != nullptr ? ChartOutput::Pdf : ChartOutput::Png;
+        request.file = pdf != nullptr ? *pdf : *png;
+        if (request.file.empty()) {
+            problem = std::string("an empty file name for ") + (pdf != nullptr ? "--pdf" : "--png");
             return std::nullopt;
-        request.file = argv[4];
+        }
     }
     return request;
 }
@@ -124,15 +144,11 @@ private:
         return ToStandardOutput(*bytes);
     }
 
-    bool ToStandardOutput(const std::string& bytes) {
-        if (WriteWholeText(out_, bytes))
-            return true;
-        WriteText(err_, "vantrel: " + StandardOutputFailureText() + "\n");
-        return false;
-    }
+    bool ToStandardOutput(const std::string& bytes) { return WriteOutput(out_, err_, bytes); }
 
+    // The file as the command line named it (UTF-8), and why it was not written.
     bool Fail(const std::string& file, const std::string& reason) {
-        WriteText(err_, "vantrel: " + file + ": " + reason + "\n");
+        TellUtf8Failure(err_, file + ": " + reason);
         return false;
     }
 
@@ -143,24 +159,25 @@ private:
 } // namespace
 
 int RunChartCommand(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
-    const std::optional<ChartRequest> request = ParseArguments(argc, argv);
-    if (!request) {
-        WriteText(err, std::string("usage: vantrel ") + ChartCommandSynopsis + "\n");
-        return ChartCommandUsageError;
-    }
-    if (const std::string problem = StartupFilesProblem(); !problem.empty()) {
-        WriteText(err, "vantrel: " + AnsiToUtf8(problem) + "\n");
-        return ChartCommandFailure;
+    const CommandArguments arguments = ReadCommandArguments(argc, argv, ChartCommandSynopsis, ChartOptions, out, err);
+    if (arguments.done)
+        return *arguments.done;
+    std::string problem;
+    const std::optional<ChartRequest> request = ParseArguments(arguments, problem);
+    if (!request)
+        return TellUsageError(err, problem);
+    if (const std::string problemOfFiles = StartupFilesProblem(); !problemOfFiles.empty()) {
+        TellFailure(err, problemOfFiles);
+        return ExitFailure;
     }
     // The data files the settings name, without creating one or writing the settings.
     App.CompanyFilePath = DataFilePathOf(Setting::CompanyFile.name, "company.db");
     App.OrderFilePath = DataFilePathOf(Setting::OrderFile.name, "order.db");
     const SpendingFromFiles made =
-        BuildSpendingFromFiles(request->from.c_str(), request->to.c_str(), [err](const std::string& message) {
-            WriteText(err, "vantrel: " + AnsiToUtf8(message) + "\n");
-        });
+        BuildSpendingFromFiles(request->from.c_str(), request->to.c_str(),
+                               [err](const std::string& message) { TellFileFailure(err, message); });
     if (!made.filesRead)
-        return ChartCommandFailure;
+        return ExitFailure;
     ChartWriter writer(out, err);
     bool written = false;
     switch (request->output) {
@@ -174,7 +191,7 @@ int RunChartCommand(int argc, const char* const* argv, std::FILE* out, std::FILE
         written = writer.Pdf(made.chart, request->file);
         break;
     }
-    return written ? 0 : ChartCommandFailure;
+    return written ? ExitSuccess : ExitFailure;
 }
 
 int RunChartCommand(int argc, const char* const* argv) {

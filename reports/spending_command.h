@@ -9,10 +9,12 @@
 // gives it, or a PNG picture of 1600 x 1000 pixels, each written to a
 // temporary file beside FILE and renamed over it only once it is whole; "-"
 // writes it to standard output. With neither it prints the numbers behind
-// the chart (spending_chart.h's text form) in UTF-8. A missing or stray
-// argument, or a date of another form: the usage on standard error, exit
-// code 2. A data file that cannot be read, or a file that cannot be written:
-// the reason on standard error, exit code 1, and FILE as it was. Otherwise 0.
+// the chart (spending_chart.h's text form) in UTF-8. The arguments are read
+// as every command reads them (store/command_arguments.h): a missing or stray
+// argument, a date of another form, or both files, is a usage error naming
+// it, exit code 2. A data file that cannot be read, or a file that cannot be
+// written: the reason on standard error, exit code 1, and FILE as it was.
+// Otherwise 0.
 #pragma once
 
 #include <cstdio>
@@ -22,6 +24,3 @@ int RunChartCommand(int argc, const char* const* argv);
 int RunChartCommand(int argc, const char* const* argv, std::FILE* out, std::FILE* err);
 
 constexpr const char* ChartCommandSynopsis = "chart FROM TO [--pdf FILE | --png FILE]";
-
-constexpr int ChartCommandUsageError = 2;
-constexpr int ChartCommandFailure = 1;

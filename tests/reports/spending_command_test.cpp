@@ -170,24 +170,31 @@ TEST_F(ChartCommandTest, AFileThatCannotBeWrittenGivesItsReasonExitCode1AndLeave
     EXPECT_EQ(OtherFiles(), std::vector<std::string>{"a folder"});
 }
 
-TEST_F(ChartCommandTest, UsageErrorsGiveTheUsageAndExitCode2) {
-    const std::vector<std::vector<const char*>> cases = {
-        {},
-        {"11/01/99"},
-        {"11/01/99", "02/29/00", "extra"},
-        {"11/01/99", "02/29/00", "--png"},
-        {"11/01/99", "02/29/00", "--png", ""},
-        {"11/01/99", "02/29/00", "--svg", "x.svg"},
-        {"11/01/99", "02/29/00", "--pdf", "a.pdf", "--png", "b.png"},
-        {"1999-11-01", "02/29/00"},
-        {"11/01/99", "2/29"},
+TEST_F(ChartCommandTest, AUsageErrorNamesWhatIsWrongAndEndsWith2) {
+    const struct {
+        std::vector<const char*> arguments;
+        const char* problem; // what the first line says after "vantrel: "
+    } cases[] = {
+        {{}, "missing the dates FROM and TO"},
+        {{"11/01/99"}, "missing the date TO"},
+        {{"11/01/99", "02/29/00", "extra"}, "unexpected argument 'extra'"},
+        {{"11/01/99", "02/29/00", "--png"}, "option '--png' requires an argument"},
+        {{"11/01/99", "02/29/00", "--png", ""}, "an empty file name for --png"},
+        {{"11/01/99", "02/29/00", "--svg", "x.svg"}, "unrecognized option '--svg'"},
+        {{"11/01/99", "02/29/00", "--pdf", "a.pdf", "--png", "b.png"}, "--pdf and --png together (one file at a time)"},
+        {{"1999-11-01", "02/29/00"}, "invalid date '1999-11-01' (M/D/YY or M/D/YYYY)"},
+        {{"11/01/99", "2/29"}, "invalid date '2/29' (M/D/YY or M/D/YYYY)"},
     };
-    for (const std::vector<const char*>& arguments : cases) {
-        const CommandResult result = Chart(arguments);
-        EXPECT_EQ(result.exitCode, 2) << arguments.size();
+    for (const auto& c : cases) {
+        const CommandResult result = Chart(c.arguments);
+        EXPECT_EQ(result.exitCode, 2) << c.problem;
         EXPECT_EQ(result.out, "");
-        EXPECT_EQ(result.err, "usage: vantrel chart FROM TO [--pdf FILE | --png FILE]\n");
+        EXPECT_EQ(result.err, std::string("vantrel: ") + c.problem + "\nTry 'vantrel --help' for more information.\n");
     }
+    // Options anywhere, by an unambiguous prefix.
+    const std::string png = PathOf("early.png");
+    EXPECT_EQ(Chart({"--pn", png.c_str(), "11/01/99", "02/29/00"}).exitCode, 0);
+    EXPECT_TRUE(FileExists(png));
 }
 
 TEST_F(ChartCommandTest, AnOrderFileThatCannotBeOpenedGivesTheStoresMessageAndExitCode1) {
@@ -195,7 +202,8 @@ TEST_F(ChartCommandTest, AnOrderFileThatCannotBeOpenedGivesTheStoresMessageAndEx
     const CommandResult result = Chart({"11/01/99", "02/29/00"});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, "vantrel: Error, could not open (for sizing)\nthe Order file: " + OrderPath() + "\n");
+    EXPECT_EQ(result.err,
+              "vantrel: could not open (for sizing) the Order file: " + OrderPath() + ": No such file or directory\n");
     EXPECT_FALSE(FileExists(OrderPath()));
 }
 
