@@ -53,6 +53,7 @@ struct ApplicationState {
     SizeLockKind SizeLock = SizeUnlocked;
     RECT SavedWindowRect = {};
     std::intptr_t LastHint = 0;
+    std::intptr_t HintChosenBy = 0; // the request whose text is shown: LastHint but for repaints
     std::int32_t LastFoundPosition = -1;
     char FindSearchText[30] = ""; // the find dialog's text, kept between openings
     char FindOrderText[81] = "";  // Find Order's text, kept between openings
@@ -61,6 +62,7 @@ struct ApplicationState {
     std::int32_t FoundOrderPosition = -1;
     char HintText[144] = ""; // what the hint line shows at present
     std::int32_t NextOutstandingPos = -1;
+    std::int32_t NextLatePos = -1; // Shift+F5's, as F5's above
     HWND SplashWindow = nullptr;
     char NumberToDial[60] = "";
     HFONT ListingFont = nullptr;

@@ -27,6 +27,7 @@ void ShowFilesAfresh(HWND window) {
     App.CompanyAsRead.reset();
     App.OrderAsRead.reset();
     App.NextOutstandingPos = -1;
+    App.NextLatePos = -1;
     App.LastFoundPosition = -1;
     App.EditMode = ModeNormal;
     ShowCompany(window, App.CurrentCompany.record);

@@ -124,6 +124,7 @@ void ShowListedCompany(HWND window, int index) {
     if (orders >= 1)
         SendDlgItemMessage(window, IDC_ORDERLIST, LB_SETCURSEL, NoSelection, 0);
     EnableOrderControls(window, FALSE);
+    ShowLateOrderHint(window);
 }
 
 void SelectCompany(HWND window) {
@@ -153,6 +154,7 @@ void SelectOrder(HWND window) {
     ListCurrentOrders(window);
     HighlightShownRecord(window, IDC_ORDERLIST, App.CurrentOrder.Position);
     App.OrderReferenceChecksum = OrderChecksum(App.CurrentOrder);
+    ShowLateOrderHint(window);
 }
 
 // The reference checksum is left as it was, so the new record counts as
@@ -226,6 +228,7 @@ void FinishNewOrder(HWND window) {
                    TRUE);
     ShowDoneButton(window, IDC_DONEORDER, FALSE);
     EnableCompanyControls(window, TRUE);
+    ShowLateOrderHint(window);
 }
 
 // Nothing is saved before the question; after No the selected company is
@@ -269,6 +272,7 @@ void DeleteCurrentOrder(HWND window) {
     ListCurrentOrders(window);
     EnableOrderControls(window, FALSE);
     SendDlgItemMessage(window, IDC_ORDERLIST, LB_SETCURSEL, NoSelection, 0);
+    ShowLateOrderHint(window);
 }
 
 void FindAndShowCompany(HWND window) {
@@ -319,6 +323,7 @@ void CheckArrivalDate(HWND window) {
         arrived = c == "ARRIVED"[i];
     }
     SetDlgItemText(window, IDC_ARRIVEDON, arrived ? ShortDateText(Today()).c_str() : "");
+    ShowHintAgain(window);
 }
 
 void ShowOrderTotal(HWND window) {

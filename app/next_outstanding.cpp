@@ -2,9 +2,13 @@
 #include "app/next_outstanding.h"
 
 #include "app/app_state.h"
+#include "late/expected_arrival.h"
+#include "late/transit_settings.h"
+#include "platform/clock.h"
 #include "resources/resource_ids.h"
 #include "store/record_store.h"
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -24,16 +28,16 @@ WPARAM SelectionChange(int listId) {
     return MAKEWPARAM(static_cast<WORD>(listId), LBN_SELCHANGE);
 }
 
-} // namespace
-
-void ShowNextOutstanding(std::int32_t& position) {
+// The next order after `position` that is `wanted`, its company selected and
+// shown, the order selected and shown once this command has finished.
+void ShowNextOrderWhere(std::int32_t& position, const std::function<bool(const OrderRecord&)>& wanted) {
     HWND window = App.MainWindow;
     SetCursor(LoadCursor(nullptr, IDC_WAIT));
     const std::int32_t count = CountOrders();
     std::int32_t i = position + 1;
     while (i < count) {
         ReadOrder(i, FoundOrder);
-        if (IsOutstanding(FoundOrder.record))
+        if (wanted(FoundOrder.record))
             break;
         ++i;
     }
@@ -60,4 +64,19 @@ void ShowNextOutstanding(std::int32_t& position) {
         }
     }
     NothingFound(position);
+}
+
+} // namespace
+
+void ShowNextOutstanding(std::int32_t& position) {
+    ShowNextOrderWhere(position, [](const OrderRecord& order) { return IsOutstanding(order); });
+}
+
+// Late as the records are stored; the times and today's date are taken once
+// for the whole search.
+void ShowNextLate(std::int32_t& position) {
+    const TransitTimes times = ReadTransitTimes(TransitDefaults::WriteWhenMissing);
+    const LocalDate today = Today();
+    ShowNextOrderWhere(
+        position, [&](const OrderRecord& order) { return IsLate(JudgeArrival(ArrivalFactsOf(order), times, today)); });
 }

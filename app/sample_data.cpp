@@ -58,6 +58,8 @@ constexpr SampleOrder Orders[] = {
     {2, "Letterhead, 500 sheets", "HLP-2291", 30, 24, 21, "Other", "Arrived", "Check", 120.00f, 15.00f, 7.50f},
     {2, "No. 10 envelopes, 1000", "HLP-2318", 3, -1, -1, "Other", "Delayed", "Net 30", 86.40f, 15.00f, 5.40f},
     {3, "Notebooks, box of 24", "Q-10445", 18, 16, 14, "UPS-Ground", "Arrived", "Cash", 64.80f, 6.00f, 4.05f},
+    {3, "Fountain pens (6)", "Q-10502", 21, 17, -1, "USPS-Parcel", "Shipped", "Visa", 54.00f, 6.50f, 3.38f},
+    {0, "Desk organizers (4)", "BW-49215", 4, 2, -1, "UPS-Ground", "Shipped", "Visa", 71.96f, 0.00f, 4.50f},
 };
 
 bool WriteCompanies(std::int16_t (&ids)[std::size(Companies)]) {

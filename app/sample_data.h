@@ -2,7 +2,9 @@
 // A small sample data set, for a newcomer who wants to see a filled window
 // without data of their own (vantrel --demo) and for the run script on a
 // machine without a display: a few made-up companies and their orders, dated
-// in the weeks before today, so that "This month" and F5 find something.
+// in the weeks before today, so that "This month" and F5 find something, and
+// Shift+F5 three orders late by the built-in transit times among others that
+// are not.
 #pragma once
 
 #include "platform/clock.h"

@@ -64,12 +64,14 @@ BOOL RegisterMainWindowClass(HINSTANCE instance) {
 void SetStartValues(HINSTANCE instance) {
     App.AppInstance = instance;
     App.LastHint = 0;
+    App.HintChosenBy = 0;
     App.CompanyReferenceChecksum = 0;
     App.OrderReferenceChecksum = 0;
     App.SizeLock = SizeUnlocked;
     App.EditMode = ModeNormal;
     App.LastFoundPosition = -1;
     App.NextOutstandingPos = -1;
+    App.NextLatePos = -1;
     std::strcpy(App.SettingsFileName, "VANTREL.INI");
 }
 

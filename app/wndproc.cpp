@@ -95,6 +95,9 @@ LRESULT Command(HWND window, WPARAM wParam, LPARAM lParam) {
     case IDM_NEXTOUTSTANDING:
         ShowNextOutstanding(App.NextOutstandingPos);
         return 1;
+    case IDM_NEXTLATE:
+        ShowNextLate(App.NextLatePos);
+        return 1;
     case IDM_FIND:
         // As if the Find button had been pressed, also while it is disabled.
         PostMessage(window, WM_COMMAND, IDC_FINDCOMPANY, 0);

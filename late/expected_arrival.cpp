@@ -154,10 +154,14 @@ std::string ArrivalMention(const ArrivalJudgement& judgement) {
     case ArrivalKind::Late:
         return "(expected by " + ShortDate(judgement.expected) + ": " + DaysLateText(judgement.daysLate) + ")";
     case ArrivalKind::NoShipDate:
-        return "(the ship date is not a date, so it is never counted late)";
+        return "(never counted late: the ship date is not a date)";
     case ArrivalKind::NoOrderDate:
-        return "(the order date is not a date, so it is never counted late)";
+        return "(never counted late: the order date is not a date)";
     default:
         return "";
     }
+}
+
+std::string DaysLateMention(const ArrivalJudgement& judgement) {
+    return IsLate(judgement) ? "(" + DaysLateText(judgement.daysLate) + ")" : std::string();
 }

@@ -72,8 +72,10 @@ std::string ShortDate(const LocalDate& date);
 std::string DaysLateText(int daysLate);
 // The hint line's text for a late order: "Expected by 03/01/26: 5 days late".
 std::string LateHintText(const ArrivalJudgement& late);
-// What a control's hint adds for an order that is late or whose expected
-// date cannot be worked out, after a blank: "(expected by 03/01/26: 5 days
-// late)", "(its ship date cannot be read, so it is never counted late)"; empty
-// for any other order.
+// What the Status hint adds, after a blank, for an order that is late or
+// whose expected date cannot be worked out: "(expected by 03/01/26: 5 days
+// late)", "(never counted late: the ship date is not a date)"; empty for any
+// other order.
 std::string ArrivalMention(const ArrivalJudgement& judgement);
+// What the Ship # hint, longer already, adds for a late order: "(5 days late)".
+std::string DaysLateMention(const ArrivalJudgement& judgement);

@@ -11,7 +11,8 @@ const HelpTopic ProgramHelpTopics[] = {
      "its contact's name). Its address, telephone numbers, customer number and notes appear, and its orders are "
      "listed under Orders. Orders in square brackets have arrived.\n\n"
      "To see an order, click it in the Orders list. Press F5 at any time to jump to the next order that has not "
-     "arrived yet; each press goes on to the next one, and a beep says there are no more.\n\n"
+     "arrived yet; each press goes on to the next one, and a beep says there are no more. Shift+F5 does the same "
+     "for the orders that are late (see the topic Late Orders).\n\n"
      "Your changes are saved when you pick another company or order, start a new one, find a company, or close "
      "Vantrel. There is no separate Save command.\n\n"
      "Only one copy of Vantrel changes the company and order files at a time, also from another login or another "
@@ -26,8 +27,8 @@ const HelpTopic ProgramHelpTopics[] = {
      "bottom of the window tells you what it is for.\n\n"
      "To find any order, whatever its company, by part of its description, one of its numbers, its notes or "
      "its company's name, press Shift+F3 (see the topic Find Order).\n\n"
-     "See also the topics Companies, Orders, Find Order, Labels, Envelopes, Setup, Reports, Export and Import, "
-     "and Backups."},
+     "See also the topics Companies, Orders, Late Orders, Transit Times, Find Order, Labels, Envelopes, Setup, "
+     "Reports, Export and Import, and Backups."},
     {"Companies", "Companies",
      "To add a company: click New beside the Companies list. The company fields empty and the cursor is in the "
      "Company field. Type the name, contact and extension, address, the address for returned merchandise (RM "
@@ -73,6 +74,41 @@ const HelpTopic ProgramHelpTopics[] = {
      "begin with http:// or https:// and hold %s, or the line is left unused. Spaces, slashes and accented "
      "letters in a number are sent as the address needs them.\n\n"
      "To delete an order: pick it and click Del beside the Orders list, then answer Yes to \"Delete order?\"."},
+    {"Late Orders", "Late Orders",
+     "Vantrel works out when each order that has not arrived should arrive: its Ship Date and the days its "
+     "way of shipping takes (its Ship Via), or, for an order without a Ship Date, its Order Date, the Handling "
+     "days before it ships and those days. The topic Transit Times says how to change the days. An order is "
+     "late when it has not arrived, its Status is not Lost, and the day it was expected has passed. Vantrel "
+     "never changes an order because it is late: setting its Status to Overdue or Delayed is yours to do.\n\n"
+     "Dates are read as the reports read them, such as 3/15/26 or 3/15/2026 (a two-digit year from 00 to 69 "
+     "is 2000 to 2069, one from 70 to 99 is 1970 to 1999). An order whose date cannot be read as a day of the "
+     "calendar, such as soon or 2/30/26, is never counted late; pointing at its Status says so.\n\n"
+     "When the order shown is late, the line at the bottom of the window says so, for example \"Expected by "
+     "03/01/26: 5 days late\", wherever the pointer shows no hint of a control's own; the hints of Ship # and "
+     "Status say it too. The order itself looks as any other.\n\n"
+     "Press Shift+F5 to go to the next late order, in the order in which the orders were entered, whatever its "
+     "company; each press goes on to the next one, and a beep says there are no more, after which the next "
+     "press starts again from the first. F5 keeps its own place among the orders that have not arrived.\n\n"
+     "Reports offers a Late report beside Orders and Payment: the orders late today that were placed in the "
+     "range of dates, with the day each was expected and how many days late it is, their count and their "
+     "total (see the topic Reports).\n\n"
+     "From a script, vantrel late prints one line for each late order (see vantrel --help); vantrel report "
+     "late FROM TO prints the Late report."},
+    {"Transit Times", "Transit Times",
+     "To work out when an order should arrive (see the topic Late Orders), Vantrel counts the days its way of "
+     "shipping takes, by its Ship Via. Click Setup... and then Transit... to change them.\n\n"
+     "The list shows each Ship Via with its days, then Default, the days for any Ship Via that is not in the "
+     "list and for an empty one, and Handling, the days from ordering to shipping for an order without a Ship "
+     "Date. Pick a line and type its days into Days, a whole number from 0 to 999; the line changes as you "
+     "type.\n\n"
+     "To add a way of shipping, type its Ship Via under New Ship Via as your orders have it (upper and lower "
+     "case do not matter) and click Add, then type its days. Remove takes the Ship Via picked out of the list, "
+     "so that its orders take Default's days.\n\n"
+     "OK keeps the days and Cancel leaves them as they were. They are kept in the [Transit] section of "
+     "VANTREL.INI, a line for each Ship Via and for Default and Handling, such as UPS-Ground=5 (press and "
+     "release N while the main window itself has the focus to edit the file). Until you change them, the "
+     "overnight services, UPS-Red and USPS-Expr take 1 day, the two-day ones 2, USPS-Prty 3, ground 5, parcel "
+     "post 8, FedEx-Int'l 10, and Other, Unknown and Default 10; Handling is 2."},
     {"Find Order", "Find Order",
      "Find Order looks through every order of every company. Press Shift+F3 in the main window, or choose Find "
      "Order... from the window's system menu (click the window's background with the right mouse button, or "
@@ -125,6 +161,7 @@ const HelpTopic ProgramHelpTopics[] = {
      "Tax Information: the Tax Rate in percent, which the tax button beside the Tax field uses.\n\n"
      "Dialing: the Dial Prefix dialled before every number (for example 9, for an outside line) and the Modem "
      "Port your modem is connected to.\n\n"
+     "Late Orders: Transit... opens the days each way of shipping takes (see the topic Transit Times).\n\n"
      "Click OK to keep your changes or Cancel to leave everything as it was."},
     {"Reports", "Reports",
      "Click Reports in the main window to list your orders for a range of dates.\n\n"

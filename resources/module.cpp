@@ -8,7 +8,7 @@ namespace {
 const DialogTemplate* const Templates[] = {
     &VantrelTemplate,      &SplashTemplate,    &AboutTemplate,         &DialTemplate,          &SetupTemplate,
     &FindCustomerTemplate, &FindOrderTemplate, &PrintLabelTemplate,    &PrintEnvelopeTemplate, &DateTemplate,
-    &ReportTemplate,       &TransferTemplate,  &RestoreBackupTemplate,
+    &ReportTemplate,       &TransferTemplate,  &RestoreBackupTemplate, &TransitTemplate,
 };
 
 } // namespace

@@ -127,6 +127,7 @@ constexpr int IDM_RESTOREBACKUP = 112;
 constexpr int IDM_NEXTOUTSTANDING = 7000; // F5
 constexpr int IDM_FIND = 7001;            // F3
 constexpr int IDM_FINDORDER = 7002;       // Shift+F3, and the system menu's "Find &Order..."
+constexpr int IDM_NEXTLATE = 7003;        // Shift+F5
 constexpr int IDM_TRACKSHIPMENT = 7010;   // Ctrl+Enter: on the Ship # field, its tracking page
 
 // ---- private messages of the main window ----------------------------------------------------
@@ -166,6 +167,17 @@ constexpr int IDC_SETUPOK = 300;
 constexpr int IDC_SETUPCANCEL = 301;
 constexpr int IDC_SETUPMODEMPORT = 400;
 constexpr int IDC_SETUPHELP = 950;
+constexpr int IDC_SETUPTRANSIT = 302; // "&Transit...": the transit times
+// ---- transit times dialog (TRANSIT) ---------------------------------------------------------------
+constexpr int IDC_TRANSITLIST = 100; // each Ship Via text with its days, then Default and Handling
+constexpr int IDC_TRANSITDAYS = 200; // the picked row's days
+constexpr int IDC_TRANSITMEANING = 201;
+constexpr int IDC_TRANSITNEWNAME = 202; // a Ship Via text to add
+constexpr int IDC_TRANSITADD = 203;
+constexpr int IDC_TRANSITREMOVE = 204;
+constexpr int IDC_TRANSITOK = 300;
+constexpr int IDC_TRANSITCANCEL = 301;
+constexpr int IDC_TRANSITHELP = 950;
 // ---- label and envelope dialogs (PRINTLABEL, PRINTENVELOPE) ---------------------------------------
 constexpr int IDC_PRINTOK = 400; // both dialogs
 constexpr int IDC_PRINTCANCEL = 401;

@@ -20,6 +20,7 @@ extern const DialogTemplate DateTemplate;          // templates/date.cpp
 extern const DialogTemplate ReportTemplate;        // templates/report.cpp
 extern const DialogTemplate TransferTemplate;      // templates/transfer.cpp
 extern const DialogTemplate RestoreBackupTemplate; // templates/restorebackup.cpp
+extern const DialogTemplate TransitTemplate;       // templates/transit.cpp
 
 extern const StringResource ProgramStrings[]; // strings.cpp
 extern const std::size_t ProgramStringCount;

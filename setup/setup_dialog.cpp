@@ -4,6 +4,7 @@
 #include "app/app_state.h"
 #include "resources/resource_ids.h"
 #include "setup/setup_fields.h"
+#include "setup/transit_dialog.h"
 #include "ui/gray_dialog.h"
 #include "ui/help_topic.h"
 
@@ -108,6 +109,9 @@ LRESULT SetupCommand(HWND dialog, int id) {
         return TRUE;
     case IDC_SETUPHELP:
         ShowHelpTopic("Setup");
+        return TRUE;
+    case IDC_SETUPTRANSIT:
+        StartTransitDialog(dialog);
         return TRUE;
     default:
         return FALSE;

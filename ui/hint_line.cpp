@@ -2,11 +2,14 @@
 #include "ui/hint_line.h"
 
 #include "app/app_state.h"
+#include "late/shown_order.h"
 #include "platform/gdi.h"
 #include "resources/resource_ids.h"
 #include "tracking/tracking_settings.h"
 
 #include <cstring>
+#include <optional>
+#include <string>
 
 const char* const ProgramLine = "Vantrel   Version 1.0    \xA9 the Vantrel authors";
 const char* const CannotStoreLine = "That character cannot be stored, so it was left out";
@@ -24,20 +27,53 @@ UINT HintStringOf(HWND control) {
     return static_cast<UINT>(id);
 }
 
-void ChooseText(std::intptr_t request) {
+void SetHintText(const std::string& text) {
+    std::strncpy(App.HintText, text.c_str(), sizeof App.HintText - 1);
+}
+
+// The late order's line, or nothing when the order shown is not late.
+std::string LateLineOf(HWND window) {
+    const std::optional<ArrivalJudgement> shown = JudgeShownOrder(window);
+    return shown && IsLate(*shown) ? LateHintText(*shown) : std::string();
+}
+
+// A control's own hint; one that has none shows the late order's line, and
+// the Ship # and Status hints say what they have to do with it.
+void ChooseControlText(HWND window, HWND control) {
+    if (LoadString(App.AppInstance, HintStringOf(control), App.HintText, sizeof App.HintText) == 0)
+        App.HintText[0] = '\0';
+    if (App.HintText[0] == '\0') {
+        SetHintText(LateLineOf(window));
+        return;
+    }
+    const int id = GetDlgCtrlID(control);
+    if (id != IDC_STATUS && id != IDC_SHIPNUMBER)
+        return;
+    if (const std::optional<ArrivalJudgement> shown = JudgeShownOrder(window)) {
+        const std::string mention = id == IDC_STATUS ? ArrivalMention(*shown) : DaysLateMention(*shown);
+        if (!mention.empty())
+            SetHintText(std::string(App.HintText) + " " + mention);
+    }
+}
+
+void ChooseText(HWND window, std::intptr_t request) {
+    if (request != HintRedraw)
+        App.HintChosenBy = request;
     if (request == HintNotice)
         return; // the notice stays, over the mode's instruction too
     if (request == HintOfFocus)
         request = reinterpret_cast<std::intptr_t>(GetFocus());
     if (request == HintProgramLine) {
-        std::strncpy(App.HintText, App.ViewOnly ? App.ViewOnlyHint.c_str() : ProgramLine, sizeof App.HintText - 1);
+        SetHintText(App.ViewOnly ? App.ViewOnlyHint : ProgramLine);
+    } else if (request == HintShownOrder) {
+        SetHintText(LateLineOf(window));
     } else if (request != HintRedraw) {
         const HWND control = reinterpret_cast<HWND>(request);
         const int id = GetDlgCtrlID(control);
         if (App.ViewOnly && ChangesDataFiles(id))
-            std::strncpy(App.HintText, App.ViewOnlyHint.c_str(), sizeof App.HintText - 1);
-        else if (LoadString(App.AppInstance, HintStringOf(control), App.HintText, sizeof App.HintText) == 0)
-            App.HintText[0] = '\0';
+            SetHintText(App.ViewOnlyHint);
+        else
+            ChooseControlText(window, control);
     }
     if (App.EditMode != ModeNormal)
         std::strncpy(App.HintText, App.ModeHint, sizeof App.HintText - 1);
@@ -49,9 +85,10 @@ void ChooseText(std::intptr_t request) {
 void ShowHint(HWND window, std::intptr_t request) {
     if (request == App.LastHint)
         return;
-    // A repaint draws a notice again as it stands.
-    if (request == HintRedraw && App.LastHint == HintNotice)
-        request = HintNotice;
+    // A repaint draws a notice again as it stands, and a late order's line as
+    // the order stands now.
+    if (request == HintRedraw && (App.LastHint == HintNotice || App.LastHint == HintShownOrder))
+        request = App.LastHint;
     App.LastHint = request;
 
     RECT client{};
@@ -79,7 +116,7 @@ void ShowHint(HWND window, std::intptr_t request) {
     SetBkMode(dc, TRANSPARENT);
     SelectObject(dc, GetStockObject(BLACK_PEN));
     SelectObject(dc, font);
-    ChooseText(request);
+    ChooseText(window, request);
     // One line at the top left of the panel, cut at its right edge, "&" shown as is.
     RECT box{6, h - 18, w - 4, h - 3};
     DrawText(dc, App.HintText, static_cast<int>(std::strlen(App.HintText)), &box, DT_NOPREFIX);
@@ -101,4 +138,22 @@ void ShowHintNotice(HWND window, const char* text) {
     App.HintText[sizeof App.HintText - 1] = '\0';
     App.LastHint = HintRedraw; // a notice is drawn even when one is up already
     ShowHint(window, HintNotice);
+}
+
+void ShowLateOrderHint(HWND window) {
+    const bool late = !LateLineOf(window).empty();
+    if (!late && App.LastHint != HintShownOrder)
+        return;
+    App.LastHint = HintRedraw; // drawn even when it is up already
+    ShowHint(window, late ? HintShownOrder : HintOfFocus);
+}
+
+void ShowHintAgain(HWND window) {
+    const std::intptr_t request = App.HintChosenBy;
+    if (request == HintShownOrder) {
+        ShowLateOrderHint(window);
+    } else if (request == HintOfFocus || IsWindow(reinterpret_cast<HWND>(request))) {
+        App.LastHint = HintRedraw;
+        ShowHint(window, request);
+    }
 }

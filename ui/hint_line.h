@@ -13,6 +13,7 @@ constexpr std::intptr_t HintOfFocus = 0;      // the control that has the keyboa
 constexpr std::intptr_t HintProgramLine = -1; // the program's name and version
 constexpr std::intptr_t HintRedraw = -2;      // the present text again
 constexpr std::intptr_t HintNotice = -3;      // a notice set by ShowHintNotice
+constexpr std::intptr_t HintShownOrder = -4;  // how late the order shown is
 
 // The program line, shown once the main window has been filled.
 extern const char* const ProgramLine;
@@ -27,3 +28,12 @@ inline void ShowHint(HWND window, HWND control) {
 // Shows a notice (at most 143 characters) in place of the hint until the next
 // request, also while a new company or order is being entered.
 void ShowHintNotice(HWND window, const char* text);
+// After an order was shown, or its Status changed: when it is late, the line
+// says by when it was expected and how late it is, until the next request;
+// a line that said so for an order no longer late gives way to the hint of
+// the control that has the focus. A control without a hint of its own shows
+// the late order's line too, and the Ship # and Status hints mention it.
+void ShowLateOrderHint(HWND window);
+// The hint shown drawn again with the order's fields as they read now (its
+// Status or Ship Via chosen from a list); a notice or the program line stays.
+void ShowHintAgain(HWND window);

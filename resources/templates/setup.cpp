@@ -20,6 +20,7 @@ const ControlTemplate SetupControls[] = {
     {IDC_SETUPDIALPREFIX, ControlClass::Edit, "", Field, 260, 96, 33, 12},
     {IDC_SETUPMODEMPORT, ControlClass::ComboBox, "", Child | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 260, 110, 33,
      51},
+    {IDC_SETUPTRANSIT, ControlClass::Button, "&Transit...", Child | WS_TABSTOP | BS_PUSHBUTTON, 9, 109, 50, 13},
     {IDC_SETUPOK, ControlClass::Button, "OK", Child | WS_TABSTOP | BS_DEFPUSHBUTTON, 60, 134, 50, 14},
     {IDC_SETUPHELP, ControlClass::Button, "&Help", Child | WS_TABSTOP | BS_PUSHBUTTON, 126, 134, 50, 14},
     {IDC_SETUPCANCEL, ControlClass::Button, "&Cancel", Child | WS_TABSTOP | BS_PUSHBUTTON, 192, 134, 50, 14},
@@ -45,6 +46,10 @@ const ControlTemplate SetupControls[] = {
     {IDC_STATIC, ControlClass::Static, "", Frame, 213, 93, 85, 32},
     {IDC_STATIC, ControlClass::Static, "Dial Prefix", Label, 217, 98, 41, 8},
     {IDC_STATIC, ControlClass::Static, "Modem Port", Label, 217, 112, 41, 8},
+
+    {IDC_STATIC, ControlClass::Static, "Late Orders", Label, 8, 85, 60, 8},
+    {IDC_STATIC, ControlClass::Static, "", Frame, 4, 93, 205, 32},
+    {IDC_STATIC, ControlClass::Static, "The days each way of shipping takes", Label, 63, 111, 140, 8},
 };
 
 } // namespace

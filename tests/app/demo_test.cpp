@@ -5,6 +5,7 @@
 #include "app/app_state.h"
 #include "app/command_line.h"
 #include "app/sample_data.h"
+#include "late/expected_arrival.h"
 #include "store/data_file_location.h"
 #include "store/record_store.h"
 #include "tests/support/run_program.h"
@@ -55,8 +56,25 @@ TEST_F(SampleDataTest, EveryOrderBelongsToASampleCompanyAndIsDatedBeforeToday) {
         EXPECT_TRUE(date.ends_with("/25") || date.rfind("01/0", 0) == 0) << date;
         return true;
     });
-    EXPECT_EQ(orders, 7);
+    EXPECT_EQ(orders, 9);
     EXPECT_GT(outstanding, 0) << "F5 finds something";
+}
+
+TEST_F(SampleDataTest, SomeOrdersAreLateAndSomeAreNot) {
+    std::strcpy(App.SettingsFileName, "VANTREL.INI");
+    LocateDataFiles();
+    const LocalDate today{2026, 1, 10};
+    ASSERT_TRUE(WriteSampleData(today));
+    std::vector<std::string> late;
+    std::vector<std::string> notLate;
+    ForEachOrder([&](const OrderInMemory& order) {
+        const ArrivalJudgement judgement = JudgeArrival(ArrivalFactsOf(order.record), BuiltInTransitTimes(), today);
+        (IsLate(judgement) ? late : notLate)
+            .push_back(FieldText(order.record.OrderNumber) + " " + std::to_string(judgement.daysLate));
+        return true;
+    });
+    EXPECT_EQ(late, (std::vector<std::string>{"BW-49107 5", "CC-77452 2", "Q-10502 9"}));
+    EXPECT_EQ(notLate.size(), 6u);
 }
 
 TEST(DemoOption, ComesBeforeTheCommandOrAlone) {
@@ -119,7 +137,8 @@ TEST_F(DemoRun, ACommandRunsOnTheSampleAndLeavesNothingBehind) {
     const ProgramRun run = Vantrel({"--demo", "report", "orders", "1/1/2000", "12/31/2099"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, "");
-    for (const char* order : {"BW-48812", "BW-49107", "CC-77310", "CC-77452", "HLP-2291", "HLP-2318", "Q-10445"})
+    for (const char* order :
+         {"BW-48812", "BW-49107", "CC-77310", "CC-77452", "HLP-2291", "HLP-2318", "Q-10445", "Q-10502", "BW-49215"})
         EXPECT_NE(run.out.find(order), std::string::npos) << order << "\n" << run.out;
     ExpectNothingLeftAndTheUsersFilesAlone();
 }

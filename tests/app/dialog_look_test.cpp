@@ -73,7 +73,18 @@ protected:
             Command(IDC_DIALORDER);
         else if (templateName == "FINDORDER")
             EXPECT_TRUE(UserChooseSystemMenuItem(Main(), "Find &Order..."));
+        else if (templateName == "TRANSIT")
+            OpenThroughSetup();
         EXPECT_TRUE(looked) << templateName;
+    }
+
+    // Setup's Transit... button, then Setup closed.
+    void OpenThroughSetup() {
+        SetNextDialogAction("SETUP", [](HWND setup) {
+            UserClick(GetDlgItem(setup, IDC_SETUPTRANSIT));
+            UserPressKey(setup, VK_ESCAPE);
+        });
+        Command(IDC_SETUP);
     }
 };
 
@@ -93,6 +104,7 @@ const DefaultCase DefaultCases[] = {
     {"ABOUT", IDC_ABOUTOK, 0, 0},
     {"FINDORDER", IDC_FINDORDERS, IDC_FINDORDERCANCEL, IDC_ORDERSEARCHTEXT},
     {"DIAL", IDC_DIALCANCEL, IDC_DIALFIRSTFORM, 0},
+    {"TRANSIT", IDC_TRANSITOK, IDC_TRANSITCANCEL, IDC_TRANSITDAYS},
 };
 
 TEST_F(DialogLook, OneButtonAtATimeHasTheHeavyDefaultFrame) {
@@ -146,6 +158,7 @@ TEST_F(DialogLook, ButtonFacesAndTheControlsColouredGrayAreLightGray) {
         {"DATE", {IDC_LASTMONTH, IDC_ORDERREPORT, IDC_REPORTCANCEL}, {0, 0, 0}},
         {"DIAL", {IDC_DIALFIRSTFORM, IDC_DIALCANCEL, 0}, {0, 0, 0}},
         {"FINDORDER", {IDC_FINDORDERS, IDC_FINDORDERCANCEL, IDC_FINDORDERHELP}, {0, 0, 0}},
+        {"TRANSIT", {IDC_TRANSITOK, IDC_TRANSITADD, IDC_TRANSITREMOVE}, {0, 0, 0}},
     };
     SetText(IDC_ORDERPHONE, "(312) 555-0147");
     for (const auto& c : cases) {

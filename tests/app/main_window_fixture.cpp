@@ -31,6 +31,9 @@ OrderRecord MakeOrder(std::int16_t companyId, const char* description, const cha
 
 void MainWindowTest::SetUp() {
     WindowsFolderTest::SetUp();
+    // The day the fixture's orders are dated: none of them is late unless a
+    // test makes it so, whatever the clock says.
+    SetToday({2026, 1, 15});
     ResetApplicationState();
     WriteCompanies({});
     WriteOrders({});

@@ -148,6 +148,7 @@ TEST_F(UserActions, EnterAndEscChangeNothingAndEnterInTheNotesStartsANewLine) {
 }
 
 TEST_F(UserActions, ThePointerAndTheRightButtonShowHints) {
+    SetToday(LocalDate{2026, 1, 15}); // the order is not late on its day
     UserMovePointer(Main(), PointOn(Item(IDC_STATUS)));
     EXPECT_EQ(std::string(App.HintText), "Select or enter the shipping status");
     UserMovePointer(Main(), PointOn(Item(IDC_LABELCOMPANY)));

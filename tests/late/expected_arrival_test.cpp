@@ -140,11 +140,14 @@ TEST(ExpectedArrival, TextsSayHowLateAndWhyNot) {
     EXPECT_EQ(ArrivalMention(late), "(expected by 03/01/26: 5 days late)");
     late.daysLate = 1;
     EXPECT_EQ(LateHintText(late), "Expected by 03/01/26: 1 day late");
-    EXPECT_EQ(ArrivalMention({ArrivalKind::NoShipDate}), "(the ship date is not a date, so it is never counted late)");
-    EXPECT_EQ(ArrivalMention({ArrivalKind::NoOrderDate}),
-              "(the order date is not a date, so it is never counted late)");
-    for (const ArrivalKind kind : {ArrivalKind::Arrived, ArrivalKind::Lost, ArrivalKind::Expected})
+    EXPECT_EQ(DaysLateMention(late), "(1 day late)");
+    EXPECT_EQ(ArrivalMention({ArrivalKind::NoShipDate}), "(never counted late: the ship date is not a date)");
+    EXPECT_EQ(ArrivalMention({ArrivalKind::NoOrderDate}), "(never counted late: the order date is not a date)");
+    EXPECT_EQ(DaysLateMention({ArrivalKind::NoShipDate}), "");
+    for (const ArrivalKind kind : {ArrivalKind::Arrived, ArrivalKind::Lost, ArrivalKind::Expected}) {
         EXPECT_EQ(ArrivalMention({kind, {2026, 3, 1}, 0}), "");
+        EXPECT_EQ(DaysLateMention({kind, {2026, 3, 1}, 0}), "");
+    }
 }
 
 } // namespace

@@ -30,6 +30,7 @@ TEST(SetupTemplate, ControlsInTabOrderWithTheirPlaces) {
                                           {201, ControlClass::Edit, "", edit, 260, 96, 33, 12},
                                           {400, ControlClass::ComboBox, "", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST,
                                            260, 110, 33, 51},
+                                          {302, ControlClass::Button, "&Transit...", BS_PUSHBUTTON, 9, 109, 50, 13},
                                           {300, ControlClass::Button, "OK", BS_DEFPUSHBUTTON, 60, 134, 50, 14},
                                           {950, ControlClass::Button, "&Help", BS_PUSHBUTTON, 126, 134, 50, 14},
                                           {301, ControlClass::Button, "&Cancel", BS_PUSHBUTTON, 192, 134, 50, 14},
@@ -37,6 +38,7 @@ TEST(SetupTemplate, ControlsInTabOrderWithTheirPlaces) {
                                           {-1, S, "", SS_BLACKFRAME, 152, 12, 146, 35},
                                           {-1, S, "", SS_BLACKFRAME, 152, 59, 146, 22},
                                           {-1, S, "", SS_BLACKFRAME, 213, 93, 85, 32},
+                                          {-1, S, "", SS_BLACKFRAME, 4, 93, 205, 32},
                                           {-1, S, "Company Information", SS_LEFT, -1, -1, -1, -1},
                                           {-1, S, "Word Processor", SS_LEFT, -1, -1, -1, -1},
                                           {-1, S, "Tax Information", SS_LEFT, -1, -1, -1, -1},
@@ -51,6 +53,8 @@ TEST(SetupTemplate, ControlsInTabOrderWithTheirPlaces) {
                                           {-1, S, "%", SS_LEFT, -1, -1, -1, -1},
                                           {-1, S, "Dial Prefix", SS_LEFT, -1, -1, -1, -1},
                                           {-1, S, "Modem Port", SS_LEFT, -1, -1, -1, -1},
+                                          {-1, S, "Late Orders", SS_LEFT, -1, -1, -1, -1},
+                                          {-1, S, "The days each way of shipping takes", SS_LEFT, -1, -1, -1, -1},
                                       });
     for (std::size_t i = 0; i < SetupTemplate.controlCount; ++i) {
         if (SetupTemplate.controls[i].id == IDC_SETUPMODEMPORT) {
