@@ -57,12 +57,19 @@ bool WaitUntil(int seconds, Check done) {
 
 } // namespace
 
-std::string FindCupsd() {
-    for (const char* candidate : {"/usr/sbin/cupsd", "/usr/local/sbin/cupsd", "/sbin/cupsd"}) {
-        if (access(candidate, X_OK) == 0)
+// A program of the system's administration, which a user's PATH on Debian
+// does not reach (/usr/sbin): its full path, or "" when it is not there.
+std::string FindAdministrationProgram(const char* name) {
+    for (const char* folder : {"/usr/sbin/", "/usr/local/sbin/", "/sbin/"}) {
+        const std::string candidate = std::string(folder) + name;
+        if (access(candidate.c_str(), X_OK) == 0)
             return candidate;
     }
     return "";
+}
+
+std::string FindCupsd() {
+    return FindAdministrationProgram("cupsd");
 }
 
 std::string RunProgram(const std::vector<std::string>& arguments, int& status) {
@@ -141,7 +148,7 @@ bool PrivateCups::Start(const std::string& cupsd, std::string& error) {
 bool PrivateCups::AddPdfQueue(const std::string& queue, const std::string& output, std::string& error) {
     int status = 0;
     const std::string said =
-        RunProgram({"lpadmin", "-p", queue, "-E", "-v", "file://" + output, "-P",
+        RunProgram({FindAdministrationProgram("lpadmin"), "-p", queue, "-E", "-v", "file://" + output, "-P",
                     "/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd", "-o", "printer-is-shared=false"},
                    status);
     if (status != 0) {

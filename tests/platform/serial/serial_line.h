@@ -15,6 +15,10 @@ public:
 
     // The device path of the terminal end, to map a COM name to.
     const std::string& DevicePath() const { return devicePath_; }
+    // The terminal end held open by the line itself, for reading the line's
+    // settings once the port holds the device for itself (a user who is not
+    // root could not open it a second time then).
+    int TerminalEnd() const { return keepOpen_; }
     // Everything that reached the modem so far, without waiting for more.
     std::string Received();
 

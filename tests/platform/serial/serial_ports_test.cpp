@@ -47,16 +47,13 @@ TEST_F(SerialPorts, BytesWrittenReachTheLineUnchanged) {
 
 TEST_F(SerialPorts, TheDefinitionSetsTheLine) {
     const int port = OpenDialLine();
-    const int probe = open(line.DevicePath().c_str(), O_RDWR | O_NOCTTY);
-    ASSERT_GE(probe, 0);
     termios settings{};
-    ASSERT_EQ(tcgetattr(probe, &settings), 0);
+    EXPECT_EQ(tcgetattr(line.TerminalEnd(), &settings), 0);
+    CloseComm(port);
     EXPECT_EQ(cfgetospeed(&settings), static_cast<speed_t>(B1200));
     EXPECT_EQ(settings.c_cflag & CSIZE, static_cast<tcflag_t>(CS8));
     EXPECT_EQ(settings.c_cflag & (PARENB | CSTOPB | CRTSCTS), 0u);
     EXPECT_EQ(settings.c_oflag & OPOST, 0u);
-    close(probe);
-    CloseComm(port);
 }
 
 TEST_F(SerialPorts, APortInUseFailsDistinctly) {
