@@ -18,8 +18,19 @@
 // - Objects are created and deleted in pairs by the caller; SelectObject
 //   returns the object it replaced. Deleting a selected object is harmless.
 // - Text is Windows-1252 bytes with an explicit length.
-// - Print jobs: StartDoc returns a job number > 0 or <= 0 on failure; EndPage
-//   and EndDoc finish the output; AbortDoc drops the job.
+// - Print jobs: StartDoc returns a job number > 0, SP_USERABORT when the
+//   person cancelled where the job asked them (the PDF printer's save dialog),
+//   or SP_ERROR; EndPage and EndDoc finish the output, EndDoc with SP_ERROR
+//   when it could not be delivered; AbortDoc drops the job.
+// - A job written into a file (the PDF printer's, or DOCINFO's lpszOutput)
+//   lands whole or not at all: the pages go into a temporary file beside it,
+//   every write, the flush and the close are checked, and only then is it
+//   renamed over the file (a link is followed, so the file it points at is
+//   replaced). After a failure no part of the job is left where the file was
+//   to be, an earlier file of that name is as it was, and
+//   LastPrintFileFailure() names the file and the reason. A FIFO or a
+//   character device (a pipe, /dev/null) is written into as it is, and must
+//   have a reader when the job starts; a folder, socket or disk is refused.
 #pragma once
 
 #include "platform/types.h"
@@ -187,8 +198,19 @@ struct DOCINFO {
     const char* lpszDocName;
     const char* lpszOutput; // null: where the printer sends its output
 };
+constexpr int SP_ERROR = -1;
+constexpr int SP_USERABORT = -3;
 int StartDoc(HDC dc, const DOCINFO* info);
 int StartPage(HDC dc);
 int EndPage(HDC dc);
 int EndDoc(HDC dc);
 int AbortDoc(HDC dc);
+// The file of the last print job that failed because its file could not be
+// made or written, and the reason (an errno value, or ERROR_NOT_REGULAR_FILE
+// of platform/files.h; FileErrorText words it). Error 0 when the last job
+// that ended did not fail on its file (a printer that refused it, or none).
+struct PrintFileFailure {
+    std::string file;
+    int error = 0;
+};
+PrintFileFailure LastPrintFileFailure();

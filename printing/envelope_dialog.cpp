@@ -74,9 +74,9 @@ bool PrintEnvelope(HWND dialog) {
     SetWindowText(dialog, "Printing Envelope");
     if (!StartPrintJob(dialog, printer.get(), "Vantrel Envelope"))
         return false;
-    FinishPrintJob(printer.get(), DrawEnvelope(printer.get(), values.height, values.width, values.points,
-                                               values.printReturn, values.landscape));
-    return true;
+    return FinishPrintJob(
+        dialog, printer.get(),
+        DrawEnvelope(printer.get(), values.height, values.width, values.points, values.printReturn, values.landscape));
 }
 
 const PrintDialog EnvelopeDialog = {ShowEnvelopeSettings, PrintEnvelope, "Envelopes"};

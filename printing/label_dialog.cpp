@@ -78,9 +78,9 @@ bool PrintLabel(HWND dialog) {
     SetWindowText(dialog, "Printing Label");
     if (!StartPrintJob(dialog, printer.get(), "Vantrel Label"))
         return false;
-    FinishPrintJob(printer.get(), DrawLabel(printer.get(), values.height, values.width, values.leftMargin,
-                                            values.topMargin, values.points, values.printReturn, values.useRma));
-    return true;
+    return FinishPrintJob(dialog, printer.get(),
+                          DrawLabel(printer.get(), values.height, values.width, values.leftMargin, values.topMargin,
+                                    values.points, values.printReturn, values.useRma));
 }
 
 const PrintDialog LabelDialog = {ShowLabelSettings, PrintLabel, "Labels"};

@@ -1,23 +1,41 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "printing/print_job.h"
 
-#include "platform/windows.h"
+#include "platform/files.h"
 
 bool StartPrintJob(HWND dialog, HDC dc, const char* documentName) {
     const DOCINFO info{10, documentName, nullptr};
-    if (dc == nullptr || StartDoc(dc, &info) <= 0) {
-        MessageBox(dialog, "Printer error!", "Vantrel", MB_OK | MB_ICONSTOP);
+    const int job = dc != nullptr ? StartDoc(dc, &info) : SP_ERROR;
+    if (job == SP_USERABORT)
+        return false;
+    if (job <= 0) {
+        TellPrinterError(dialog);
         return false;
     }
     StartPage(dc);
     return true;
 }
 
-void FinishPrintJob(HDC dc, int drawn) {
-    if (drawn == 1) {
-        EndPage(dc);
-        EndDoc(dc);
-    } else {
+bool FinishPrintJob(HWND dialog, HDC dc, int drawn) {
+    if (drawn != 1) {
         AbortDoc(dc);
+        return true;
     }
+    EndPage(dc);
+    if (EndDoc(dc) > 0)
+        return true;
+    TellPrinterError(dialog);
+    return false;
+}
+
+std::string PrinterErrorText() {
+    const PrintFileFailure failure = LastPrintFileFailure();
+    if (failure.error == 0)
+        return "Printer error!";
+    return "Printer error!\n\nThe file could not be written:\n" + failure.file + "\n" + FileErrorText(failure.error) +
+           ".";
+}
+
+void TellPrinterError(HWND owner) {
+    MessageBox(owner, PrinterErrorText().c_str(), "Vantrel", MB_OK | MB_ICONSTOP);
 }

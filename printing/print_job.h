@@ -4,6 +4,9 @@
 #pragma once
 
 #include "platform/gdi.h"
+#include "platform/windows.h"
+
+#include <string>
 
 // Deletes the printer device context at the end of the job.
 class OwnedPrinterDC {
@@ -21,8 +24,16 @@ private:
     HDC dc_;
 };
 
-// Starts the document; false (and "Printer error!" told, owner the dialog)
-// when there is no device context or the document cannot be started.
+// Starts the document; false when there is no device context or the document
+// cannot be started, after telling the printer error (owner the dialog), or
+// quietly when the person cancelled the PDF printer's save dialog.
 bool StartPrintJob(HWND dialog, HDC dc, const char* documentName);
-// Ends the page and the document when the page was drawn, else abandons it.
-void FinishPrintJob(HDC dc, int drawn);
+// Ends the page and the document when the page was drawn, else abandons it;
+// false, the printer error told, when the document could not be delivered
+// (a PDF file that could not be written whole).
+bool FinishPrintJob(HWND dialog, HDC dc, int drawn);
+
+// "Printer error!", and for a job that failed on its file, which file could
+// not be written and why.
+std::string PrinterErrorText();
+void TellPrinterError(HWND owner);

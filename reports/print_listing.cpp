@@ -4,6 +4,7 @@
 #include "app/app_state.h"
 #include "platform/gdi.h"
 #include "printing/default_printer.h"
+#include "printing/print_job.h"
 
 #include <algorithm>
 #include <cstring>
@@ -61,10 +62,13 @@ ListingLines ListingLinesOfControl(HWND dialog, int controlId) {
             }};
 }
 
-bool PrintListingOn(HDC printer, const char* documentName, const char* output, const ListingLines& lines) {
+ListingPrinted PrintListingOn(HDC printer, const char* documentName, const char* output, const ListingLines& lines) {
     DOCINFO info{sizeof(DOCINFO), documentName, output};
-    if (StartDoc(printer, &info) <= 0)
-        return false;
+    const int job = StartDoc(printer, &info);
+    if (job == SP_USERABORT)
+        return ListingPrinted::Cancelled;
+    if (job <= 0)
+        return ListingPrinted::Failed;
     StartPage(printer);
     const ListingPrintMetrics metrics =
         ListingMetricsFor(GetDeviceCaps(printer, HORZRES), GetDeviceCaps(printer, VERTRES));
@@ -72,17 +76,20 @@ bool PrintListingOn(HDC printer, const char* documentName, const char* output, c
     SelectObject(printer, font);
     PrintPages(printer, font, metrics, lines);
     EndPage(printer);
-    EndDoc(printer);
+    const bool delivered = EndDoc(printer) > 0;
     SelectObject(printer, GetStockObject(SYSTEM_FONT));
     DeleteObject(font);
-    return true;
+    return delivered ? ListingPrinted::Printed : ListingPrinted::Failed;
 }
 
 void PrintListing(const char* documentName, HWND dialog, int controlId) {
     SetCursor(LoadCursor(nullptr, IDC_WAIT));
     HDC printer = CreateDefaultPrinterDC();
-    if (printer == nullptr || !PrintListingOn(printer, documentName, nullptr, ListingLinesOfControl(dialog, controlId)))
-        MessageBox(App.MainWindow, "Printer error!", "Vantrel", MB_ICONSTOP);
+    const ListingPrinted printed =
+        printer != nullptr ? PrintListingOn(printer, documentName, nullptr, ListingLinesOfControl(dialog, controlId))
+                           : ListingPrinted::Failed;
+    if (printed == ListingPrinted::Failed)
+        MessageBox(App.MainWindow, PrinterErrorText().c_str(), "Vantrel", MB_ICONSTOP);
     if (printer != nullptr)
         DeleteDC(printer);
     SetCursor(LoadCursor(nullptr, IDC_ARROW));

@@ -35,11 +35,16 @@ ListingLines ListingLinesOfText(const std::string& text);
 // The lines of a dialog's text control.
 ListingLines ListingLinesOfControl(HWND dialog, int controlId);
 
-// Prints on the printer's device context as one job named `documentName`,
-// into the file `output` when not null. False, with nothing printed, when the
-// printer refuses the job. The caller keeps and deletes the device context.
-bool PrintListingOn(HDC printer, const char* documentName, const char* output, const ListingLines& lines);
+enum class ListingPrinted { Printed, Cancelled, Failed };
 
-// Prints the lines of the dialog's control on the default printer; "Printer
-// error!" when there is none or it refuses the job.
+// Prints on the printer's device context as one job named `documentName`,
+// into the file `output` when not null. Failed, with nothing printed, when
+// the printer refuses the job or its file cannot be written whole
+// (LastPrintFileFailure says why); Cancelled when the person cancelled the
+// PDF printer's save dialog. The caller keeps and deletes the device context.
+ListingPrinted PrintListingOn(HDC printer, const char* documentName, const char* output, const ListingLines& lines);
+
+// Prints the lines of the dialog's control on the default printer; the
+// printer error when there is none, it refuses the job or its file cannot be
+// written, nothing when the save dialog was cancelled.
 void PrintListing(const char* documentName, HWND dialog, int controlId);

@@ -4,6 +4,7 @@
 #include "app/app_state.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/gdi.h"
 #include "reports/date_presets.h"
 #include "reports/report_dialog.h"
 #include "reports/report_files.h"
@@ -16,6 +17,7 @@
 #include "store/settings.h"
 #include "store/startup_files.h"
 
+#include <cerrno>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -132,7 +134,10 @@ private:
 bool PrintReportToPdfFile(const char* documentName, const std::string& file, const std::string& text, std::FILE* err) {
     if (PrintReportToPdf(documentName, file.c_str(), text))
         return true;
-    TellFailure(err, file + ": the PDF file could not be written");
+    const PrintFileFailure failure = LastPrintFileFailure();
+    TellUtf8Failure(err, file + ": could not write the PDF file" +
+                             (failure.error != 0 ? std::string(": ") + FileErrorText(failure.error)
+                                                 : std::string(": the PDF printer refused the job")));
     return false;
 }
 
@@ -149,7 +154,8 @@ bool CopyToOutput(const std::string& file, std::FILE* out, std::FILE* err) {
         if (!WriteOutput(out, err, std::string_view(bytes.data(), static_cast<std::size_t>(got))))
             return false;
     }
-    TellFileFailure(err, file + ": could not read the PDF file made for standard output");
+    TellUtf8Failure(err, file + ": could not read the PDF file made for standard output: " +
+                             FileErrorText(FileError() != 0 ? FileError() : EIO));
     return false;
 }
 

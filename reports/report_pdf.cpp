@@ -9,7 +9,8 @@ bool PrintReportToPdf(const char* documentName, const char* pdfFile, const std::
     HDC printer = CreateDC(PdfDriverName, PdfPrinterName, PdfPortName, nullptr);
     if (printer == nullptr)
         return false;
-    const bool printed = PrintListingOn(printer, documentName, pdfFile, ListingLinesOfText(reportText));
+    const bool printed =
+        PrintListingOn(printer, documentName, pdfFile, ListingLinesOfText(reportText)) == ListingPrinted::Printed;
     DeleteDC(printer);
     return printed;
 }

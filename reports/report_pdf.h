@@ -5,5 +5,7 @@
 
 #include <string>
 
-// False when the PDF printer cannot be had or refuses the job.
+// False when the PDF printer cannot be had or refuses the job, or when the
+// file could not be written whole (LastPrintFileFailure says why; nothing is
+// then left where the file was to be).
 bool PrintReportToPdf(const char* documentName, const char* pdfFile, const std::string& reportText);

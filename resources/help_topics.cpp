@@ -135,6 +135,9 @@ const HelpTopic ProgramHelpTopics[] = {
      "Check \"Use RMA address\" to address the label to the company's address for returned merchandise.\n\n"
      "Choose the printer in the Printer list and click OK to print; Cancel closes the window without printing. "
      "Vantrel remembers your choices for the next label.\n\n"
+     "On the Vantrel PDF Printer you are asked where to save the PDF file; Cancel there prints nothing. A file "
+     "that cannot be written (a full disk, a folder you may not write to) is named with the reason, and no part "
+     "of it is left: a file of that name already there stays as it was.\n\n"
      "Every address block counts four lines, also when the company's address has only two or three, and your "
      "return address adds a line for each of its lines. When the text may be too large for the label, Vantrel "
      "asks whether to squeeze it on: OK moves the address as far as it can, Cancel prints nothing. A larger label "
@@ -148,6 +151,9 @@ const HelpTopic ProgramHelpTopics[] = {
      "address\" to print your own address (from Setup) in the top left corner.\n\n"
      "Choose the printer in the Printer list and click OK; feed the envelope when the printer asks for it. "
      "Cancel closes the window without printing. Vantrel remembers your choices for the next envelope.\n\n"
+     "On the Vantrel PDF Printer you are asked where to save the PDF file; Cancel there prints nothing. A file "
+     "that cannot be written (a full disk, a folder you may not write to) is named with the reason, and no part "
+     "of it is left: a file of that name already there stays as it was.\n\n"
      "Every address block counts four lines: when the company's address has only three, an empty line takes the "
      "place of the fourth. When the address may not fit, Vantrel "
      "asks whether to print it anyway: OK prints it, Cancel prints nothing. A larger envelope size or a smaller "
@@ -175,7 +181,10 @@ const HelpTopic ProgramHelpTopics[] = {
      "same orders grouped by the method of payment, with a subtotal for each. Orders marked with * have not "
      "arrived yet. Totals and subtotals are the sums of the amounts as they are listed, to the cent.\n\n"
      "The report opens in the Report Listing window, where you can read it and click Print to print it on your "
-     "default printer. Cancel closes the window."},
+     "default printer. Cancel closes the window.\n\n"
+     "On the Vantrel PDF Printer you are asked where to save the PDF file; Cancel there prints nothing. A file "
+     "that cannot be written (a full disk, a folder you may not write to) is named with the reason, and no part "
+     "of it is left: a file of that name already there stays as it was."},
     {"Export and Import", "Export and Import",
      "Export... and Import... are on the window's system menu: click the window's background with the right mouse "
      "button, or press Alt+Space.\n\n"

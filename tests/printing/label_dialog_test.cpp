@@ -3,6 +3,7 @@
 // labels printed on the PDF printer.
 #include "app/app_state.h"
 #include "platform/gdi.h"
+#include "platform/seams.h"
 #include "printing/label_dialog.h"
 #include "resources/resource_ids.h"
 #include "store/settings.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -78,12 +80,43 @@ TEST_F(LabelDialogTest, PrinterErrorKeepsTheDialogOpenAndRestoresTheDefault) {
     EXPECT_EQ(Stored("UseRMA"), "0");
 }
 
-TEST_F(LabelDialogTest, DocumentThatCannotStartIsAPrinterError) {
-    SetNextSaveFileName(""); // the PDF printer's question cancelled
-    Run("PRINTLABEL", LABELPROC, [&](HWND dialog) { Press(dialog, IDOK); });
-    ASSERT_EQ(RecordedMessageBoxes().size(), 1u);
-    EXPECT_EQ(RecordedMessageBoxes()[0].text, "Printer error!");
-    EXPECT_EQ(Device(), PdfDevice);
+// The PDF printer's save dialog cancelled: nothing is printed and nothing is
+// said, and the dialog stays open as after a printer error. A PDF file that
+// cannot be made or written whole is a printer error that names the file and
+// the reason, and leaves no file.
+TEST_F(LabelDialogTest, ACancelledSaveIsQuietAndAFileThatCannotBeWrittenIsNamed) {
+    const std::string missing = PathOf("no such folder/label.pdf");
+    const std::string full = PathOf("label.pdf");
+    const struct {
+        std::string answer; // the save dialog's, "" for Cancel
+        const char* fault;  // a file call that fails with ENOSPC from the first on, or null
+        std::string message;
+    } cases[] = {
+        {"", nullptr, ""},
+        {missing, nullptr,
+         "Printer error!\n\nThe file could not be written:\n" + missing + "\nNo such file or directory."},
+        {full, "_lwrite", "Printer error!\n\nThe file could not be written:\n" + full + "\nNo space left on device."},
+        {full, "_lflush", "Printer error!\n\nThe file could not be written:\n" + full + "\nNo space left on device."},
+    };
+    for (const auto& c : cases) {
+        ClearRecordedMessageBoxes();
+        const int unanswered = UnansweredDialogs();
+        SetNextSaveFileName(c.answer.c_str());
+        if (c.fault != nullptr)
+            FailFileCallOf(c.fault, 1, ENOSPC, true);
+        EXPECT_EQ(Run("PRINTLABEL", LABELPROC, [&](HWND dialog) { Press(dialog, IDOK); }), IDCANCEL) << c.message;
+        ClearFileFaults();
+        EXPECT_EQ(UnansweredDialogs(), unanswered + 1) << "the dialog stays open: " << c.message;
+        if (c.message.empty()) {
+            EXPECT_TRUE(RecordedMessageBoxes().empty());
+        } else {
+            ASSERT_EQ(RecordedMessageBoxes().size(), 1u) << c.message;
+            EXPECT_EQ(RecordedMessageBoxes()[0].text, c.message);
+            EXPECT_EQ(RecordedMessageBoxes()[0].type, MB_OK | MB_ICONSTOP);
+        }
+        EXPECT_FALSE(FileExists(full));
+        EXPECT_EQ(Device(), PdfDevice);
+    }
 }
 
 class LabelPdfTest : public LabelDialogTest {

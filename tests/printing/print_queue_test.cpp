@@ -187,8 +187,9 @@ TEST_F(PrintQueueTest, AQueueWithALongNamePrintsLabelsAndReports) {
     WriteProfileString("windows", "device", (LongQueue + ",CUPS,[" + LongQueue + "]").c_str());
     HDC printer = CreateDefaultPrinterDC();
     ASSERT_NE(printer, nullptr);
-    EXPECT_TRUE(PrintListingOn(printer, "Order Report", nullptr,
-                               ListingLinesOfText("Order Report\r\nmarker\r\n----\r\nAcme Tools  12.50\r\n")));
+    EXPECT_EQ(PrintListingOn(printer, "Order Report", nullptr,
+                             ListingLinesOfText("Order Report\r\nmarker\r\n----\r\nAcme Tools  12.50\r\n")),
+              ListingPrinted::Printed);
     DeleteDC(printer);
     const std::vector<PdfPage> report = PagesOf(LongQueue.c_str());
     ASSERT_EQ(report.size(), 1u);

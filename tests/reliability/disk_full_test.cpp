@@ -2,14 +2,16 @@
 // A full disk for real: a small tmpfs as the windows folder, mounted in a
 // mount namespace of the test process's own (as root, or as a user where the
 // system lets one make a user namespace; elsewhere the tests are skipped with
-// a message). A deletion, an append, a settings write and the copy kept of a
-// file with a partial tail each fail cleanly on it, and succeed once there is
-// room again.
+// a message). A deletion, an append, a settings write, the copy kept of a
+// file with a partial tail and a report printed into a PDF file each fail
+// cleanly on it, and succeed once there is room again.
 #include "app/app_state.h"
 #include "platform/seams.h"
+#include "reports/report_command.h"
 #include "store/record_store.h"
 #include "store/settings.h"
 #include "tests/reliability/operations.h"
+#include "tests/support/command_streams.h"
 #include "tests/support/windows_folder.h"
 
 #include <cerrno>
@@ -208,6 +210,33 @@ TEST_F(DiskFull, ACopyThatCannotBeKeptLeavesTheEarlierCopyAndSucceedsOnceThereIs
     EXPECT_TRUE(DeleteOrder(3));
     EXPECT_EQ(WindowsFolderTest::ReadWholeFile(backup), fixture.orders);
     EXPECT_EQ(folder_->Read().orders.size(), 4 * sizeof(OrderRecord));
+}
+
+} // namespace
+
+namespace {
+
+// A report into a PDF file on the full disk: the reason, the earlier file as
+// it was and nothing beside it; with room again, the whole file.
+TEST_F(DiskFull, APdfReportKeepsTheEarlierFileAndSucceedsOnceThereIsRoom) {
+    folder_->Write(FixtureFiles());
+    const std::string pdf = mountPoint_ + "/report.pdf";
+    std::ofstream(pdf, std::ios::binary) << "the earlier report";
+    Fill();
+    const std::vector<const char*> arguments = {"orders", "00/00/00", "99/99/99", "--pdf", pdf.c_str()};
+    const CommandResult failed = RunCommandWithStreams(RunReportCommand, "report", arguments);
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_EQ(failed.err, "vantrel: " + pdf + ": could not write the PDF file: No space left on device\n");
+    EXPECT_EQ(WindowsFolderTest::ReadWholeFile(pdf), "the earlier report");
+    EXPECT_EQ(Leftovers(), std::vector<std::string>{"report.pdf"});
+    Free();
+    EXPECT_EQ(folder_->OpenHandles(), 0) << "the filler was the only file open";
+    const CommandResult written = RunCommandWithStreams(RunReportCommand, "report", arguments);
+    EXPECT_EQ(written.exitCode, 0) << written.err;
+    const std::string bytes = WindowsFolderTest::ReadWholeFile(pdf);
+    EXPECT_TRUE(bytes.starts_with("%PDF-"));
+    EXPECT_TRUE(bytes.ends_with("%%EOF\n"));
+    EXPECT_EQ(Leftovers(), std::vector<std::string>{"report.pdf"});
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -196,6 +197,38 @@ TEST_F(ReportCommandTest, AStandardOutputThatTakesNothingGivesItsReasonAndExitCo
     EXPECT_EQ(RunReportCommand(4, argv, full, err), ReportCommandFileError);
     std::fclose(full);
     EXPECT_EQ(ReadStream(err), "vantrel: could not write to standard output: No space left on device\n");
+}
+
+// The PDF file is written whole or not at all; a failure names the file and
+// the reason, and an earlier file of that name stays as it was.
+TEST_F(ReportCommandTest, APdfFileThatCannotBeWrittenGivesItsNameAndReasonAndExitCode1) {
+    const std::string pdf = PathOf("march.pdf");
+    const std::string missing = PathOf("no such folder/march.pdf");
+    WriteWholeFile(pdf, "the earlier report");
+    const struct {
+        std::string file;
+        const char* fault; // fails with ENOSPC from its first call on, or null
+        std::string reason;
+    } cases[] = {
+        {missing, nullptr, "No such file or directory"},
+        {pdf, "_lwrite", "No space left on device"},
+        {pdf, "RenameFile", "No space left on device"},
+    };
+    for (const auto& c : cases) {
+        if (c.fault != nullptr)
+            FailFileCallOf(c.fault, 1, ENOSPC, true);
+        const CommandResult result = RunCommand({"orders", "03/01/95", "03/31/95", "--pdf", c.file.c_str()});
+        ClearFileFaults();
+        EXPECT_EQ(result.exitCode, 1) << c.reason;
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, "vantrel: " + c.file + ": could not write the PDF file: " + c.reason + "\n");
+        EXPECT_EQ(ReadWholeFile(pdf), "the earlier report");
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(PathOf("")))
+        EXPECT_FALSE(entry.path().filename().string().starts_with("march.pdf~")) << "a temporary is left";
+    const CommandResult written = RunCommand({"orders", "03/01/95", "03/31/95", "--pdf", pdf.c_str()});
+    EXPECT_EQ(written.exitCode, 0) << written.err;
+    EXPECT_TRUE(ReadWholeFile(pdf).starts_with("%PDF-"));
 }
 
 TEST_F(ReportCommandTest, AnOrderFileThatCannotBeOpenedGivesTheStoresMessageAndExitCode1) {

@@ -170,8 +170,9 @@ TEST_F(ReportPrintTest, EachCharacterStandsAtItsColumnOfTheWidthThePageGives) {
         const std::string pdf = PathOf(std::string("columns-") + c.paper + ".pdf");
         HDC printer = CreateDC(PdfDriverName, PdfPrinterName, PdfPortName, nullptr);
         ASSERT_NE(printer, nullptr);
-        EXPECT_TRUE(PrintListingOn(printer, "Order Report", pdf.c_str(),
-                                   ListingLinesOfText("Title\r\nMarker\r\n----\r\n" + line + "\r\n")));
+        EXPECT_EQ(PrintListingOn(printer, "Order Report", pdf.c_str(),
+                                 ListingLinesOfText("Title\r\nMarker\r\n----\r\n" + line + "\r\n")),
+                  ListingPrinted::Printed);
         DeleteDC(printer);
         const std::vector<PdfPage> pages = ReadPdfPages(pdf);
         ASSERT_EQ(pages.size(), 1u);
@@ -202,13 +203,28 @@ TEST_F(ReportPrintTest, ALineLongerThan94CharactersPrintsItsFirst94) {
     EXPECT_TRUE(found);
 }
 
-TEST_F(ReportPrintTest, ChoosingNoFileIsAPrinterError) {
+TEST_F(ReportPrintTest, ChoosingNoFileCancelsThePrintQuietly) {
     WriteMarchOrders(3);
     SetNextSaveFileName("");
     SetNextDialogAction("REPORT", [](HWND dialog) { UserClick(GetDlgItem(dialog, IDC_PRINTLISTING)); });
     EXPECT_EQ(DialogBox(&VantrelModule, "REPORT", App.MainWindow, REPORTPROC), 1);
+    EXPECT_TRUE(RecordedMessageBoxes().empty());
+}
+
+// A full disk: the printer error names the file and the reason, and no part
+// of the PDF is left where it was to be.
+TEST_F(ReportPrintTest, APdfThatCannotBeWrittenIsNamedWithTheReason) {
+    WriteMarchOrders(3);
+    const std::string pdf = PathOf("march.pdf");
+    SetNextSaveFileName(pdf.c_str());
+    FailFileCallOf("_lwrite", 1, ENOSPC, true);
+    SetNextDialogAction("REPORT", [](HWND dialog) { UserClick(GetDlgItem(dialog, IDC_PRINTLISTING)); });
+    EXPECT_EQ(DialogBox(&VantrelModule, "REPORT", App.MainWindow, REPORTPROC), 1);
+    ClearFileFaults();
     ASSERT_EQ(RecordedMessageBoxes().size(), 1u);
-    EXPECT_EQ(RecordedMessageBoxes()[0].text, "Printer error!");
+    EXPECT_EQ(RecordedMessageBoxes()[0].text,
+              "Printer error!\n\nThe file could not be written:\n" + pdf + "\nNo space left on device.");
+    EXPECT_FALSE(FileExists(pdf));
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 
 #include "platform/qt/printing/printer_settings.h"
 
-#include <QFile>
+#include <QPdfWriter>
+
+#include <cerrno>
 
 #include <cstring>
 #include <strings.h>
@@ -12,7 +14,15 @@ namespace {
 
 int jobNumbers = 0;
 
-constexpr int SP_ERROR = -1;
+// A picture plays back scaled from its own resolution to the device's; the
+// pages were drawn in printer dots already.
+void PlayPage(QPainter& painter, const QPicture& page, const QPaintDevice& device) {
+    painter.save();
+    painter.scale(static_cast<double>(page.logicalDpiX()) / device.logicalDpiX(),
+                  static_cast<double>(page.logicalDpiY()) / device.logicalDpiY());
+    painter.drawPicture(0, 0, page);
+    painter.restore();
+}
 
 } // namespace
 
@@ -24,7 +34,7 @@ PrinterDC::PrinterDC(const PrinterDriver& driver, std::string device, std::uniqu
 
 PrinterDC::~PrinterDC() {
     if (inDoc_) {
-        DropJob(true);
+        DropJob();
     }
 }
 
@@ -52,29 +62,27 @@ int PrinterDC::StartDocument(const DOCINFO& info) {
     }
     const std::string name = info.lpszDocName != nullptr ? info.lpszDocName : "";
     std::string output = info.lpszOutput != nullptr ? info.lpszOutput : "";
+    SetPrintFileFailure("", 0);
     if (output.empty() && driver_.asksForOutput) {
         output = AskPdfFileName((name.empty() ? std::string("Document") : name) + ".pdf");
         if (output.empty()) {
-            return SP_ERROR;
+            return SP_USERABORT;
         }
     }
-    madeOutput_ = false;
     if (!output.empty()) {
-        // Make sure the file can be written now, not after the pages are drawn;
-        // an existing file stays untouched until the job ends.
-        QFile file(QString::fromLocal8Bit(output.c_str()));
-        const bool existed = file.exists();
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        // The file's temporary is made now, so a folder that cannot be
+        // written to is known before the pages are drawn; the file itself is
+        // left as it is until the job ends.
+        file_ = std::make_unique<PrintFile>(output);
+        if (file_->Failed()) {
+            SetPrintFileFailure(output, file_->Error());
+            file_.reset();
             return SP_ERROR;
         }
-        file.close();
-        madeOutput_ = !existed;
-        printer_->setOutputFileName(file.fileName());
     } else if (!printer_->isValid()) {
         return SP_ERROR;
     }
     printer_->setDocName(QString::fromLatin1(name.c_str()));
-    output_ = output;
     inDoc_ = true;
     return ++jobNumbers;
 }
@@ -110,50 +118,69 @@ int PrinterDC::EndDocument() {
         EndPage();
     }
     if (pages_.empty()) {
-        DropJob(true);
+        DropJob();
         return 1;
+    }
+    if (file_ != nullptr) {
+        const bool written = WriteFile();
+        DropJob();
+        return written ? 1 : SP_ERROR;
     }
     QPainter painter;
     if (!painter.begin(printer_.get())) {
-        DropJob(true);
+        DropJob();
         return SP_ERROR;
     }
     for (std::size_t i = 0; i < pages_.size(); ++i) {
         if (i > 0) {
             printer_->newPage();
         }
-        // A picture plays back scaled from its own resolution to the
-        // printer's; the pages were drawn in printer dots already.
-        painter.save();
-        painter.scale(static_cast<double>(pages_[i]->logicalDpiX()) / printer_->logicalDpiX(),
-                      static_cast<double>(pages_[i]->logicalDpiY()) / printer_->logicalDpiY());
-        painter.drawPicture(0, 0, *pages_[i]);
-        painter.restore();
+        PlayPage(painter, *pages_[i], *printer_);
     }
     const bool written = painter.end();
-    DropJob(!written);
+    DropJob();
     return written ? 1 : SP_ERROR;
+}
+
+// The pages as a PDF file with the printer's page, resolution, creator and
+// title, through the PrintFile; false, with the failure kept for
+// LastPrintFileFailure, when a byte did not reach the disk.
+bool PrinterDC::WriteFile() {
+    QPdfWriter writer(file_.get());
+    writer.setPageLayout(printer_->pageLayout());
+    writer.setResolution(printer_->resolution());
+    writer.setCreator(printer_->creator());
+    writer.setTitle(printer_->docName());
+    QPainter painter;
+    bool written = painter.begin(&writer);
+    for (std::size_t i = 0; written && i < pages_.size(); ++i) {
+        if (i > 0) {
+            written = writer.newPage();
+        }
+        PlayPage(painter, *pages_[i], writer);
+    }
+    written = painter.end() && written;
+    if (!file_->Commit() || !written) {
+        SetPrintFileFailure(file_->Path(), file_->Failed() ? file_->Error() : EIO);
+        return false;
+    }
+    return true;
 }
 
 int PrinterDC::AbortDocument() {
     if (!inDoc_) {
         return SP_ERROR;
     }
-    DropJob(true);
+    DropJob();
     return 1;
 }
 
-void PrinterDC::DropJob(bool removeOutput) {
+void PrinterDC::DropJob() {
     if (pagePainter_.isActive()) {
         pagePainter_.end();
     }
     pages_.clear();
-    if (removeOutput && madeOutput_) {
-        QFile::remove(QString::fromLocal8Bit(output_.c_str()));
-    }
-    madeOutput_ = false;
+    file_.reset(); // a temporary not renamed is removed
     inPage_ = false;
     inDoc_ = false;
-    output_.clear();
-    printer_->setOutputFileName(QString());
 }

@@ -2,10 +2,12 @@
 // A printer DC: the settings of one device, a QPrinter made for them, and the
 // job under way. The pages of a job are kept as pictures until EndDoc plays
 // them onto the printer, so AbortDoc can drop a job that nothing has received.
-// Internal to platform/.
+// A job into a file plays them into a PDF writer on a PrintFile instead, which
+// sees every write. Internal to platform/.
 #pragma once
 
 #include "platform/qt/gdi/device_context.h"
+#include "platform/qt/printing/print_file.h"
 #include "platform/qt/printing/printer_drivers.h"
 
 #include <QPainter>
@@ -33,7 +35,8 @@ public:
     int AbortDocument() override;
 
 private:
-    void DropJob(bool removeOutput);
+    void DropJob();
+    bool WriteFile();
 
     const PrinterDriver& driver_;
     std::string device_;
@@ -42,6 +45,5 @@ private:
     bool inPage_ = false;
     std::vector<std::unique_ptr<QPicture>> pages_;
     QPainter pagePainter_;
-    std::string output_;
-    bool madeOutput_ = false;
+    std::unique_ptr<PrintFile> file_; // for a job into a file
 };

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Jobs on the built-in PDF printer, read back from the file they wrote.
+#include "platform/files.h"
 #include "platform/gdi.h"
 #include "platform/printer.h"
 #include "platform/seams.h"
@@ -7,10 +8,14 @@
 #include "tests/support/system_paper.h"
 #include "tests/support/windows_folder.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -293,12 +298,31 @@ TEST_F(PdfJobTest, StartDocFailsWhenTheUserCancelsOrTheFileCannotBeWritten) {
     HDC dc = PdfPrinter();
     DOCINFO asked{10, "Vantrel Label", nullptr};
     SetNextSaveFileName("");
-    EXPECT_LE(StartDoc(dc, &asked), 0);
+    EXPECT_EQ(StartDoc(dc, &asked), SP_USERABORT);
+    EXPECT_EQ(LastPrintFileFailure().error, 0) << "a Cancel is no failure of a file";
     // No answer queued under a test is a Cancel too, never a dialog.
-    EXPECT_LE(StartDoc(dc, &asked), 0);
-    const std::string unwritable = PathOf("no such folder/x.pdf");
-    DOCINFO bad{10, "Vantrel Label", unwritable.c_str()};
-    EXPECT_LE(StartDoc(dc, &bad), 0);
+    EXPECT_EQ(StartDoc(dc, &asked), SP_USERABORT);
+    // A place no file can be made, one a rename would put a file over
+    // something else, or a FIFO that nobody reads: refused at once, with the
+    // reason, never waited on.
+    ASSERT_EQ(mkfifo(PathOf("fifo.pdf").c_str(), 0600), 0);
+    std::filesystem::create_directory(PathOf("folder.pdf"));
+    const struct {
+        std::string path;
+        int error;
+    } places[] = {
+        {PathOf("no such folder/x.pdf"), ENOENT},
+        {PathOf("fifo.pdf"), ENXIO},
+        {PathOf("folder.pdf"), EISDIR},
+    };
+    for (const auto& place : places) {
+        DOCINFO bad{10, "Vantrel Label", place.path.c_str()};
+        EXPECT_EQ(StartDoc(dc, &bad), SP_ERROR) << place.path;
+        EXPECT_EQ(LastPrintFileFailure().file, place.path);
+        EXPECT_EQ(LastPrintFileFailure().error, place.error) << place.path;
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(PathOf("fifo.pdf")));
+    EXPECT_TRUE(std::filesystem::is_empty(PathOf("folder.pdf")));
     // The DC is still good for a job that can be written.
     const std::string output = PathOf("ok.pdf");
     DOCINFO good{10, "Vantrel Label", output.c_str()};
@@ -309,6 +333,111 @@ TEST_F(PdfJobTest, StartDocFailsWhenTheUserCancelsOrTheFileCannotBeWritten) {
     EXPECT_GT(EndDoc(dc), 0);
     DeleteDC(dc);
     EXPECT_EQ(ReadPdfPages(output).size(), 1u);
+}
+
+// Every write, the flush, the close and the rename of a job's file are
+// checked: a failure at any of them fails EndDoc with the file and the
+// reason, leaves the file that was there as it was and no part of the job
+// beside it, and the next job succeeds.
+TEST_F(PdfJobTest, AFileThatCannotBeWrittenWholeFailsTheJobAndLeavesNoPartOfIt) {
+    const std::string output = PathOf("report.pdf");
+    const struct {
+        const char* kind;
+        int nth;
+        bool andAfter;
+        int error;
+    } faults[] = {
+        {"_lwrite", 1, true, ENOSPC},
+        {"_lwrite", 3, false, ENOSPC},
+        {"_lwrite", 2, true, EIO},
+        {"_lflush", 1, false, EIO},
+        {"_lclose", 1, false, EIO},
+        {"RenameFile", 1, false, EACCES},
+        {"CreateUniqueFile", 1, false, EACCES},
+    };
+    for (const auto& fault : faults) {
+        const std::string shown = std::string(fault.kind) + " " + std::to_string(fault.nth);
+        WriteWholeFile(output, "the earlier report");
+        HDC dc = PdfPrinter();
+        DOCINFO info{10, "Order Report", output.c_str()};
+        FailFileCallOf(fault.kind, fault.nth, fault.error, fault.andAfter);
+        const int job = StartDoc(dc, &info);
+        int ended = job;
+        if (job > 0) {
+            StartPage(dc);
+            Write(dc, 60, 150, "Lost");
+            EndPage(dc);
+            ended = EndDoc(dc);
+        }
+        ClearFileFaults();
+        DeleteDC(dc);
+        EXPECT_EQ(ended, SP_ERROR) << shown;
+        EXPECT_EQ(LastPrintFileFailure().file, output) << shown;
+        EXPECT_EQ(LastPrintFileFailure().error, fault.error) << shown;
+        EXPECT_EQ(ReadWholeFile(output), "the earlier report") << shown;
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(PathOf("")))
+            names.push_back(entry.path().filename().string());
+        EXPECT_EQ(names, std::vector<std::string>{"report.pdf"}) << shown << ": nothing of the job is left";
+    }
+    HDC dc = PdfPrinter();
+    DOCINFO info{10, "Order Report", output.c_str()};
+    ASSERT_GT(StartDoc(dc, &info), 0);
+    StartPage(dc);
+    Write(dc, 60, 150, "Kept");
+    EndPage(dc);
+    EXPECT_GT(EndDoc(dc), 0);
+    DeleteDC(dc);
+    EXPECT_EQ(LastPrintFileFailure().error, 0);
+    const std::vector<PdfPage> pages = ReadPdfPages(output);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_NE(FindWord(pages[0], "Kept"), nullptr);
+}
+
+// A pipe or a device has no file to keep whole: the job is written into it as
+// it is, as a shell's process substitution or /dev/null expects.
+TEST_F(PdfJobTest, AFifoWithAReaderOrADeviceTakesTheJobAsItIs) {
+    const std::string fifo = PathOf("fifo.pdf");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    for (const std::string& place : {fifo, std::string("/dev/null")}) {
+        HDC dc = PdfPrinter();
+        DOCINFO info{10, "Order Report", place.c_str()};
+        ASSERT_GT(StartDoc(dc, &info), 0) << place;
+        StartPage(dc);
+        Write(dc, 0, 0, "Piped");
+        EndPage(dc);
+        EXPECT_GT(EndDoc(dc), 0) << place;
+        DeleteDC(dc);
+    }
+    std::string bytes(1 << 16, '\0');
+    const ssize_t got = read(reader, bytes.data(), bytes.size());
+    close(reader);
+    ASSERT_GT(got, 0);
+    bytes.resize(static_cast<std::size_t>(got));
+    EXPECT_TRUE(bytes.starts_with("%PDF-"));
+    EXPECT_TRUE(bytes.ends_with("%%EOF\n"));
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+}
+
+// A link is followed: the file it points at is replaced, the link stays.
+TEST_F(PdfJobTest, ALinkKeepsPointingAtTheFileItNames) {
+    std::filesystem::create_directory(PathOf("reports"));
+    WriteWholeFile(PathOf("reports/march.pdf"), "old");
+    std::filesystem::create_symlink(PathOf("reports/march.pdf"), PathOf("latest.pdf"));
+    HDC dc = PdfPrinter();
+    const std::string link = PathOf("latest.pdf");
+    DOCINFO info{10, "Order Report", link.c_str()};
+    ASSERT_GT(StartDoc(dc, &info), 0);
+    StartPage(dc);
+    Write(dc, 0, 0, "Linked");
+    EndPage(dc);
+    EXPECT_GT(EndDoc(dc), 0);
+    DeleteDC(dc);
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_NE(FindWord(ReadPdfPages(PathOf("reports/march.pdf")).at(0), "Linked"), nullptr);
 }
 
 TEST_F(PdfJobTest, JobCallsOutsideAJobFail) {
