@@ -204,8 +204,8 @@ std::size_t BlockScan::RunInOrder(const std::function<void(const RecordBlock&, s
         std::vector<std::jthread> readers;
         // Whatever ends the taking, the readers stop before they are joined.
         struct StopReaders {
-            const decltype(stop)& stop;
-            ~StopReaders() { stop(nullptr); }
+            const decltype(stop)& stopAll; // a name of its own: g++ refuses one that changes meaning
+            ~StopReaders() { stopAll(nullptr); }
         } stopReaders{stop};
         StartThreads(readers, Readers(), reader);
         if (readers.empty())
