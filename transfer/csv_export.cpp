@@ -4,6 +4,7 @@
 #include "platform/files.h"
 #include "platform/windows1252.h"
 #include "reports/company_names.h"
+#include "store/block_scan.h"
 #include "store/record_file.h"
 #include "store/safe_file.h"
 #include "store/store_messages.h"
@@ -17,9 +18,6 @@
 #include <new>
 
 namespace {
-
-// Rows are handed on in blocks of about this size.
-constexpr std::size_t BlockBytes = 1 << 20;
 
 // What each byte of a stored text asks of its field: quotes around it, or
 // more than one byte in UTF-8.
@@ -182,45 +180,87 @@ void AppendCsvRecord(std::string& out, TableKind kind, const char* record, std::
     out.resize(static_cast<std::size_t>(end - out.data()));
 }
 
+namespace {
+
+// The rows of one block of records, made on a reader's thread.
+struct CsvPiece {
+    std::unique_ptr<char[]> bytes;
+    std::size_t capacity = 0;
+    std::size_t used = 0;
+    std::size_t records = 0;
+
+    // Room for one more row of at most `most` bytes.
+    char* Room(std::size_t most) {
+        if (used + most > capacity) {
+            const std::size_t grown = std::max(capacity * 2, used + most);
+            auto larger = std::make_unique_for_overwrite<char[]>(grown);
+            if (used > 0)
+                std::memcpy(larger.get(), bytes.get(), used);
+            bytes = std::move(larger);
+            capacity = grown;
+        }
+        return bytes.get() + used;
+    }
+};
+
+} // namespace
+
 std::int64_t ExportCsv(TableKind kind, const CsvSink& sink, const TransferFailure& failure, ExportOptions options) {
     CompanyNames names;
     if (kind == TableKind::Orders && !ReadCompanyNames(names, failure))
         return -1;
     const DataFile file = kind == TableKind::Companies ? CompanyDataFile() : OrderDataFile();
-    RecordScan scan(file);
+    // Blocks of about a megabyte: fewer hand-overs between the threads, and
+    // each block's rows one write.
+    BlockScanSplit split = DefaultBlockScanSplit(file.recordSize);
+    split.recordsPerBlock *= 8;
+    BlockScan scan(file, split);
     if (!scan.Opened()) {
         failure(OpenFailureText(FilePurpose::Reading, file));
         return -1;
     }
-    // One block, written into in place and handed on whenever it is full.
-    const std::size_t rowBytes = MostRowBytes(kind);
-    const auto block = std::make_unique_for_overwrite<char[]>(BlockBytes + rowBytes);
     std::string header;
     AppendCsvHeader(header, kind);
-    std::memcpy(block.get(), header.data(), header.size());
-    char* at = block.get() + header.size();
+    if (!sink(header))
+        return -1;
+    // Each block's rows are made on a reader's thread and handed on in file order.
+    const std::size_t rowBytes = MostRowBytes(kind);
     const bool guard = !options.raw;
     std::int64_t records = 0;
-    while (const char* bytes = scan.Next()) {
-        std::string_view company;
-        if (kind == TableKind::Orders) {
-            std::int16_t companyID = 0;
-            std::memcpy(&companyID, bytes + offsetof(OrderRecord, CompanyID), sizeof companyID);
-            company = names.NameOf(companyID);
-        }
-        at = WriteRow(at, kind, bytes, company, guard);
-        ++records;
-        if (static_cast<std::size_t>(at - block.get()) >= BlockBytes) {
-            if (!sink(std::string_view(block.get(), static_cast<std::size_t>(at - block.get()))))
-                return -1;
-            at = block.get();
-        }
-    }
+    bool stopped = false;
+    RunInOrderWith<CsvPiece>(
+        scan,
+        [&](const RecordBlock& block, CsvPiece& piece) {
+            piece.used = 0;
+            piece.records = block.records;
+            for (std::size_t i = 0; i < block.records; ++i) {
+                const char* bytes = block.bytes + i * file.recordSize;
+                std::string_view company;
+                if (kind == TableKind::Orders) {
+                    std::int16_t companyID = 0;
+                    std::memcpy(&companyID, bytes + offsetof(OrderRecord, CompanyID), sizeof companyID);
+                    company = names.NameOf(companyID);
+                }
+                char* at = piece.Room(rowBytes);
+                piece.used += static_cast<std::size_t>(WriteRow(at, kind, bytes, company, guard) - at);
+            }
+        },
+        [&](std::size_t, const CsvPiece& piece) {
+            if (stopped)
+                return;
+            if (!sink(std::string_view(piece.bytes.get(), piece.used))) {
+                stopped = true;
+                return;
+            }
+            records += static_cast<std::int64_t>(piece.records);
+        });
+    if (stopped)
+        return -1;
     if (scan.Failed()) {
         failure(ReadFailureText(file));
         return -1;
     }
-    return sink(std::string_view(block.get(), static_cast<std::size_t>(at - block.get()))) ? records : -1;
+    return records;
 }
 
 std::int64_t ExportCsvFile(TableKind kind, const std::string& path, const TransferFailure& failure,

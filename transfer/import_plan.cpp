@@ -8,6 +8,7 @@
 #include <cstring>
 #include <deque>
 #include <map>
+#include <new>
 #include <unordered_map>
 
 namespace {
@@ -25,6 +26,11 @@ std::string NameKey(std::string_view name) {
         if (c >= 'a' && c <= 'z')
             c = static_cast<char>(c - 'a' + 'A');
     return key;
+}
+
+// At most the rows of the text: one for each line.
+std::size_t RowsIn(std::span<const char> text) {
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
 }
 
 std::string Quoted(std::string_view text) {
@@ -154,8 +160,7 @@ void Planner::ReadCompanies(CsvSource& source) {
             slot = storedSlot;
         } else {
             const std::size_t index = plan_.newCompanies.size() / CompanyRecordSize;
-            const auto* bytes = reinterpret_cast<const char*>(&record);
-            plan_.newCompanies.insert(plan_.newCompanies.end(), bytes, bytes + CompanyRecordSize);
+            std::memcpy(plan_.newCompanies.Add(), &record, CompanyRecordSize);
             slot = static_cast<std::int32_t>(companies_.size());
             companies_.push_back(Company{0, true, index, FieldText(record.CompanyName)});
             ++plan_.companies.added;
@@ -236,16 +241,23 @@ void Planner::ReadOrders(CsvSource& source) {
     const bool hasCompanyColumn = reader.Gives(*companyColumn);
     if (request_.update)
         MatchStoredOrders();
-    OrderRecord record{};
+    // Each row is read straight into its place at the end of the new
+    // orders, and taken back when it is refused or updates a stored order.
+    RecordBuffer& added = plan_.newOrders;
+    added.Reserve(RowsIn(source.text));
     RecordRow row;
     std::string problem;
     for (;;) {
-        std::memset(&record, 0, sizeof record);
-        if (!reader.Next(reinterpret_cast<char*>(&record), row))
+        char* const bytes = added.Add();
+        if (!reader.Next(bytes, row)) {
+            added.TakeBack();
             break;
+        }
+        const auto& record = *std::launder(reinterpret_cast<const OrderRecord*>(bytes));
         plan_.replacedFields += row.replacedFields;
         if (!row.problem.empty()) {
             Refuse(source, row.line, row.problem);
+            added.TakeBack();
             continue;
         }
         bool orphan = false;
@@ -253,11 +265,12 @@ void Planner::ReadOrders(CsvSource& source) {
         const std::int32_t slot = CompanyOf(row, hasCompanyColumn, orphan, problem);
         if (!orphan && slot == NoSlot) {
             Refuse(source, row.line, problem);
+            added.TakeBack();
             continue;
         }
         std::int32_t owner = slot;
         if (orphan) {
-            const auto [group, added] = orphanGroups_.emplace(*row.companyID, orphanGroups_.size());
+            const auto [group, inserted] = orphanGroups_.emplace(*row.companyID, orphanGroups_.size());
             owner = -static_cast<std::int32_t>(group->second) - 1;
         }
         const bool storedCompany = orphan || !companies_[static_cast<std::size_t>(slot)].isNew;
@@ -268,18 +281,16 @@ void Planner::ReadOrders(CsvSource& source) {
                 const std::int32_t position = found->second.front();
                 found->second.pop_front();
                 OrderRecord changed = stored_.orders[static_cast<std::size_t>(position)];
-                if (Merged(TableKind::Orders, reader, reinterpret_cast<const char*>(&record),
-                           reinterpret_cast<char*>(&changed))) {
+                if (Merged(TableKind::Orders, reader, bytes, reinterpret_cast<char*>(&changed))) {
                     plan_.changedOrders.emplace_back(position, changed);
                     ++plan_.orders.updated;
                 } else {
                     ++plan_.orders.unchanged;
                 }
+                added.TakeBack();
                 continue;
             }
         }
-        const auto* bytes = reinterpret_cast<const char*>(&record);
-        plan_.newOrders.insert(plan_.newOrders.end(), bytes, bytes + OrderRecordSize);
         newOrderOwners_.push_back(owner);
         ++plan_.orders.added;
     }
@@ -333,8 +344,8 @@ ImportPlan PlanImport(const ImportRequest& request, const StoredRecords& stored,
     if (plan.failure.empty() && sources.orders)
         planner.ReadOrders(*sources.orders);
     if (!plan.failure.empty() || !plan.refusedRows.empty()) {
-        plan.newCompanies.clear();
-        plan.newOrders.clear();
+        plan.newCompanies.Clear();
+        plan.newOrders.Clear();
         plan.changedCompanies.clear();
         plan.changedOrders.clear();
         return plan;

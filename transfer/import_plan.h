@@ -18,6 +18,7 @@
 #pragma once
 
 #include "store/records.h"
+#include "transfer/record_buffer.h"
 #include "transfer/record_columns.h"
 
 #include <cstddef>
@@ -42,8 +43,8 @@ struct ImportCounts {
 
 struct ImportPlan {
     // New records, one after another, ready to append.
-    std::vector<char> newCompanies;
-    std::vector<char> newOrders;
+    RecordBuffer newCompanies{CompanyRecordSize};
+    RecordBuffer newOrders{OrderRecordSize};
     // Stored records changed, by position, in increasing order.
     std::vector<std::pair<std::int32_t, CompanyRecord>> changedCompanies;
     std::vector<std::pair<std::int32_t, OrderRecord>> changedOrders;

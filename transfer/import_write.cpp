@@ -35,7 +35,7 @@ public:
 
     template <typename Record>
     bool Prepare(const DataFile& file, std::span<const std::pair<std::int32_t, Record>> changed,
-                 const std::vector<char>& added);
+                 std::span<const char> added);
     bool Commit();
 
 private:
@@ -45,7 +45,7 @@ private:
 
 template <typename Record>
 bool FileRenewal::Prepare(const DataFile& file, std::span<const std::pair<std::int32_t, Record>> changed,
-                          const std::vector<char>& added) {
+                          std::span<const char> added) {
     replaced_ = ReplacedPathOf(file);
     const auto slash = replaced_.rfind('/');
     const std::string prefix =
@@ -102,7 +102,7 @@ bool FileRenewal::Commit() {
     return true;
 }
 
-bool AppendAll(const DataFile& file, const std::vector<char>& records) {
+bool AppendAll(const DataFile& file, std::span<const char> records) {
     RecordAppender append(file);
     for (std::size_t at = 0; append.Opened() && at < records.size(); at += file.recordSize)
         if (!append.Append(records.data() + at))
@@ -116,12 +116,14 @@ bool WriteImportPlan(const ImportPlan& plan) {
     const bool companies = !plan.newCompanies.empty() || !plan.changedCompanies.empty();
     const bool orders = !plan.newOrders.empty() || !plan.changedOrders.empty();
     if (companies != orders && plan.changedCompanies.empty() && plan.changedOrders.empty())
-        return companies ? AppendAll(CompanyDataFile(), plan.newCompanies) : AppendAll(OrderDataFile(), plan.newOrders);
+        return companies ? AppendAll(CompanyDataFile(), plan.newCompanies.Bytes())
+                         : AppendAll(OrderDataFile(), plan.newOrders.Bytes());
     FileRenewal companyFile;
     FileRenewal orderFile;
-    if (companies && !companyFile.Prepare(CompanyDataFile(), std::span(plan.changedCompanies), plan.newCompanies))
+    if (companies &&
+        !companyFile.Prepare(CompanyDataFile(), std::span(plan.changedCompanies), plan.newCompanies.Bytes()))
         return false;
-    if (orders && !orderFile.Prepare(OrderDataFile(), std::span(plan.changedOrders), plan.newOrders))
+    if (orders && !orderFile.Prepare(OrderDataFile(), std::span(plan.changedOrders), plan.newOrders.Bytes()))
         return false;
     // Companies first: new orders whose companies are not yet there would be
     // orders of no company, which a later new company could take over.

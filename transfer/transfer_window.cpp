@@ -38,10 +38,9 @@ void ShowDirection(HWND dialog) {
     } else {
         SetWindowText(dialog, "Import");
         SetDlgItemText(dialog, IDC_TRANSFERTEXT,
-                       "Add the rows of CSV files (separated by commas, semicolons or tabs) as companies or "
-                       "orders. Both files takes a companies file and its orders file in one step. With Update, "
-                       "a row whose CompanyID (an order: its company and OrderNumber) is already there replaces "
-                       "what it changes.");
+                       "Take the rows of CSV files (with commas, semicolons or tabs) as companies or orders. "
+                       "Both files: a companies file, then its orders file, in one step. Update: rows already "
+                       "there (by CompanyID; orders by company and OrderNumber) get the fields they change.");
     }
 }
 

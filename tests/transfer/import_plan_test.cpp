@@ -51,13 +51,15 @@ protected:
 
     static std::vector<CompanyRecord> NewCompanies(const ImportPlan& plan) {
         std::vector<CompanyRecord> records(plan.newCompanies.size() / CompanyRecordSize);
-        std::memcpy(records.data(), plan.newCompanies.data(), plan.newCompanies.size());
+        if (!plan.newCompanies.empty())
+            std::memcpy(records.data(), plan.newCompanies.data(), plan.newCompanies.size());
         return records;
     }
 
     static std::vector<OrderRecord> NewOrders(const ImportPlan& plan) {
         std::vector<OrderRecord> records(plan.newOrders.size() / OrderRecordSize);
-        std::memcpy(records.data(), plan.newOrders.data(), plan.newOrders.size());
+        if (!plan.newOrders.empty())
+            std::memcpy(records.data(), plan.newOrders.data(), plan.newOrders.size());
         return records;
     }
 
@@ -208,6 +210,26 @@ TEST_F(Plan, ARefusedRowInEitherFileLeavesNothingToWrite) {
               "line 2: ShipDate is not a date: \"1996-02-30\" (write it as M/D/YY, M/D/YYYY or YYYY-MM-DD)");
     EXPECT_FALSE(plan.Writes());
     EXPECT_EQ(allocations_, 0);
+}
+
+// The buffer the new records wait in: each starts as zeros, also where one
+// was taken back, and growing keeps what was there.
+TEST(RecordBuffers, NewRecordsAreZerosAndGrowingKeepsThem) {
+    RecordBuffer buffer(7);
+    buffer.Reserve(2);
+    std::memset(buffer.Add(), 'a', 7);
+    std::memset(buffer.Add(), 'b', 7);
+    buffer.TakeBack();
+    char* again = buffer.Add();
+    EXPECT_EQ(std::string(again, 7), std::string(7, '\0'));
+    std::memset(again, 'c', 7);
+    for (int i = 0; i < 1000; ++i)
+        std::memset(buffer.Add(), 'd', 7);
+    ASSERT_EQ(buffer.size(), 1002u * 7);
+    EXPECT_EQ(std::string(buffer.data(), 14), "aaaaaaaccccccc");
+    EXPECT_EQ(std::string(buffer.data() + 1001 * 7, 7), "ddddddd");
+    buffer.Clear();
+    EXPECT_TRUE(buffer.empty());
 }
 
 } // namespace

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Records one after another in one buffer, as an import makes them before it
+// writes them: each new record's bytes start as zeros, a record taken back
+// leaves zeros behind, and the memory is the system's large, zeroed kind
+// (platform/large_memory.h), so that filling it touches each page once.
+#pragma once
+
+#include "platform/large_memory.h"
+
+#include <cstddef>
+#include <span>
+
+class RecordBuffer {
+public:
+    explicit RecordBuffer(std::size_t recordSize) : recordSize_(recordSize) {}
+
+    // Room for this many records in all, kept when there is more already.
+    void Reserve(std::size_t records);
+    // A new record at the end, all zeros.
+    char* Add();
+    // Takes the last record back.
+    void TakeBack();
+    void Clear();
+
+    char* data() { return memory_.Data(); }
+    const char* data() const { return memory_.Data(); }
+    std::size_t size() const { return used_; } // in bytes
+    bool empty() const { return used_ == 0; }
+    std::span<const char> Bytes() const { return {memory_.Data(), used_}; }
+
+private:
+    std::size_t recordSize_;
+    LargeMemory memory_;
+    std::size_t used_ = 0;
+};
