@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The order report and the payment report over any order file and company
 // file and any two date texts: built in memory and from the data files, as
-// the listing and the report command build them.
+// the listing and the report command build them, by one reader and by several.
 #include "app/app_state.h"
 #include "fuzz/fuzz_support.h"
 #include "reports/report_files.h"
@@ -94,5 +94,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         BuildReportFromFiles(ReportChoice::Payment, from.c_str(), to.c_str(), today, noFailure);
     FUZZ_CHECK(paymentFromFiles.filesRead);
     FUZZ_CHECK(paymentFromFiles.text == paymentReport);
+
+    // Read by several readers, a block of one order or of a few each, the files give the same.
+    for (const BlockScanSplit split : {BlockScanSplit{1, 3, 1}, BlockScanSplit{5, 2, 1}}) {
+        FUZZ_CHECK(BuildReportFromFiles(ReportChoice::Orders, from.c_str(), to.c_str(), today, noFailure, split).text ==
+                   orderReport);
+        FUZZ_CHECK(
+            BuildReportFromFiles(ReportChoice::Payment, from.c_str(), to.c_str(), today, noFailure, split).text ==
+            paymentReport);
+    }
     return 0;
 }

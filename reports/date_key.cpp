@@ -30,9 +30,23 @@ int ReadPart(const char* begin, const char* end) {
     return static_cast<std::int16_t>(value);
 }
 
+// Two digits as a number, when both are digits.
+bool TwoDigits(const char* at, int& value) {
+    if (!IsDigit(at[0]) || !IsDigit(at[1]))
+        return false;
+    value = (at[0] - '0') * 10 + (at[1] - '0');
+    return true;
+}
+
 } // namespace
 
 DateParts ReadDateText(std::string_view text) {
+    // "MM/DD/YY", the form nearly every date has, read at once: a report
+    // reads the date of every order.
+    DateParts fixed;
+    if (text.size() == 8 && text[2] == '/' && text[5] == '/' && TwoDigits(text.data(), fixed.month) &&
+        TwoDigits(text.data() + 3, fixed.day) && TwoDigits(text.data() + 6, fixed.year))
+        return fixed;
     int parts[3] = {0, 0, 0};
     int count = 0;
     const char* p = text.data();

@@ -52,23 +52,34 @@ std::optional<std::uint64_t> CentsOfAmount(float amount) {
 }
 
 std::size_t FormatCents(std::uint64_t magnitude, bool negative, char* digits) {
+    // Two digits at a time, from the right: a report formats every amount.
+    static constexpr char Pairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                    "8081828384858687888990919293949596979899";
     char reversed[32];
-    std::size_t count = 0;
-    reversed[count++] = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-    reversed[count++] = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-    reversed[count++] = '.';
-    do {
-        reversed[count++] = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
+    char* at = reversed + sizeof reversed;
+    const std::uint64_t cents = magnitude % 100;
+    std::uint64_t whole = magnitude / 100;
+    at -= 2;
+    std::memcpy(at, Pairs + 2 * cents, 2);
+    *--at = '.';
+    while (whole >= 100) {
+        at -= 2;
+        std::memcpy(at, Pairs + 2 * (whole % 100), 2);
+        whole /= 100;
+    }
+    if (whole >= 10) {
+        at -= 2;
+        std::memcpy(at, Pairs + 2 * whole, 2);
+    } else {
+        *--at = static_cast<char>('0' + whole);
+    }
     std::size_t length = 0;
     if (negative)
         digits[length++] = '-';
-    while (count > 0)
-        digits[length++] = reversed[--count];
-    return length;
+    const auto count = static_cast<std::size_t>(reversed + sizeof reversed - at);
+    std::memcpy(digits + length, at, count);
+    return length + count;
 }
 
 void MoneySum::BecomeApproximate() {

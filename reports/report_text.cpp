@@ -1,22 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reports/report_text.h"
 
+#include "reports/field_words.h"
 #include "reports/money_sum.h"
+#include "reports/order_line.h"
 #include "store/record_store.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdarg>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 
 namespace {
-
-constexpr std::size_t DescriptionWidth = 28;
-constexpr std::size_t CompanyNameWidth = 15;
-constexpr std::size_t StatusWidth = 8;
-constexpr std::size_t OrderNumberWidth = 8;
 
 void AppendFormat(std::string& text, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
@@ -64,47 +62,6 @@ std::size_t FormatAmount(float amount, char* digits) {
 
 namespace {
 
-// An order line is put together in a buffer of its own, then appended once.
-// Every column is bounded (the widest amount a float gives has 39 digits), so
-// a line never needs more than the buffer.
-class LineBuffer {
-public:
-    // "%*s": right-aligned in `width`; a longer text takes more room.
-    void Right(std::string_view value, std::size_t width) {
-        if (value.size() < width)
-            Blanks(width - value.size());
-        Text(value);
-    }
-    // "%-*s": left-aligned in `width`.
-    void Left(std::string_view value, std::size_t width) {
-        Text(value);
-        if (value.size() < width)
-            Blanks(width - value.size());
-    }
-    // "%*.2f" of a single-precision amount.
-    void Amount(float amount, std::size_t width) {
-        char digits[64];
-        Right(std::string_view(digits, FormatAmount(amount, digits)), width);
-    }
-    void Text(std::string_view value) {
-        if (value.empty())
-            return; // an empty view may carry no pointer at all
-        std::memcpy(line_ + length_, value.data(), value.size());
-        length_ += value.size();
-    }
-    void Char(char c) { line_[length_++] = c; }
-    std::string_view View() const { return std::string_view(line_, length_); }
-
-private:
-    void Blanks(std::size_t count) {
-        std::memset(line_ + length_, ' ', count);
-        length_ += count;
-    }
-
-    char line_[256];
-    std::size_t length_ = 0;
-};
-
 void AppendTitle(std::string& text, const char* label, const ReportRange& range, int gap, std::string_view today) {
     AppendFormat(text, "%s %02i/%02i/%02i %s %02i/%02i/%02i%*sReport Date: %.*s\r\n", label, range.from.month,
                  range.from.day, range.from.year, "to", range.to.month, range.to.day, range.to.year, gap, "",
@@ -149,34 +106,9 @@ float OrderAmount(const OrderRecord& order) {
     return amount;
 }
 
-namespace {
-
-void FormatOrderLine(LineBuffer& line, const OrderRecord& order, std::string_view companyName, bool withPayBy) {
-    line.Char(IsOutstanding(order) ? '*' : ' ');
-    line.Right(Whole(order.OrderDate), 8);
-    line.Char(' ');
-    line.Left(Cut(order.OrderNumber, OrderNumberWidth), OrderNumberWidth);
-    line.Char(' ');
-    line.Right(Cut(order.Description, DescriptionWidth), DescriptionWidth);
-    line.Char(' ');
-    line.Right(companyName.substr(0, CompanyNameWidth), CompanyNameWidth);
-    line.Char(' ');
-    line.Right(Cut(order.Status, StatusWidth), StatusWidth);
-    line.Text(" $");
-    line.Amount(OrderAmount(order), 9);
-    if (withPayBy) {
-        line.Char(' ');
-        line.Text(Whole(order.PayBy));
-    }
-    line.Text("\r\n");
-}
-
-} // namespace
-
 void AppendOrderLine(std::string& text, const OrderRecord& order, std::string_view companyName, bool withPayBy) {
-    LineBuffer line;
-    FormatOrderLine(line, order, companyName, withPayBy);
-    text.append(line.View());
+    char line[OrderLineRoom];
+    text.append(line, FormatOrderLine(line, order, companyName, withPayBy));
 }
 
 void ReportLines::Clear() {
@@ -187,14 +119,14 @@ void ReportLines::Clear() {
     anyOrder = false;
 }
 
-std::uint32_t ReportLines::MethodOf(std::string_view name) {
-    const auto key = PaymentReportBuilder::KeyOf(name);
-    // A block holds a few methods, most orders the method of the one before.
+std::uint32_t ReportLines::MethodOf(const OrderRecord& order) {
+    const auto key = PaymentReportBuilder::KeyOf(order);
+    // A block's orders have few methods: they are looked at in turn, the last met first.
     for (std::size_t i = methods.size(); i-- > 0;) {
         if (methodKeys[2 * i] == key.low && methodKeys[2 * i + 1] == key.high)
             return static_cast<std::uint32_t>(i);
     }
-    methods.emplace_back(name);
+    methods.emplace_back(Whole(order.PayBy));
     methodKeys.push_back(key.low);
     methodKeys.push_back(key.high);
     return static_cast<std::uint32_t>(methods.size() - 1);
@@ -315,12 +247,25 @@ std::uint64_t LowerAsciiWord(std::uint64_t word) {
 
 PaymentReportBuilder::MethodKey PaymentReportBuilder::KeyOf(std::string_view name) {
     // PayBy holds at most 11 bytes: they fit in two words.
-    unsigned char bytes[16] = {};
-    std::memcpy(bytes, name.data(), std::min(name.size(), sizeof bytes));
-    MethodKey key{};
-    std::memcpy(&key.low, bytes, 8);
-    std::memcpy(&key.high, bytes + 8, 8);
-    return MethodKey{LowerAsciiWord(key.low), LowerAsciiWord(key.high)};
+    char bytes[16] = {};
+    if (!name.empty())
+        std::memcpy(bytes, name.data(), std::min(name.size(), sizeof bytes));
+    return MethodKey{LowerAsciiWord(LoadWord(bytes)), LowerAsciiWord(LoadWord(bytes + 8))};
+}
+
+// The key of the order's PayBy as KeyOf gives it, read from the field by words.
+PaymentReportBuilder::MethodKey PaymentReportBuilder::KeyOf(const OrderRecord& order) {
+    static_assert(sizeof order.PayBy == 11 && offsetof(OrderRecord, PayBy) + 16 <= sizeof(OrderRecord));
+    const char* payBy = reinterpret_cast<const char*>(&order) + offsetof(OrderRecord, PayBy);
+    std::uint64_t low = LoadWord(payBy);
+    std::uint64_t high = FirstBytes(LoadWord(payBy + 8), sizeof order.PayBy - 8);
+    if (const std::size_t before = BeforeZero(low); before < 8) {
+        low = FirstBytes(low, before);
+        high = 0;
+    } else {
+        high = FirstBytes(high, BeforeZero(high));
+    }
+    return MethodKey{LowerAsciiWord(low), LowerAsciiWord(high)};
 }
 
 void PaymentReportBuilder::Expect(std::size_t orders) {
@@ -335,10 +280,13 @@ void PaymentReportBuilder::PutHeading(std::size_t method) {
     text.append(" -------- -------- ---------------------------- --------------- -------- ----------\r\n");
 }
 
-// Few methods are searched in turn; many through the index.
 std::size_t PaymentReportBuilder::MethodOf(std::string_view name) {
+    return MethodOf(KeyOf(name), name);
+}
+
+// Few methods are searched in turn; many through the index.
+std::size_t PaymentReportBuilder::MethodOf(const MethodKey& key, std::string_view name) {
     constexpr std::size_t FewMethods = 32;
-    const MethodKey key = KeyOf(name);
     if (keys_.size() <= FewMethods) {
         for (std::size_t i = 0; i < keys_.size(); ++i)
             if (keys_[i] == key)
@@ -362,26 +310,26 @@ void PaymentReportBuilder::PutFirstHeading() {
 
 void PaymentReportBuilder::Add(const OrderRecord& order, const CompanyNameLookup& companyName) {
     static_assert(sizeof order.PayBy <= 16);
-    const std::size_t method = MethodOf(Whole(order.PayBy));
+    const std::size_t method = MethodOf(KeyOf(order), Whole(order.PayBy));
     PutFirstHeading();
     if (!range_.Holds(DateKey(Whole(order.OrderDate))))
         return;
-    LineBuffer line;
-    FormatOrderLine(line, order, companyName(order.CompanyID), false);
+    char line[OrderLineRoom];
+    const std::string_view text(line, FormatOrderLine(line, order, companyName(order.CompanyID), false));
     const float amount = OrderAmount(order);
     if (method == 0) {
         // Its lines are listed in the order they come: no need to keep them.
         firstSubtotal_.Add(amount);
-        out_.Put(line.View());
+        out_.Put(text);
     } else {
-        lines_.Add(method, line.View(), amount);
+        lines_.Add(method, text, amount);
     }
 }
 
 void PaymentReportBuilder::MakeLines(const OrderRecord& order, const CompanyNameLookup& companyName,
                                      ReportLines& lines) const {
     lines.anyOrder = true;
-    const std::uint32_t method = lines.MethodOf(Whole(order.PayBy));
+    const std::uint32_t method = lines.MethodOf(order);
     if (!range_.Holds(DateKey(Whole(order.OrderDate))))
         return;
     const float amount = OrderAmount(order);

@@ -40,8 +40,9 @@ std::string TotalText(const MoneySum& total);
 // "%.2f" of a single-precision amount into `digits` (64 bytes); the length.
 std::size_t FormatAmount(float amount, char* digits);
 
-// One order line: "*" or " ", the order date, number, description, company,
-// status and amount in their columns, then the method of payment when asked.
+// One order line (order_line.h): "*" or " ", the order date, number,
+// description, company, status and amount in their columns, then the method
+// of payment when asked.
 void AppendOrderLine(std::string& text, const OrderRecord& order, std::string_view companyName, bool withPayBy);
 
 // A listed line of lines made apart from the report: where it ends in their
@@ -66,8 +67,8 @@ struct ReportLines {
     bool anyOrder = false;
 
     void Clear();
-    // The run's number of the method, met now.
-    std::uint32_t MethodOf(std::string_view name);
+    // The run's number of the order's method, met now.
+    std::uint32_t MethodOf(const OrderRecord& order);
 };
 
 // What the builders share: the text made so far, and where it goes.
@@ -152,8 +153,10 @@ private:
         std::size_t operator()(const MethodKey& key) const;
     };
     static MethodKey KeyOf(std::string_view name);
+    static MethodKey KeyOf(const OrderRecord& order);
 
     std::size_t MethodOf(std::string_view name);
+    std::size_t MethodOf(const MethodKey& key, std::string_view name);
     void PutFirstHeading();
     void PutHeading(std::size_t method);
     void PutGroup(std::size_t method, MoneySum& subtotal);

@@ -115,7 +115,17 @@ std::size_t AnsiToUtf8(std::string_view text, char* out) {
     const char* const end = in + text.size();
     char* at = out;
     while (in != end) {
-        // Reports are mostly ASCII, which passes eight bytes at a time.
+        // Reports are mostly ASCII, which passes 32 or eight bytes at a time.
+        if (end - in >= 32) {
+            std::uint64_t words[4];
+            std::memcpy(words, in, 32);
+            if (((words[0] | words[1] | words[2] | words[3]) & 0x8080808080808080ull) == 0) {
+                std::memcpy(at, in, 32);
+                in += 32;
+                at += 32;
+                continue;
+            }
+        }
         std::uint64_t eight;
         if (end - in >= 8 && (std::memcpy(&eight, in, 8), (eight & 0x8080808080808080ull) == 0)) {
             std::memcpy(at, in, 8);

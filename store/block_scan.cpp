@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/block_scan.h"
 
+#include "platform/processors.h"
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -42,7 +44,7 @@ void StartThreads(std::vector<std::jthread>& threads, std::size_t count, const B
 } // namespace
 
 BlockScanSplit DefaultBlockScanSplit(std::size_t recordSize) {
-    return {RecordsPerBlock(recordSize), std::clamp(std::thread::hardware_concurrency(), 1u, MostReaders),
+    return {RecordsPerBlock(recordSize), std::clamp(ProcessorsToUse(), 1u, MostReaders),
             BlocksPerReader};
 }
 

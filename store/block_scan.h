@@ -30,8 +30,9 @@ struct BlockScanSplit {
     std::size_t blocksPerReader = 1;
 };
 
-// The record store's block size, a reader for each processor up to a few, and
-// one reader for a file of a few blocks.
+// The record store's block size, a reader for each processor the program may
+// use (platform/processors.h) up to a few, and one reader for a file of a few
+// blocks.
 BlockScanSplit DefaultBlockScanSplit(std::size_t recordSize);
 
 // The whole records of one block, valid during the call that hands it out.

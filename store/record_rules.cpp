@@ -4,6 +4,7 @@
 #include "store/record_store.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <string_view>
 #include <vector>
@@ -53,20 +54,17 @@ std::vector<std::int16_t> ChooseCompanyIDs(int next, std::span<const std::int16_
 }
 
 bool IsOutstanding(const OrderRecord& order) {
-    // The field as text, up to its first zero byte, without a copy: reports ask for every order.
-    const char* const end = std::find(std::begin(order.Status), std::end(order.Status), '\0');
-    const std::string_view status(order.Status, static_cast<std::size_t>(end - order.Status));
-    static constexpr char Arrived[] = "arrived";
-    if (status.size() != sizeof Arrived - 1)
-        return true;
-    for (size_t i = 0; i < status.size(); ++i) {
-        char c = status[i];
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-        if (c != Arrived[i])
-            return true;
-    }
-    return false;
+    // "arrived" in any case, then the field's end, compared as one word:
+    // reports ask for every order. Setting the bit 0x20 of a byte makes it
+    // one of those lower-case letters only when it was that letter in either
+    // case.
+    static_assert(sizeof order.Status >= 8);
+    std::uint64_t word = 0;
+    std::memcpy(&word, order.Status, 8);
+    std::uint64_t arrived = 0;
+    std::memcpy(&arrived, "arrived", 8); // with its terminating zero
+    constexpr std::uint64_t LetterBits = 0x0020202020202020ull;
+    return (word | LetterBits) != arrived;
 }
 
 std::string OrderListText(const OrderRecord& order) {

@@ -13,6 +13,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -36,11 +37,15 @@ OrderRecord GeneratedOrder(int i) {
     if (i % 97 == 96)
         method = "Rare " + std::to_string(i / 97);
     const float cents = static_cast<float>((i * 7919) % 100000) / 100.0f;
-    return MakeOrder({Dates[(i * 5) % 13], number,
-                      i % 11 == 0 ? "Caf\xE9 cr\xE8me, a description longer than its column" : "Parts",
-                      static_cast<std::int16_t>(i % 41 == 0 ? 999 : 1 + i % 37), Statuses[i % 5], method,
-                      i % 17 == 0 ? -cents : cents, i % 23 == 0 ? 1.0e7f : 0.1f, 0.07f * static_cast<float>(i % 9),
-                      i % 29 == 0 ? -0.005f : 0.0f});
+    OrderRecord order = MakeOrder({Dates[(i * 5) % 13], number,
+                                   i % 11 == 0 ? "Caf\xE9 cr\xE8me, a description longer than its column" : "Parts",
+                                   static_cast<std::int16_t>(i % 41 == 0 ? 999 : 1 + i % 37), Statuses[i % 5], method,
+                                   i % 17 == 0 ? -cents : cents, i % 23 == 0 ? 1.0e7f : 0.1f,
+                                   0.07f * static_cast<float>(i % 9), i % 29 == 0 ? -0.005f : 0.0f});
+    // A method that fills its field, without a terminator, in two cases.
+    if (i % 89 == 5 || i % 89 == 6)
+        std::memcpy(order.PayBy, i % 89 == 5 ? "ELEVENBYTES" : "elevenBytes", sizeof order.PayBy);
+    return order;
 }
 
 std::vector<OrderRecord> GeneratedOrders(int count) {

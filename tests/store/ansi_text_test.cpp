@@ -16,6 +16,24 @@ TEST(AnsiText, EveryByteComesBackFromItsUtf8) {
     EXPECT_EQ(Utf8ToAnsi(""), std::optional<std::string>(""));
 }
 
+// Long runs of ASCII pass whole: a letter beyond ASCII anywhere in them, or
+// none, gives the text that byte after byte gives.
+TEST(AnsiText, ALongTextIsTheUtf8OfEachOfItsBytes) {
+    for (std::size_t length : {0u, 7u, 31u, 32u, 33u, 100u}) {
+        for (std::size_t at = 0; at <= length; ++at) {
+            std::string text;
+            for (std::size_t i = 0; i < length; ++i)
+                text += static_cast<char>('a' + i % 26);
+            if (at < length)
+                text[at] = '\xE9';
+            std::string byteByByte;
+            for (const char c : text)
+                byteByByte += AnsiToUtf8(std::string_view(&c, 1));
+            EXPECT_EQ(AnsiToUtf8(text), byteByByte) << length << " bytes, the letter at " << at;
+        }
+    }
+}
+
 TEST(AnsiText, TextThatIsNotUtf8OrHasNoWindows1252ByteGivesNone) {
     for (const char* text : {
              "\x80",             // a continuation byte alone
