@@ -44,8 +44,7 @@ void StartThreads(std::vector<std::jthread>& threads, std::size_t count, const B
 } // namespace
 
 BlockScanSplit DefaultBlockScanSplit(std::size_t recordSize) {
-    return {RecordsPerBlock(recordSize), std::clamp(ProcessorsToUse(), 1u, MostReaders),
-            BlocksPerReader};
+    return {RecordsPerBlock(recordSize), std::clamp(ProcessorsToUse(), 1u, MostReaders), BlocksPerReader};
 }
 
 BlockScan::BlockScan(const DataFile& file, BlockScanSplit split)
