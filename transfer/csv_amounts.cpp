@@ -108,7 +108,17 @@ char* WriteCsvAmount(char* out, float value) {
         const std::string_view nan = std::signbit(value) ? "-nan" : "nan";
         return std::copy(nan.begin(), nan.end(), out);
     }
-    return std::to_chars(out, out + LongestCsvAmount, value).ptr;
+    char* const start = out;
+    out = std::to_chars(out, out + LongestCsvAmount - 1, value).ptr;
+    // Three digits after the point read as thousands where the point groups
+    // them (LibreOffice in German takes 39.759 for 39759): a fourth digit
+    // makes the number unmistakable and changes nothing.
+    const std::string_view written(start, static_cast<std::size_t>(out - start));
+    const std::size_t point = written.find('.');
+    if (point != std::string_view::npos && written.size() - point - 1 == 3 &&
+        written.find_first_of("eE") == std::string_view::npos)
+        *out++ = '0';
+    return out;
 }
 
 void AppendCsvAmount(std::string& out, float value) {

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Amounts in CSV. Written with two decimals and a point, as the program shows
 // them, when those two decimals read back as the same single-precision
-// number; otherwise with the fewest digits that do, so an export keeps every
-// amount exactly. NaN and the infinities are written "nan", "inf" and "-inf".
+// number; otherwise with the fewest digits that do (never three after the
+// point, which could be taken for thousands: 39.7590), so an export keeps
+// every amount exactly. NaN and the infinities are written "nan", "inf" and "-inf".
 //
 // Read with a decimal point, or with the decimal comma of a file separated by
 // semicolons or tabs, and with thousands grouped by the other mark in groups

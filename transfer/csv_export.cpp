@@ -20,7 +20,8 @@
 namespace {
 
 // What each byte of a stored text asks of its field: quotes around it, or
-// more than one byte in UTF-8.
+// more than one byte in UTF-8. Semicolons and tabs are quoted too, as a
+// spreadsheet splits fields at them as well by default.
 constexpr std::uint8_t Quote = 1;
 constexpr std::uint8_t Wide = 2;
 
@@ -30,6 +31,8 @@ constexpr std::array<std::uint8_t, 256> ByteNeeds = [] {
     needs['"'] = Quote;
     needs['\r'] = Quote;
     needs['\n'] = Quote;
+    needs[';'] = Quote;
+    needs['\t'] = Quote;
     for (std::size_t b = 0x80; b < 256; ++b)
         needs[b] = Wide;
     return needs;

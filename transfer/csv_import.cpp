@@ -174,6 +174,7 @@ ImportResult ImportCsvFiles(const ImportFiles& files, std::FILE* input) {
     // Every row of both files is checked before anything is written.
     const ImportPlan plan = PlanImport(request, stored, allocate);
     result.replacedFields = plan.replacedFields;
+    result.zerosKept = plan.zerosKept;
     for (const std::string& column : plan.ignoredCompanyColumns)
         result.ignoredColumns.push_back((both ? "companies: " : "") + column);
     for (const std::string& column : plan.ignoredOrderColumns)
@@ -231,6 +232,15 @@ std::string ImportReport(const ImportResult& result, std::size_t rowsShown) {
             report += "\n... and " + std::to_string(result.refusedRows.size() - shown) + " more.";
     } else {
         report = (result.failure.empty() ? "" : result.failure + "\n") + "Nothing was imported.";
+    }
+    if (result.imported && !result.zerosKept.empty()) {
+        constexpr std::size_t Named = 5;
+        report += "\n" + Counted(static_cast<std::int64_t>(result.zerosKept.size()), "field keeps", "fields keep") +
+                  " its leading zeros, which the file left out (as a spreadsheet does with a column it reads as "
+                  "numbers): ";
+        for (std::size_t i = 0; i < std::min(Named, result.zerosKept.size()); ++i)
+            report += (i > 0 ? ", " : "") + result.zerosKept[i];
+        report += result.zerosKept.size() > Named ? ", ..." : ".";
     }
     const bool rowsRead = result.imported || !result.refusedRows.empty();
     if (rowsRead)

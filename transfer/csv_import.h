@@ -37,6 +37,7 @@ struct ImportResult {
     Counts companies;
     Counts orders;
     int replacedFields = 0;
+    std::vector<std::string> zerosKept;         // as ImportPlan gives them
     std::vector<std::string> ignoredColumns;    // "orders: Shoe Size" when both files are given
     std::vector<std::string> readAsWindows1252; // the paths of files that were not UTF-8
     std::vector<std::string> refusedRows;       // "line 4: ...", or "FILE: line 4: ..." when both files are given

@@ -12,9 +12,10 @@ bool IsFormulaStart(char c) {
 }
 
 // A field that begins with a byte-order mark is quoted too: at the start of a
-// file the reader would take the mark for the file's own and drop it.
+// file the reader would take the mark for the file's own and drop it. So are
+// semicolons and tabs, where spreadsheets split fields by default as well.
 bool NeedsQuotes(std::string_view field) {
-    return field.find_first_of(",\"\r\n") != std::string_view::npos || field.starts_with(ByteOrderMark);
+    return field.find_first_of(",;\t\"\r\n") != std::string_view::npos || field.starts_with(ByteOrderMark);
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // CSV text: written as RFC 4180 has it (fields separated by commas, every row
 // ended by CR LF, a field quoted, with its quotes doubled, when it holds a
-// comma, a quote or a line break), and read as spreadsheets write it, with a
+// comma, a quote or a line break, and a semicolon or a tab, where
+// spreadsheets split fields as well), and read as spreadsheets write it, with a
 // comma, a semicolon or a tab between fields.
 #pragma once
 

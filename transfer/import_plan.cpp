@@ -50,13 +50,34 @@ bool SameField(const char* a, const char* b, const RecordColumn& column) {
     return FieldTextAt(a, column) == FieldTextAt(b, column);
 }
 
-bool Merged(TableKind kind, const CsvRecordReader& reader, const char* given, char* stored) {
+bool AllDigits(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Whether `given` is `stored` without its leading zeros ("8964" for
+// "08964"), as a spreadsheet writes a column it took for numbers.
+bool OnlyLostLeadingZeros(const std::string& stored, const std::string& given) {
+    const std::size_t zeros = stored.size() - std::min(stored.size(), given.size());
+    return zeros > 0 && AllDigits(given) && stored.ends_with(given) && stored.find_first_not_of('0') >= zeros;
+}
+
+// The fields the file gives put into the stored record; a text that only
+// lost its leading zeros keeps them, and is named in `zerosKept`.
+bool Merged(TableKind kind, const CsvRecordReader& reader, const char* given, char* stored, const std::string& whose,
+            std::vector<std::string>& zerosKept) {
     bool changed = false;
     for (const RecordColumn& column : ColumnsOf(kind)) {
         if (column.kind == ColumnKind::CompanyID || column.kind == ColumnKind::CompanyName || !reader.Gives(column))
             continue;
         if (SameField(given, stored, column))
             continue;
+        if (column.kind == ColumnKind::Text) {
+            const std::string before = FieldTextAt(stored, column);
+            if (OnlyLostLeadingZeros(before, FieldTextAt(given, column))) {
+                zerosKept.push_back(std::string(column.name) + " " + before + " of " + whose);
+                continue;
+            }
+        }
         std::memcpy(stored + column.offset, given + column.offset, column.width);
         changed = true;
     }
@@ -150,7 +171,7 @@ void Planner::ReadCompanies(CsvSource& source) {
         if (request_.update && storedSlot != NoSlot) {
             CompanyRecord changed = stored_.companies[static_cast<std::size_t>(storedSlot)];
             if (Merged(TableKind::Companies, reader, reinterpret_cast<const char*>(&record),
-                       reinterpret_cast<char*>(&changed))) {
+                       reinterpret_cast<char*>(&changed), Quoted(FieldText(changed.CompanyName)), plan_.zerosKept)) {
                 plan_.changedCompanies.emplace_back(storedSlot, changed);
                 companies_[static_cast<std::size_t>(storedSlot)].name = FieldText(changed.CompanyName);
                 ++plan_.companies.updated;
@@ -281,7 +302,8 @@ void Planner::ReadOrders(CsvSource& source) {
                 const std::int32_t position = found->second.front();
                 found->second.pop_front();
                 OrderRecord changed = stored_.orders[static_cast<std::size_t>(position)];
-                if (Merged(TableKind::Orders, reader, bytes, reinterpret_cast<char*>(&changed))) {
+                if (Merged(TableKind::Orders, reader, bytes, reinterpret_cast<char*>(&changed),
+                           "the order of line " + std::to_string(row.line), plan_.zerosKept)) {
                     plan_.changedOrders.emplace_back(position, changed);
                     ++plan_.orders.updated;
                 } else {

@@ -13,7 +13,8 @@
 // that no company carries is an order of no company, as an export writes
 // one whose company is gone: it stays one, under an identifier no company
 // has. In an update an order replaces the stored order of its company with
-// its OrderNumber; orders that share both are matched in file order.
+// its OrderNumber; orders that share both are matched in file order. A text
+// of digits that the file gives without the leading zeros stored keeps them.
 // Nothing is deleted.
 #pragma once
 
@@ -51,6 +52,10 @@ struct ImportPlan {
     ImportCounts companies;
     ImportCounts orders;
     int replacedFields = 0;
+    // In an update, the stored texts of digits that kept their leading zeros
+    // where the file had them without ("Zip 08964 of \"Acme\""): what a
+    // spreadsheet writes of a column it took for numbers.
+    std::vector<std::string> zerosKept;
     std::vector<std::string> ignoredCompanyColumns;
     std::vector<std::string> ignoredOrderColumns;
     // "line 4: ..." ("orders.csv: line 4: ..." with the source's label);

@@ -31,10 +31,10 @@ std::vector<Row> ReadAll(std::string_view text, char separator = ',') {
     return rows;
 }
 
-TEST(CsvText, FieldsAreQuotedOnlyWhenTheyHoldACommaAQuoteOrALineBreak) {
+TEST(CsvText, FieldsAreQuotedOnlyWhenTheyHoldASeparatorAQuoteOrALineBreak) {
     std::string out;
-    AppendCsvRow(out, {"plain", "a,b", "say \"hi\"", "two\r\nlines", "lone\nLF", "", " spaced "});
-    EXPECT_EQ(out, "plain,\"a,b\",\"say \"\"hi\"\"\",\"two\r\nlines\",\"lone\nLF\",, spaced \r\n");
+    AppendCsvRow(out, {"plain", "a,b", "say \"hi\"", "two\r\nlines", "lone\nLF", "", " spaced ", "a;b", "a\tb"});
+    EXPECT_EQ(out, "plain,\"a,b\",\"say \"\"hi\"\"\",\"two\r\nlines\",\"lone\nLF\",, spaced ,\"a;b\",\"a\tb\"\r\n");
 }
 
 TEST(CsvText, WhatIsWrittenReadsBackFieldForField) {
@@ -172,7 +172,7 @@ TEST_P(FormulaGuard, AnApostropheGoesBeforeFormulaLikeTextAndComesOffOnTheWayIn)
 INSTANTIATE_TEST_SUITE_P(Cases, FormulaGuard,
                          ::testing::Values(GuardCase{"=cmd|' /C calc'!A0", "'=cmd|' /C calc'!A0"},
                                            GuardCase{"@SUM(A1)", "'@SUM(A1)"}, GuardCase{"+1+1", "'+1+1"},
-                                           GuardCase{"-5", "'-5"}, GuardCase{"\tx", "'\tx"},
+                                           GuardCase{"-5", "'-5"}, GuardCase{"\tx", "\"'\tx\""},
                                            GuardCase{"\rx", "\"'\rx\""}, GuardCase{"'=a", "''=a"},
                                            GuardCase{"''+a", "'''+a"}, GuardCase{"=a,b", "\"'=a,b\""},
                                            GuardCase{"'plain", "'plain"}, GuardCase{"'", "'"}, GuardCase{"a=b", "a=b"},

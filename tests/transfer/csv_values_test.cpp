@@ -105,7 +105,9 @@ TEST(Amounts, WrittenWithTwoDecimalsWhenTheyReadBackAndExactlyOtherwise) {
     EXPECT_EQ(Written(-0.0f), "-0.00");
     EXPECT_EQ(Written(0.01f), "0.01");
     EXPECT_EQ(Written(1.0f / 3.0f), "0.33333334");
-    EXPECT_EQ(Written(12.345f), "12.345");
+    EXPECT_EQ(Written(12.345f), "12.3450") << "never three decimals, which German reads as thousands";
+    EXPECT_EQ(Written(39.759f), "39.7590");
+    EXPECT_EQ(Written(16.326275f), "16.326275");
     EXPECT_EQ(Written(std::nanf("")), "nan");
     EXPECT_EQ(Written(HUGE_VALF), "inf");
     EXPECT_EQ(Written(-HUGE_VALF), "-inf");

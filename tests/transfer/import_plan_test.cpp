@@ -201,6 +201,29 @@ TEST_F(Plan, AnUpdateReplacesTheFieldsItChangesAddsTheRestAndDeletesNothing) {
     EXPECT_EQ(plan.orders.unchanged, 3) << "Saw, Nail and the order of no company";
 }
 
+TEST_F(Plan, AnUpdateKeepsTheLeadingZerosASpreadsheetDropped) {
+    stored_.companies = {StoredCompany("Acme", 5)};
+    SetFieldText(stored_.companies[0].Zip, "08964");
+    SetFieldText(stored_.companies[0].ContactExt, "019");
+    SetFieldText(stored_.companies[0].CustomerNumber, "0042");
+    SetFieldText(stored_.companies[0].OrderPhone, "0800");
+    // The ZIP and the extension as a spreadsheet writes numbers; the
+    // customer number changed for real; "800" is no longer "0800" either way.
+    const std::string companies = "CompanyID,Zip,ContactExt,CustomerNumber,OrderPhone\r\n5,8964,19,43,0800\r\n";
+    const ImportPlan plan = Make(&companies, nullptr, true);
+    ASSERT_EQ(plan.changedCompanies.size(), 1u);
+    const CompanyRecord& changed = plan.changedCompanies[0].second;
+    EXPECT_EQ(FieldText(changed.Zip), "08964");
+    EXPECT_EQ(FieldText(changed.ContactExt), "019");
+    EXPECT_EQ(FieldText(changed.CustomerNumber), "43");
+    EXPECT_EQ(plan.zerosKept, (std::vector<std::string>{"Zip 08964 of \"Acme\"", "ContactExt 019 of \"Acme\""}));
+
+    const std::string same = "CompanyID,Zip\r\n5,08964\r\n";
+    const ImportPlan unchanged = Make(&same, nullptr, true);
+    EXPECT_TRUE(unchanged.zerosKept.empty());
+    EXPECT_EQ(unchanged.companies.unchanged, 1);
+}
+
 TEST_F(Plan, ARefusedRowInEitherFileLeavesNothingToWrite) {
     const std::string companies = "CompanyName,CompanyID\r\nAcme,1\r\n";
     const std::string orders = "Description,Company,CompanyID,ShipDate\r\nDrill,Acme,1,1996-02-30\r\n";

@@ -309,13 +309,15 @@ TEST_F(RoundTrip, AnExportEditedAsASpreadsheetSavesItComesBackWithUpdate) {
     const ImportResult result = ImportCsvFiles({PathOf("companies.csv"), PathOf("orders.csv"), true});
     ASSERT_TRUE(result.imported) << ImportReport(result);
     EXPECT_EQ(ImportReport(result), "Companies: 0 added, 1 updated, 1 unchanged.\nOrders: 1 added, 1 updated, 1 "
-                                    "unchanged.");
+                                    "unchanged.\n1 field keeps its leading zeros, which the file left out (as a "
+                                    "spreadsheet does with a column it reads as numbers): Zip 08964 of \"Acme "
+                                    "Tools\".");
     EXPECT_EQ(ListBackupSets().size(), backups + 1) << "backed up first";
     CompanyInMemory company{};
     ASSERT_EQ(CountCompanies(), 2);
     ASSERT_TRUE(ReadCompany(0, company));
     EXPECT_EQ(FieldText(company.record.City), "Springfield");
-    EXPECT_EQ(FieldText(company.record.Zip), "8964") << "what the spreadsheet saved: the column was not text";
+    EXPECT_EQ(FieldText(company.record.Zip), "08964") << "the spreadsheet dropped the zero; the update keeps it";
     EXPECT_EQ(company.record.CompanyID, 4);
     OrderInMemory order{};
     ASSERT_EQ(CountOrders(), 3);
@@ -329,7 +331,9 @@ TEST_F(RoundTrip, AnExportEditedAsASpreadsheetSavesItComesBackWithUpdate) {
     // The same file again changes nothing and writes nothing.
     const std::string companyFile = ReadWholeFile(CompanyPath());
     const ImportResult again = ImportCsvFiles({PathOf("companies.csv"), std::nullopt, true});
-    EXPECT_EQ(ImportReport(again), "Companies: 0 added, 0 updated, 2 unchanged.");
+    EXPECT_TRUE(ImportReport(again).starts_with("Companies: 0 added, 0 updated, 2 unchanged.\n1 field keeps its "
+                                                "leading zeros"))
+        << ImportReport(again);
     EXPECT_EQ(ReadWholeFile(CompanyPath()), companyFile);
 }
 
