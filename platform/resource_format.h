@@ -23,6 +23,9 @@ struct ControlTemplate {
     const char* text; // Windows-1252; may be empty, never null
     DWORD style;      // WS_* | the class's own style bits; WS_VISIBLE to show, WS_DISABLED to start disabled
     int x, y, cx, cy;
+    // What a screen reader calls it (Windows-1252) where neither its caption
+    // nor the label beside it says what it is; null for those.
+    const char* accessibleName = nullptr;
 };
 
 struct DialogTemplate {

@@ -409,6 +409,11 @@ LONG GetDialogBaseUnits();
 
 int GetWindowText(HWND window, char* buffer, int size);
 BOOL SetWindowText(HWND window, const char* text);
+// A line the window draws itself in its client area to tell what is going on
+// (a hint line): screen readers find it as the window's status bar over
+// `area` (client coordinates) with this text (Windows-1252), and are told of
+// each change of the text. The drawing stays the window's own.
+BOOL SetStatusLineText(HWND window, const RECT* area, const char* text);
 UINT GetDlgItemText(HWND dialog, int id, char* buffer, int size);
 BOOL SetDlgItemText(HWND dialog, int id, const char* text);
 UINT GetDlgItemInt(HWND dialog, int id, BOOL* translated, BOOL isSigned);

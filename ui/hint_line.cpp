@@ -120,6 +120,8 @@ void ShowHint(HWND window, std::intptr_t request) {
     // One line at the top left of the panel, cut at its right edge, "&" shown as is.
     RECT box{6, h - 18, w - 4, h - 3};
     DrawText(dc, App.HintText, static_cast<int>(std::strlen(App.HintText)), &box, DT_NOPREFIX);
+    // Read aloud as the window's status bar, each new hint as it comes.
+    SetStatusLineText(window, &box, App.HintText);
 
     // The edge between the controls and the strip.
     MoveTo(dc, 0, h - 23);

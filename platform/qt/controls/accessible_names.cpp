@@ -112,6 +112,14 @@ QString NameOf(const ControlTemplate& label) {
     return (label.style & SS_NOPREFIX) != 0 ? text : WithoutMnemonic(text);
 }
 
+void NameWidget(QWidget& widget, const QString& name) {
+    widget.setAccessibleName(name);
+    // The edit inside a combo box is what takes the focus and what a reader announces.
+    if (auto* combo = qobject_cast<QComboBox*>(&widget); combo != nullptr && combo->lineEdit()) {
+        combo->lineEdit()->setAccessibleName(name);
+    }
+}
+
 } // namespace
 
 int LabelIndexOf(const DialogTemplate& t, std::size_t index) {
@@ -130,6 +138,10 @@ int LabelIndexOf(const DialogTemplate& t, std::size_t index) {
 
 void NameControlFromLabel(const DialogTemplate& t, std::size_t index, HWND control) {
     const ControlTemplate& c = t.controls[index];
+    if (control->widget != nullptr && c.accessibleName != nullptr) {
+        NameWidget(*control->widget, FromWindows1252(c.accessibleName));
+        return;
+    }
     // A button with a caption is named by its caption already; a label by its text.
     if (control->widget == nullptr || c.kind == ControlClass::Static ||
         (c.kind == ControlClass::Button && c.text[0] != '\0')) {
@@ -139,10 +151,5 @@ void NameControlFromLabel(const DialogTemplate& t, std::size_t index, HWND contr
     if (label < 0) {
         return;
     }
-    const QString name = NameOf(t.controls[label]);
-    control->widget->setAccessibleName(name);
-    // The edit inside a combo box is what takes the focus and what a reader announces.
-    if (auto* combo = qobject_cast<QComboBox*>(control->widget.data()); combo != nullptr && combo->lineEdit()) {
-        combo->lineEdit()->setAccessibleName(name);
-    }
+    NameWidget(*control->widget, NameOf(t.controls[label]));
 }

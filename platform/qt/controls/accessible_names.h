@@ -14,6 +14,7 @@
 // the field it sits against and takes that field's label. -1 when there is none.
 int LabelIndexOf(const DialogTemplate& t, std::size_t index);
 
-// Gives the control built from entry `index` of `t` its accessible name from
-// its label; a button with a caption and a label keep the name their text gives.
+// Gives the control built from entry `index` of `t` its accessible name: the
+// template's own name for it, else its label; a button with a caption and a
+// label keep the name their text gives.
 void NameControlFromLabel(const DialogTemplate& t, std::size_t index, HWND control);

@@ -38,13 +38,14 @@ private:
 };
 
 // A screen reader passes over frames and lines: they draw, they say nothing.
+// A frame is a grouping, not a border, which readers take for a window.
 QAccessibleInterface* FrameAccessible(const QString& className, QObject* object) {
     auto* frame = dynamic_cast<FrameControl*>(object);
     if (frame == nullptr || className != QLatin1String("QWidget")) {
         return nullptr;
     }
     const bool line = frame->height() <= 2 || frame->width() <= 2;
-    return new QAccessibleWidget(frame, line ? QAccessible::Separator : QAccessible::Border);
+    return new QAccessibleWidget(frame, line ? QAccessible::Separator : QAccessible::Grouping);
 }
 
 class TextControl : public QLabel {

@@ -3,6 +3,7 @@
 #include "platform/qt/windows/templates.h"
 
 #include "platform/qt/controls/accessible_names.h"
+#include "platform/qt/controls/accessible_roles.h"
 #include "platform/qt/controls/controls.h"
 #include "platform/qt/controls/text_encoding.h"
 #include "platform/qt/gdi/font_faces.h"
@@ -118,6 +119,7 @@ HWND BuildFromTemplate(const DialogTemplate& t, HWND owner, DLGPROC dialogProc, 
     InstallKeyboardFilter();
     InstallColourFilter();
     InstallPointerFilter();
+    InstallAccessibleRoles();
     WindowObject* ownerObject = LiveWindow(owner);
     QWidget* ownerWidget = ownerObject != nullptr ? ownerObject->widget.data() : nullptr;
     auto* widget = new DialogWidget(ownerWidget, FlagsOf(t.style, ownerWidget != nullptr));

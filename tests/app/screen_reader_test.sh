@@ -1,0 +1,37 @@
+#!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# screen_reader_test.sh PROGRAM SCRIPT: runs the Python SCRIPT, which reads
+# PROGRAM's accessibility tree, on an X server of its own (Xvfb, on a display
+# number it picks itself) and a D-Bus session of its own, which starts the
+# accessibility bus when the program first asks for it.
+set -u
+program=$1
+script=$2
+for tool in Xvfb dbus-run-session /usr/bin/python3; do
+    command -v "$tool" >/dev/null || {
+        echo "$tool is missing (scripts/install-deps.sh --tests installs it)"
+        exit 1
+    }
+done
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || {
+    echo "python3-pyatspi is missing (scripts/install-deps.sh --tests installs it)"
+    exit 1
+}
+work=$(mktemp -d) || exit 1
+server=""
+trap '[ -n "$server" ] && kill "$server" 2>/dev/null; rm -rf "$work"' EXIT INT TERM
+export TMPDIR="$work"
+# Xvfb says which display it took once it is ready; the read waits for that.
+mkfifo "$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+server=$!
+read -r display <"$work/display"
+if [ -z "$display" ]; then
+    echo "Xvfb did not start:"
+    cat "$work/xvfb.log"
+    exit 1
+fi
+DISPLAY=":$display" dbus-run-session -- /usr/bin/python3 "$script" "$program" 2>"$work/errors"
+status=$?
+[ "$status" -eq 0 ] || grep -v "fd limit" "$work/errors"
+exit $status
