@@ -6,7 +6,8 @@
 # printing tools the tests read back with, the formatter, the fuzzing
 # compiler, the validators of the installed files and the package, and an X
 # server with a window manager and a person's keyboard and mouse for the
-# desktop tests).
+# desktop tests, the accessibility bus and its Python reader for the screen
+# reader's test).
 #
 # Without root it uses sudo; without root and without sudo it names the
 # missing packages and the command that installs them, and ends with 1.
@@ -31,6 +32,7 @@ if [[ "${1:-}" == --tests ]]; then
         clang libclang-rt-14-dev lld
         desktop-file-utils appstream groff-base lintian
         xvfb openbox xdotool
+        dbus-daemon at-spi2-core python3-pyatspi
     )
 fi
 if [[ "${VANTREL_BENCH:-0}" == 1 ]]; then

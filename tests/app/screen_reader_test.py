@@ -24,8 +24,8 @@ from gi.repository import Atspi, GLib
 LIMIT = 30  # seconds any one thing may take to show
 
 # Keycodes of the X server's standard keyboard, for keys held down.
-SHIFT, ALT = 50, 64
-KEY_F3, KEY_SPACE = 0xFFC0, 0x20
+SHIFT = 50
+KEY_F1, KEY_F3, KEY_F6, KEY_F7, KEY_F8 = 0xFFBE, 0xFFC0, 0xFFC3, 0xFFC4, 0xFFC5
 
 # The roles a reader stops at and speaks: each must have a name.
 SPOKEN = {"push button", "text", "combo box", "list", "check box", "radio button", "status bar"}
@@ -206,10 +206,6 @@ def by_keys(*keys):
     return run
 
 
-def system_menu(letter):
-    return by_keys((KEY_SPACE, ALT), (ord(letter), None))
-
-
 DIALOGS = [
     ("Find Customer", by_button("Find"), [("text", "Partial Company or Contact to find:"),
                                           ("push button", "Find Next")], "Cancel"),
@@ -225,10 +221,11 @@ DIALOGS = [
     ("Dial Company", by_button("Dial Phone - Order"), [("push button", "Cancel")], "Cancel"),
     ("Find Order", by_keys((KEY_F3, SHIFT)), [("text", "Part of any order or company name (case insensitive):"),
                                               ("list", "Matching orders:")], "Cancel"),
-    ("Export", system_menu("e"), [("push button", "Companies"), ("push button", "Orders")], "Cancel"),
-    ("Restore Backup", system_menu("r"), [("list", "Backups of your companies and orders, newest first:")],
+    ("Import", by_keys((KEY_F7, None)), [("push button", "Companies"), ("push button", "Orders")], "Cancel"),
+    ("Export", by_keys((KEY_F6, None)), [("push button", "Companies"), ("push button", "Orders")], "Cancel"),
+    ("Restore Backup", by_keys((KEY_F8, None)), [("list", "Backups of your companies and orders, newest first:")],
      "Cancel"),
-    ("About Vantrel", system_menu("a"), [("label", "Free software: GNU GPL 3 or later")], "OK"),
+    ("About Vantrel", by_keys((KEY_F1, SHIFT)), [("label", "Free software: GNU GPL 3 or later")], "OK"),
     ("Vantrel", by_button("Del"), [("label", "Delete company and all its orders?"), ("push button", "Yes")], "No"),
 ]
 

@@ -1,13 +1,15 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
-# screen_reader_test.sh PROGRAM SCRIPT: runs the Python SCRIPT, which reads
-# PROGRAM's accessibility tree, on an X server of its own (Xvfb, on a display
-# number it picks itself) and a D-Bus session of its own, which starts the
-# accessibility bus when the program first asks for it.
+# screen_reader_test.sh PROGRAM SCRIPT [openbox]: runs the Python SCRIPT,
+# which reads PROGRAM's accessibility tree, on an X server of its own (Xvfb,
+# on a display number it picks itself), with the window manager openbox or
+# with none, and a D-Bus session of its own, which starts the accessibility
+# bus when the program first asks for it.
 set -u
 program=$1
 script=$2
-for tool in Xvfb dbus-run-session /usr/bin/python3; do
+manager=${3:-}
+for tool in Xvfb dbus-run-session /usr/bin/python3 $manager; do
     command -v "$tool" >/dev/null || {
         echo "$tool is missing (scripts/install-deps.sh --tests installs it)"
         exit 1
@@ -19,7 +21,8 @@ done
 }
 work=$(mktemp -d) || exit 1
 server=""
-trap '[ -n "$server" ] && kill "$server" 2>/dev/null; rm -rf "$work"' EXIT INT TERM
+wm=""
+trap '[ -n "$wm" ] && kill "$wm" 2>/dev/null; [ -n "$server" ] && kill "$server" 2>/dev/null; rm -rf "$work"' EXIT INT TERM
 export TMPDIR="$work"
 # Xvfb says which display it took once it is ready; the read waits for that.
 mkfifo "$work/display"
@@ -30,6 +33,11 @@ if [ -z "$display" ]; then
     echo "Xvfb did not start:"
     cat "$work/xvfb.log"
     exit 1
+fi
+# A window manager that comes up after a window takes it over as it is.
+if [ -n "$manager" ]; then
+    DISPLAY=":$display" "$manager" --sm-disable >"$work/wm.log" 2>&1 &
+    wm=$!
 fi
 DISPLAY=":$display" dbus-run-session -- /usr/bin/python3 "$script" "$program" 2>"$work/errors"
 status=$?
