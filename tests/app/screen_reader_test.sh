@@ -24,11 +24,25 @@ server=""
 wm=""
 trap '[ -n "$wm" ] && kill "$wm" 2>/dev/null; [ -n "$server" ] && kill "$server" 2>/dev/null; rm -rf "$work"' EXIT INT TERM
 export TMPDIR="$work"
-# Xvfb says which display it took once it is ready; the read waits for that.
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-server=$!
-read -r display <"$work/display"
+# A display number no other server holds, in this folder of locks or (from
+# another mount namespace, whose locks are not seen here) among the abstract
+# sockets, where a client would reach that other server; Xvfb says it is up
+# by writing the number, and the read waits for that.
+display=""
+for attempt in 1 2 3 4 5 6 7 8; do
+    number=$(($(od -An -N2 -tu2 /dev/urandom) % 800 + 100))
+    if [ -e "/tmp/.X$number-lock" ] || grep -q "@/tmp/.X11-unix/X$number\$" /proc/net/unix; then
+        continue
+    fi
+    rm -f "$work/display"
+    mkfifo "$work/display"
+    Xvfb ":$number" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    server=$!
+    read -r display <"$work/display"
+    [ -n "$display" ] && break
+    wait "$server"
+    server=""
+done
 if [ -z "$display" ]; then
     echo "Xvfb did not start:"
     cat "$work/xvfb.log"
