@@ -235,8 +235,9 @@ std::string ImportReport(const ImportResult& result, std::size_t rowsShown) {
     }
     if (result.imported && !result.zerosKept.empty()) {
         constexpr std::size_t Named = 5;
-        report += "\n" + Counted(static_cast<std::int64_t>(result.zerosKept.size()), "field keeps", "fields keep") +
-                  " its leading zeros, which the file left out (as a spreadsheet does with a column it reads as "
+        report += "\n" +
+                  Counted(static_cast<std::int64_t>(result.zerosKept.size()), "field keeps its", "fields keep their") +
+                  " leading zeros, which the file left out (as a spreadsheet does with a column it reads as "
                   "numbers): ";
         for (std::size_t i = 0; i < std::min(Named, result.zerosKept.size()); ++i)
             report += (i > 0 ? ", " : "") + result.zerosKept[i];
