@@ -39,11 +39,20 @@ bool ReadStoredCompanyIDs(std::vector<std::int16_t>& ids) {
 
 bool AllocateCompanyID(std::int16_t& id) {
     std::vector<std::int16_t> ids;
-    if (AllocateCompanyIDs(1, ids) == IdentifierSupply::Failed)
+    switch (AllocateCompanyIDs(1, ids)) {
+    case IdentifierSupply::Given:
+        id = ids.front();
+        return true;
+    case IdentifierSupply::TooFew:
+        // Every identifier is a stored company's: any one given would be a
+        // second company's, and its orders would belong to both.
+        ShowStoreMessage("Every company number is in use: Vantrel keeps at most 32,767 companies, so no "
+                         "company can be added.");
         return false;
-    // With every identifier taken, the one ChooseCompanyID gives (0), as before.
-    id = ids.empty() ? 0 : ids.front();
-    return true;
+    case IdentifierSupply::Failed:
+        return false;
+    }
+    return false;
 }
 
 IdentifierSupply AllocateCompanyIDs(std::int64_t count, std::vector<std::int16_t>& ids) {

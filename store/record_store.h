@@ -24,7 +24,8 @@
 // identifier a stored company carries; NextCompanyID is left one past it.
 // False (the user told, nothing written) when the settings or the company
 // file cannot be read whole, or the key cannot be moved on: NextCompanyID
-// alone could repeat an identifier a stored company carries.
+// alone could repeat an identifier a stored company carries; false as well
+// (told) when every identifier from 1 to 32,767 is a stored company's.
 bool AllocateCompanyID(std::int16_t& id);
 // The identifiers of `count` new companies at once, as that many
 // AllocateCompanyID calls would give them; NextCompanyID moves past the last.

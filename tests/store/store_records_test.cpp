@@ -144,6 +144,32 @@ TEST_F(RecordStore, AllocateCompanyIDNeverRepeatsAStoredIdentifier) {
     }
 }
 
+// With every identifier a stored company's, a new company gets none, rather
+// than one that a stored company carries.
+TEST_F(RecordStore, ANewCompanyGetsNoIdentifierWhenEveryOneIsTaken) {
+    std::vector<CompanyRecord> companies;
+    for (int id = 1; id <= 32767; ++id)
+        companies.push_back(Company("", static_cast<std::int16_t>(id)));
+    companies[0].CompanyID = 0;
+    companies.push_back(Company("", 1)); // 0 and 1 to 32767 stored
+    WriteCompanies(companies);
+    WritePrivateProfileString("Vantrel", "NextCompanyID", "5", App.SettingsFileName);
+    std::int16_t id = 77;
+    EXPECT_FALSE(AllocateCompanyID(id));
+    CompanyInMemory company{Company("Mine", 9), 3};
+    EXPECT_FALSE(NewCompany(company));
+    EXPECT_EQ(FieldText(company.record.CompanyName), "Mine") << "left as it was";
+    EXPECT_EQ(MessageTexts().size(), 2u);
+    EXPECT_EQ(MessageTexts().back(), "Every company number is in use: Vantrel keeps at most 32,767 companies, so no "
+                                     "company can be added.");
+    EXPECT_EQ(GetPrivateProfileInt("Vantrel", "NextCompanyID", 0, App.SettingsFileName), 5u);
+    // One company fewer, and its identifier is the one given.
+    companies.erase(companies.begin() + 100); // identifier 101
+    WriteCompanies(companies);
+    EXPECT_TRUE(AllocateCompanyID(id));
+    EXPECT_EQ(id, 101);
+}
+
 TEST_F(RecordStore, PositionsPastTheSixteenBitRange) {
     OrderInMemory far{Order("far away", 3), 40000};
     ASSERT_TRUE(WriteOrder(far));
