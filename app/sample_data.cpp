@@ -35,6 +35,7 @@ struct SampleOrder {
     float orderCost;
     float shipCost;
     float tax;
+    const char* shipNumber = ""; // made up, in the carrier's form, so tracking can be tried
 };
 
 // Made-up companies: the names, addresses and numbers belong to nobody (555-01xx
@@ -51,15 +52,21 @@ constexpr SampleCompany Companies[] = {
 };
 
 constexpr SampleOrder Orders[] = {
-    {0, "Copy paper, 10 reams", "BW-48812", 40, 38, 35, "UPS-Ground", "Arrived", "Visa", 42.50f, 0.00f, 2.66f},
-    {0, "Toner cartridges (2)", "BW-49107", 12, 10, -1, "UPS-Ground", "Shipped", "Visa", 158.00f, 7.50f, 9.88f},
-    {1, "USB serial adapters (3)", "CC-77310", 25, 23, 20, "USPS-Prty", "Arrived", "MasterCd", 59.85f, 8.95f, 3.74f},
+    {0, "Copy paper, 10 reams", "BW-48812", 40, 38, 35, "UPS-Ground", "Arrived", "Visa", 42.50f, 0.00f, 2.66f,
+     "1Z7A4E190344712208"},
+    {0, "Toner cartridges (2)", "BW-49107", 12, 10, -1, "UPS-Ground", "Shipped", "Visa", 158.00f, 7.50f, 9.88f,
+     "1Z7A4E190352294117"},
+    {1, "USB serial adapters (3)", "CC-77310", 25, 23, 20, "USPS-Prty", "Arrived", "MasterCd", 59.85f, 8.95f, 3.74f,
+     "9405511899560483927112"},
     {1, "Null-modem cables (5)", "CC-77452", 6, -1, -1, "FedEx-2-Day", "Not Shipped", "By PO", 37.25f, 12.40f, 2.33f},
     {2, "Letterhead, 500 sheets", "HLP-2291", 30, 24, 21, "Other", "Arrived", "Check", 120.00f, 15.00f, 7.50f},
     {2, "No. 10 envelopes, 1000", "HLP-2318", 3, -1, -1, "Other", "Delayed", "Net 30", 86.40f, 15.00f, 5.40f},
-    {3, "Notebooks, box of 24", "Q-10445", 18, 16, 14, "UPS-Ground", "Arrived", "Cash", 64.80f, 6.00f, 4.05f},
-    {3, "Fountain pens (6)", "Q-10502", 21, 17, -1, "USPS-Parcel", "Shipped", "Visa", 54.00f, 6.50f, 3.38f},
-    {0, "Desk organizers (4)", "BW-49215", 4, 2, -1, "UPS-Ground", "Shipped", "Visa", 71.96f, 0.00f, 4.50f},
+    {3, "Notebooks, box of 24", "Q-10445", 18, 16, 14, "UPS-Ground", "Arrived", "Cash", 64.80f, 6.00f, 4.05f,
+     "1Z7A4E190368810463"},
+    {3, "Fountain pens (6)", "Q-10502", 21, 17, -1, "USPS-Parcel", "Shipped", "Visa", 54.00f, 6.50f, 3.38f,
+     "9405511899560483951208"},
+    {0, "Desk organizers (4)", "BW-49215", 4, 2, -1, "UPS-Ground", "Shipped", "Visa", 71.96f, 0.00f, 4.50f,
+     "1Z7A4E190377105526"},
 };
 
 bool WriteCompanies(std::int16_t (&ids)[std::size(Companies)]) {
@@ -99,6 +106,7 @@ bool WriteOrders(const std::int16_t (&ids)[std::size(Companies)], const LocalDat
         SetFieldText(record.ArrivedOn,
                      sample.arrivedDaysAgo >= 0 ? DateTextDaysBefore(today, sample.arrivedDaysAgo) : "");
         SetFieldText(record.ShipVia, sample.shipVia);
+        SetFieldText(record.ShipNumber, sample.shipNumber);
         SetFieldText(record.Status, sample.status);
         SetFieldText(record.PayBy, sample.payBy);
         record.OrderCost = sample.orderCost;

@@ -10,6 +10,7 @@
 #include "store/record_store.h"
 #include "tests/support/run_program.h"
 #include "tests/support/windows_folder.h"
+#include "tracking/tracking_links.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,26 @@ TEST_F(SampleDataTest, SomeOrdersAreLateAndSomeAreNot) {
     });
     EXPECT_EQ(late, (std::vector<std::string>{"BW-49107 5", "CC-77452 2", "Q-10502 9"}));
     EXPECT_EQ(notLate.size(), 6u);
+}
+
+// Each order shipped with a carrier Vantrel knows has a number to track, and
+// one not yet shipped has none.
+TEST_F(SampleDataTest, ShippedOrdersCanBeTrackedWithTheBuiltInPages) {
+    std::strcpy(App.SettingsFileName, "VANTREL.INI");
+    LocateDataFiles();
+    ASSERT_TRUE(WriteSampleData({2026, 1, 10}));
+    int tracked = 0;
+    ForEachOrder([&](const OrderInMemory& order) {
+        const std::string shipVia = FieldText(order.record.ShipVia);
+        const std::string number = FieldText(order.record.ShipNumber);
+        const bool shipped = FieldText(order.record.ShipDate) != "";
+        const bool known = TrackingUrl(shipVia, "1", BuiltInTrackingPages()).has_value();
+        EXPECT_EQ(number != "", shipped && known) << FieldText(order.record.Description);
+        if (TrackingUrl(shipVia, number, BuiltInTrackingPages()))
+            ++tracked;
+        return true;
+    });
+    EXPECT_GE(tracked, 3);
 }
 
 TEST(DemoOption, ComesBeforeTheCommandOrAlone) {
