@@ -48,6 +48,8 @@ protected:
             copy_->WaitForExit();
             copy_.reset();
         }
+        if (display_ && GetParam())
+            EXPECT_TRUE(display_->ManagerRuns()) << "openbox ended during the test, which then ran without it";
         display_.reset();
         MainWindowTest::TearDown();
     }

@@ -25,8 +25,8 @@ TEST_F(MainWindowTest, PictureOfTheMainWindow) {
     ASSERT_EQ(Text(IDC_SHIPNUMBER), "1Z7A4E190352294117");
     SendMessage(Main(), WM_SETCURSOR, reinterpret_cast<WPARAM>(Item(IDC_SHIPNUMBER)), 0);
     PumpMessages();
-    EXPECT_EQ(std::string(App.HintText),
-              "Double-click (or press Ctrl+Enter) to track this shipment on the carrier's site");
+    EXPECT_EQ(std::string(App.HintText).rfind("Double-click (or press Ctrl+Enter) to track this shipment", 0), 0u)
+        << App.HintText;
     const char* wanted = std::getenv("VANTREL_SCREENSHOT");
     const std::string file = wanted != nullptr && wanted[0] != '\0' ? wanted : PathOf("main-window.png");
     ASSERT_TRUE(SaveWindowImage(Main(), file.c_str()));

@@ -145,12 +145,23 @@ TestDisplay::TestDisplay(bool windowManager) : windowManager_(windowManager) {
     said.clear();
     if (!ReadUntil(out[0], ManagerReady, said, StartLimit))
         problem_ = "openbox did not start on " + name_;
-    close(out[0]);
+    // Kept open: openbox writes its messages there, and a closed pipe would end it.
+    managerOutput_ = out[0];
 }
 
 TestDisplay::~TestDisplay() {
     Stop(manager_);
+    if (managerOutput_ >= 0)
+        close(managerOutput_);
     Stop(server_);
+}
+
+bool TestDisplay::ManagerRuns() {
+    int status = 0;
+    if (manager_ <= 0 || waitpid(manager_, &status, WNOHANG) == 0)
+        return manager_ > 0;
+    manager_ = -1; // ended and waited for: nothing left to stop
+    return false;
 }
 
 bool TestDisplay::Xdotool(const std::vector<std::string>& words) {

@@ -24,6 +24,8 @@ public:
     // ":N", for DISPLAY.
     const std::string& Name() const { return name_; }
     bool WithWindowManager() const { return windowManager_; }
+    // Whether the window manager runs still (false without one).
+    bool ManagerRuns();
 
     // Presses and releases keys by xdotool's names, one chord after another
     // ("shift+F10", "Menu", "alt+space"); false when xdotool failed.
@@ -42,6 +44,7 @@ private:
     std::string name_;
     pid_t server_ = -1;
     pid_t manager_ = -1;
+    int managerOutput_ = -1;
 };
 
 // The first of these programs that is not on PATH, or an empty text.
