@@ -176,9 +176,18 @@ TEST_P(OnADesktop, TheMenuOpensByKeyboardAndMouseAndItsItemsAreChosenBoth) {
 TEST_P(OnADesktop, AltSpaceIsTheWindowManagersWhereOneTakesIt) {
     StartCopy();
     const std::size_t mark = Mark();
-    // Esc closes whichever menu Alt+Space opened; F6's dialog comes after
-    // all that, in the order the keys came.
-    Keys("alt+space Escape shift+F10 Escape F6");
+    // Esc closes whichever menu Alt+Space opened (a window manager's takes
+    // both keys before any other comes); the next key once that menu is gone.
+    Keys("alt+space Escape");
+    if (!GetParam()) {
+        ASSERT_TRUE(Shows("menu "));
+        ASSERT_TRUE(Shows("gone menu"));
+    }
+    Keys("shift+F10");
+    ASSERT_TRUE(Shows("menu "));
+    Keys("Escape");
+    ASSERT_TRUE(Shows("gone menu"));
+    Keys("F6"); // its dialog comes after all the above, in the order the keys came
     ASSERT_TRUE(Shows("dialog TRANSFER"));
     const std::string said = SaidSince(mark);
     std::size_t menus = 0;

@@ -55,7 +55,6 @@ std::string ItemsSeen(const QMenu& popup) {
 void TellOpened(QMenu& popup) {
     QObject::connect(&popup, &QMenu::aboutToShow, &popup,
                      [&popup] { TellShownToPerson("menu", ItemsSeen(popup).c_str()); });
-    QObject::connect(&popup, &QMenu::aboutToHide, &popup, [] { TellShownToPerson("gone", "menu"); });
 }
 
 void OpenSystemMenu(HMENU menu, const QPoint& global) {
@@ -79,6 +78,8 @@ void OpenSystemMenu(HMENU menu, const QPoint& global) {
     TellOpened(popup);
     const ModalLoopScope loop;
     popup.exec(global);
+    // Once the menu's own loop is over, the keys go to the window again.
+    TellShownToPerson("gone", "menu");
 }
 
 // The action of that text (the whole of it, or its name before the tab).
