@@ -81,11 +81,19 @@ std::string LowerAscii(std::string text) {
     return text;
 }
 
+// Texts of ASCII letters, digits and spaces, which the collation of any
+// language this runs under orders as their lowered bytes do.
+bool IsPlain(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](char c) {
+        return c == ' ' || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    });
+}
+
 // The list holds exactly the expected entries, each with its position, in
-// order without regard to case (checked where both neighbours are ASCII).
+// order without regard to case (checked where both neighbours are plain).
 void CheckList(Items items, Items expected) {
     for (std::size_t i = 1; i < items.size(); ++i)
-        if (IsAscii(items[i - 1].first) && IsAscii(items[i].first))
+        if (IsPlain(items[i - 1].first) && IsPlain(items[i].first))
             FUZZ_CHECK(LowerAscii(items[i - 1].first) <= LowerAscii(items[i].first));
     std::sort(items.begin(), items.end());
     std::sort(expected.begin(), expected.end());

@@ -12,9 +12,12 @@
 // - A window procedure receives every message sent or posted to its window;
 //   notifications of controls reach the parent as WM_COMMAND with
 //   wParam = MAKEWPARAM(id, code) and lParam = the control's window.
-// - Sorted list boxes sort without regard to case, keep item data with their
-//   item, and keep their selection index across LB_RESETCONTENT and refills
-//   (the index, not the item): LB_GETCURSEL gives LB_ERR while the list is
+// - Sorted list boxes (and the lists of sorted combo boxes) sort by the
+//   language's collation without regard to case: an accent counts after the
+//   letters, ß and æ go as the language says, texts equal but for case keep
+//   the order they came in. They keep item data with their item, and keep
+//   their selection index across LB_RESETCONTENT and refills (the index, not
+//   the item): LB_GETCURSEL gives LB_ERR while the list is
 //   shorter than the index, and the entry at the index is selected again once
 //   there is one. LB_SETCURSEL with -1 or an index past the end selects
 //   nothing. Selections made by the program do not notify; the user's do.

@@ -16,7 +16,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev libgl-dev libpaper-dev
+    qt6-base-dev libgl-dev libpaper-dev libicu-dev
     fonts-liberation
     # The Debian package: cpack reads the binary's libraries with
     # dpkg-shlibdeps and its kind with file.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/controls/list_entries.h"
 
+#include "platform/qt/controls/list_collation.h"
 #include "platform/qt/controls/list_keys.h"
 
 #include <algorithm>
@@ -22,14 +23,17 @@ std::uint32_t ListEntries::Store(const char* bytes, std::size_t length) {
         std::memcpy(bytes_.data() + offset, bytes, length);
     }
     FoldKey(bytes, length, bytes_.data() + offset + length);
-    entries_.push_back(Entry{offset, static_cast<std::uint32_t>(length), 0});
+    AppendCollationKey(bytes, length, bytes_);
+    const auto sortLength = static_cast<std::uint32_t>(bytes_.size() - offset - 2 * length);
+    entries_.push_back(Entry{offset, static_cast<std::uint32_t>(length), sortLength, 0});
     return static_cast<std::uint32_t>(entries_.size() - 1);
 }
 
 ListEntries::Slot ListEntries::SlotOf(std::uint32_t entry) const {
     const Entry& e = entries_[entry];
-    const char* key = KeyOf(e);
-    return Slot{Head{KeyHead(key, e.length), e.length > 8 ? KeyHead(key + 8, e.length - 8) : 0}, entry, e.length};
+    const char* key = SortKeyOf(e);
+    return Slot{Head{KeyHead(key, e.sortLength), e.sortLength > 8 ? KeyHead(key + 8, e.sortLength - 8) : 0}, entry,
+                e.sortLength};
 }
 
 int ListEntries::Compare(const Slot& slot, const Slot& key) const {
@@ -43,7 +47,7 @@ int ListEntries::Compare(const Slot& slot, const Slot& key) const {
         // Equal heads: the first sixteen bytes match, and a shorter key was padded.
         return slot.length < key.length ? -1 : (slot.length > key.length ? 1 : 0);
     }
-    return CompareKeys(KeyOf(entries_[slot.entry]) + 16, slot.length - 16, KeyOf(entries_[key.entry]) + 16,
+    return CompareKeys(SortKeyOf(entries_[slot.entry]) + 16, slot.length - 16, SortKeyOf(entries_[key.entry]) + 16,
                        key.length - 16);
 }
 

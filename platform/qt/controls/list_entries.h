@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The entries of a list box, kept by the list box itself: each text as the
-// program's Windows-1252 bytes with its folded key, and its item data. The
+// program's Windows-1252 bytes with its folded key (for finding it without
+// regard to case) and its collation key (for its place, list_collation.h),
+// and its item data. The
 // order is held in short runs, so that putting an entry anywhere in a list of
 // many thousands moves a few hundred slots, not the whole list; the last
 // entry of every run, side by side, finds the run for a text, and a running
@@ -19,8 +21,8 @@
 class ListEntries {
 public:
     int Count() const { return count_; }
-    // Puts the text after every entry that is not greater without regard to
-    // case; gives its index.
+    // Puts the text after every entry that does not sort after it by the
+    // collation; gives its index.
     int AddSorted(const char* bytes);
     // Puts the text at the index (0 to Count()).
     void Insert(int at, const char* bytes);
@@ -37,11 +39,12 @@ public:
 
 private:
     struct Entry {
-        std::uint32_t offset; // of the text in the store; its key follows it
+        std::uint32_t offset; // of the text in the store; its folded key and its collation key follow it
         std::uint32_t length;
+        std::uint32_t sortLength; // of the collation key
         LPARAM data;
     };
-    // The key's first sixteen bytes, compared before the rest: most
+    // The collation key's first sixteen bytes, compared before the rest: most
     // comparisons end here, without a look at the entry.
     struct Head {
         std::uint64_t first;
@@ -50,7 +53,7 @@ private:
     struct Slot {
         Head head;
         std::uint32_t entry;
-        std::uint32_t length; // of the key, so that equal heads of short keys need no look at the entry
+        std::uint32_t length; // of the collation key, so that equal heads of short keys need no look at the entry
     };
     using Run = std::vector<Slot>;
     struct Place {
@@ -60,6 +63,7 @@ private:
 
     std::uint32_t Store(const char* bytes, std::size_t length);
     const char* KeyOf(const Entry& e) const { return bytes_.data() + e.offset + e.length; }
+    const char* SortKeyOf(const Entry& e) const { return bytes_.data() + e.offset + 2 * e.length; }
     // Negative, zero or positive as the slot's entry sorts before, with or after the key.
     int Compare(const Slot& slot, const Slot& key) const;
     Slot SlotOf(std::uint32_t entry) const;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/controls/list_search.h"
 
+#include "platform/qt/controls/list_collation.h"
+
 namespace {
 
 bool Matches(const QString& entry, const QString& text, ListMatch match) {
@@ -32,7 +34,7 @@ int SortedPosition(int count, const std::function<QString(int)>& textAt, const Q
     int high = count;
     while (low < high) {
         const int middle = (low + high) / 2;
-        if (textAt(middle).compare(text, Qt::CaseInsensitive) <= 0) {
+        if (CompareCollated(textAt(middle), text) <= 0) {
             low = middle + 1;
         } else {
             high = middle;

@@ -13,6 +13,6 @@ enum class ListMatch { Prefix, Whole };
 // The index found, or -1. start -1 searches from the top.
 int FindListEntry(int count, const std::function<QString(int)>& textAt, int start, const QString& text,
                   ListMatch match);
-// Where a sorted list puts a new entry: after every entry that is not greater
-// without regard to case.
+// Where a sorted list puts a new entry: after every entry that does not sort
+// after it by the collation (list_collation.h).
 int SortedPosition(int count, const std::function<QString(int)>& textAt, const QString& text);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// List boxes as the record store drives them: sorted without regard to case,
+// List boxes as the record store drives them: sorted by the language's
+// collation without regard to case,
 // item data kept with the item, the selection index kept across a refill.
 #include "platform/seams.h"
 #include "tests/platform/windows/test_dialogs.h"
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -186,7 +188,7 @@ TEST_F(ListBoxTest, TextCrossesAsWindows1252) {
     EXPECT_EQ(ShownText(Item(PickList)), "Caf\u00e9");
 }
 
-TEST_F(ListBoxTest, LettersBeyondAsciiSortWithoutRegardToCaseAfterTheAsciiOnes) {
+TEST_F(ListBoxTest, LettersBeyondAsciiSortBesideTheirPlainLettersWithoutRegardToCase) {
     const std::string small = std::string("\xE9") + "cole";   // e with acute
     const std::string capital = std::string("\xC9") + "COLE"; // E with acute
     Add(small.c_str(), 0);
@@ -195,11 +197,123 @@ TEST_F(ListBoxTest, LettersBeyondAsciiSortWithoutRegardToCaseAfterTheAsciiOnes) 
     Add("ecole", 3);
     Add("\x9A", 4); // s with caron
     Add("\x8A", 5); // S with caron
-    EXPECT_EQ(Texts(), (std::vector<std::string>{"ecole", "Zoo", small, capital, "\x9A", "\x8A"}));
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"ecole", small, capital, "\x9A", "\x8A", "Zoo"}));
     const std::string mixed = std::string("\xC9") + "cole";
-    EXPECT_EQ(Send(LB_FINDSTRINGEXACT, Start(-1), reinterpret_cast<LPARAM>(mixed.c_str())), 2);
-    EXPECT_EQ(Send(LB_FINDSTRING, Start(2), reinterpret_cast<LPARAM>("\xE9")), 3);
-    EXPECT_EQ(Send(LB_GETITEMDATA, 4, 0), 4);
+    EXPECT_EQ(Send(LB_FINDSTRINGEXACT, Start(-1), reinterpret_cast<LPARAM>(mixed.c_str())), 1);
+    EXPECT_EQ(Send(LB_FINDSTRING, Start(1), reinterpret_cast<LPARAM>("\xE9")), 2);
+    EXPECT_EQ(Send(LB_GETITEMDATA, 3, 0), 4);
+}
+
+// The order of the Windows list box, whose comparison without regard to case
+// followed the language's collation (here the common one: the tests run in
+// C.UTF-8). Each row is added in the order given and then in the reverse
+// order: names that differ in more than case land in one order either way;
+// names equal but for case keep the order in which they came.
+TEST_F(ListBoxTest, SortsByTheLanguagesCollationWithoutRegardToCase) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> added;
+        std::vector<std::string> sorted;
+    };
+    const Case cases[] = {
+        {"accents after the plain letter, beside it",
+         {"zeta",
+          "\xE9"
+          "clair",
+          "Ecuador", "Eclair",
+          "\xE8"
+          "clair",
+          "\xEB"
+          "clair"},
+         {"Eclair",
+          "\xE9"
+          "clair",
+          "\xE8"
+          "clair",
+          "\xEB"
+          "clair",
+          "Ecuador", "zeta"}},
+        {"sharp s as ss",
+         {"Strasze",
+          "Stra\xDF"
+          "e",
+          "Strass", "Strasse"},
+         {"Strass", "Strasse",
+          "Stra\xDF"
+          "e",
+          "Strasze"}},
+        {"ae as a then e",
+         {"Azur",
+          "\xC6"
+          "ble",
+          "Abe", "Aebel"},
+         {"Abe", "Aebel",
+          "\xC6"
+          "ble",
+          "Azur"}},
+        {"digits before letters, one by one",
+         {"Zeta 2", "2 Tools", "Alpha", "10 Tools"},
+         {"10 Tools", "2 Tools", "Alpha", "Zeta 2"}},
+        {"space and punctuation before digits and letters",
+         {"Acme", "O'Brien", "A1 Tools", "(Acme)", "Obi", "A-1 Tools", "A Tools", "OBrien"},
+         {"(Acme)", "A Tools", "A-1 Tools", "A1 Tools", "Acme", "O'Brien", "Obi", "OBrien"}},
+        {"other letters beside theirs",
+         {"Zz", "\xD8l", "Ol", "\xC5ngstr\xF6m", "Arg", "\xC4rger"},
+         {"\xC5ngstr\xF6m", "Arg", "\xC4rger", "Ol", "\xD8l", "Zz"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Send(LB_RESETCONTENT, 0, 0);
+        for (const std::string& name : c.added)
+            Add(name.c_str(), 0);
+        EXPECT_EQ(Texts(), c.sorted);
+        Send(LB_RESETCONTENT, 0, 0);
+        for (auto name = c.added.rbegin(); name != c.added.rend(); ++name)
+            Add(name->c_str(), 0);
+        EXPECT_EQ(Texts(), c.sorted) << "added in the reverse order";
+    }
+    // Equal names: each after those already there.
+    const std::vector<std::string> equal = {"acme", "ACME", "Acme", "aCME"};
+    for (const bool reversed : {false, true}) {
+        Send(LB_RESETCONTENT, 0, 0);
+        std::vector<std::string> added = equal;
+        if (reversed)
+            std::reverse(added.begin(), added.end());
+        Add("Acme Tools", 9);
+        Add("Abbey", 9);
+        for (std::size_t i = 0; i < added.size(); ++i)
+            Add(added[i].c_str(), static_cast<LPARAM>(i));
+        std::vector<std::string> expected = {"Abbey"};
+        expected.insert(expected.end(), added.begin(), added.end());
+        expected.push_back("Acme Tools");
+        EXPECT_EQ(Texts(), expected);
+        for (int i = 1; i <= 4; ++i)
+            EXPECT_EQ(Send(LB_GETITEMDATA, static_cast<WPARAM>(i), 0), i - 1);
+    }
+}
+
+// The language is the locale's for collation: Swedish puts its \xC5 and \xC4
+// after z, German keeps them beside a, as the common order does.
+TEST_F(ListBoxTest, TheLocalesLanguageDecidesWhereItsOwnLettersGo) {
+    struct Case {
+        const char* locale;
+        std::vector<std::string> sorted;
+    };
+    const std::vector<std::string> added = {"Zeta", "\xC5ngstr\xF6m", "Alpha", "\xC4rger"};
+    const Case cases[] = {
+        {"sv_SE.UTF-8", {"Alpha", "Zeta", "\xC5ngstr\xF6m", "\xC4rger"}},
+        {"de_DE.UTF-8", {"Alpha", "\xC5ngstr\xF6m", "\xC4rger", "Zeta"}},
+        {"C.UTF-8", {"Alpha", "\xC5ngstr\xF6m", "\xC4rger", "Zeta"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        setenv("LC_COLLATE", c.locale, 1);
+        Send(LB_RESETCONTENT, 0, 0);
+        for (const std::string& name : added)
+            Add(name.c_str(), 0);
+        EXPECT_EQ(Texts(), c.sorted);
+    }
+    unsetenv("LC_COLLATE");
 }
 
 TEST_F(ListBoxTest, DeletingAnEntryKeepsTheSelectionOnItsEntryOrClearsIt) {
