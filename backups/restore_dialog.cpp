@@ -49,7 +49,7 @@ void RestorePicked(HWND dialog) {
                                  Counted(set.companies, "company", "companies") + " and " +
                                  Counted(set.orders, "order", "orders") +
                                  ". Your companies and orders as they are now are backed up first.";
-    if (MessageBox(dialog, question.c_str(), "Restore Backup", MB_YESNO | MB_ICONQUESTION) != IDYES)
+    if (MessageBox(dialog, question.c_str(), "Vantrel", MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     SetCursor(LoadCursor(nullptr, IDC_WAIT));
     const bool restored = RestoreBackupSet(set);

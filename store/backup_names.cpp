@@ -66,7 +66,8 @@ BackupSetName NewBackupSetName(const LocalTime& now, const std::vector<std::stri
 
 std::string BackupTimeText(const LocalTime& made) {
     char text[64];
-    std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d:%02d", made.date.month, made.date.day, made.date.year,
-                  made.hour, made.minute, made.second);
+    // MM/DD/YY, as every date of the program reads.
+    std::snprintf(text, sizeof text, "%02d/%02d/%02d %02d:%02d:%02d", made.date.month, made.date.day,
+                  made.date.year % 100, made.hour, made.minute, made.second);
     return text;
 }

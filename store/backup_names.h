@@ -21,5 +21,5 @@ bool ParseBackupSetName(const std::string& text, BackupSetName& name);
 bool MadeBefore(const BackupSetName& a, const BackupSetName& b);
 // The name for a set made at `now`, unlike every name in `taken`.
 BackupSetName NewBackupSetName(const LocalTime& now, const std::vector<std::string>& taken);
-// "03/07/2026 14:22:05", as the restore list shows it.
+// "03/07/26 14:22:05", as the restore list and its question show it.
 std::string BackupTimeText(const LocalTime& made);

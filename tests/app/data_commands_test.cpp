@@ -122,10 +122,11 @@ TEST_F(DataCommands, RestoreListsTheSetsAndTheListsThenShowTheRestoredData) {
     });
     SetNextMessageBoxAnswer(IDYES);
     ASSERT_TRUE(UserChooseSystemMenuItem(Main(), "&Restore Backup..."));
-    EXPECT_EQ(listed, std::vector<std::string>{"03/07/2026 14:22:05   2 companies, 2 orders"});
+    EXPECT_EQ(listed, std::vector<std::string>{"03/07/26 14:22:05   2 companies, 2 orders"});
     EXPECT_EQ(folderText, "Kept in " + BackupsFolder() + ".");
-    EXPECT_EQ(LastMessage(), "Restore the backup of 03/07/2026 14:22:05?\n\nIt holds 2 companies and 2 orders. Your "
+    EXPECT_EQ(LastMessage(), "Restore the backup of 03/07/26 14:22:05?\n\nIt holds 2 companies and 2 orders. Your "
                              "companies and orders as they are now are backed up first.");
+    EXPECT_EQ(RecordedMessageBoxes().back().caption, "Vantrel") << "as the program's other questions";
     EXPECT_EQ(Items(IDC_COMPANYLIST), (std::vector<std::string>{"Acme Tools", "Roe Supply"}));
     EXPECT_EQ(Selected(IDC_COMPANYLIST), -1);
     EXPECT_EQ(Text(IDC_COMPANYNAME), "");

@@ -49,7 +49,7 @@ TEST_F(Backups, ASetHoldsBothFilesByteForByteUnderTheTimeItWasMade) {
     const std::vector<BackupSet> sets = ListBackupSets();
     ASSERT_EQ(sets.size(), 1u);
     EXPECT_EQ(sets[0].folder, set);
-    EXPECT_EQ(BackupTimeText(sets[0].made), "03/07/2026 14:22:05");
+    EXPECT_EQ(BackupTimeText(sets[0].made), "03/07/26 14:22:05");
     EXPECT_EQ(sets[0].companies, 2);
     EXPECT_EQ(sets[0].orders, 3);
     EXPECT_TRUE(MessageTexts().empty());
@@ -131,7 +131,7 @@ TEST_F(Backups, RestoreBringsTheFilesBackByteForByteAfterBackingUpThePresentOnes
     EXPECT_EQ(ReadWholeFile(OrderPath()), orders);
     const std::vector<BackupSet> sets = ListBackupSets();
     ASSERT_EQ(sets.size(), 2u);
-    EXPECT_EQ(BackupTimeText(sets[0].made), "03/09/2026 08:00:00");
+    EXPECT_EQ(BackupTimeText(sets[0].made), "03/09/26 08:00:00");
     EXPECT_EQ(ReadWholeFile(sets[0].folder + "/company.db"), changedCompanies);
     EXPECT_EQ(sets[0].orders, 0);
 }
@@ -158,7 +158,7 @@ TEST_F(Backups, ARestoreThatFailsLeavesTheFilesAsTheyWere) {
     EXPECT_EQ(ReadWholeFile(CompanyPath()), companies);
     EXPECT_EQ(ReadWholeFile(OrderPath()), orders);
     ASSERT_EQ(MessageTexts().size(), 1u);
-    EXPECT_EQ(MessageTexts()[0], "Error, could not restore the backup of 03/07/2026 14:22:05:\nNo such file or "
+    EXPECT_EQ(MessageTexts()[0], "Error, could not restore the backup of 03/07/26 14:22:05:\nNo such file or "
                                  "directory.\nThe data files are as they were.");
     EXPECT_EQ(ListBackupSets().size(), 1u) << "no safety set for a restore that could not start";
 
