@@ -121,6 +121,9 @@ private:
     // and the problem, or an order of no company (orphan set).
     std::int32_t CompanyOf(const RecordRow& row, bool hasCompanyColumn, bool& orphan, std::string& problem) const;
     void MatchStoredOrders();
+    // The first stored order of the company with that number not yet matched
+    // (or, for a number of digits, with it after leading zeros), taken.
+    std::optional<std::int32_t> TakeStoredOrder(std::int16_t company, const std::string& number);
 
     const ImportRequest& request_;
     const StoredRecords& stored_;
@@ -135,6 +138,8 @@ private:
     std::map<std::int16_t, std::size_t> orphanGroups_; // by the CompanyID the file gives
     // In an update: the stored orders of each company identifier and order number, in file order.
     std::map<std::pair<std::int16_t, std::string>, std::deque<std::int32_t>> storedOrders_;
+    std::map<std::pair<std::int16_t, std::string>, std::deque<std::int32_t>> storedOrdersByValue_;
+    std::vector<bool> orderTaken_;
 };
 
 void Planner::ReadCompanies(CsvSource& source) {
@@ -242,10 +247,40 @@ std::int32_t Planner::CompanyOf(const RecordRow& row, bool hasCompanyColumn, boo
 }
 
 void Planner::MatchStoredOrders() {
+    orderTaken_.assign(stored_.orders.size(), false);
     for (std::size_t i = 0; i < stored_.orders.size(); ++i) {
         const OrderRecord& order = stored_.orders[i];
-        storedOrders_[{order.CompanyID, FieldText(order.OrderNumber)}].push_back(static_cast<std::int32_t>(i));
+        const std::string number = FieldText(order.OrderNumber);
+        storedOrders_[{order.CompanyID, number}].push_back(static_cast<std::int32_t>(i));
+        // An order number of digits, as a spreadsheet may write it without its leading zeros.
+        if (AllDigits(number) && number.front() == '0' && number.find_first_not_of('0') != std::string::npos)
+            storedOrdersByValue_[{order.CompanyID, number.substr(number.find_first_not_of('0'))}].push_back(
+                static_cast<std::int32_t>(i));
     }
+}
+
+std::optional<std::int32_t> Planner::TakeStoredOrder(std::int16_t company, const std::string& number) {
+    const auto take = [this](auto& index,
+                             const std::pair<std::int16_t, std::string>& key) -> std::optional<std::int32_t> {
+        const auto found = index.find(key);
+        if (found == index.end())
+            return std::nullopt;
+        auto& positions = found->second;
+        while (!positions.empty() && orderTaken_[static_cast<std::size_t>(positions.front())])
+            positions.pop_front();
+        if (positions.empty())
+            return std::nullopt;
+        const std::int32_t position = positions.front();
+        positions.pop_front();
+        orderTaken_[static_cast<std::size_t>(position)] = true;
+        return position;
+    };
+    if (const std::optional<std::int32_t> exact = take(storedOrders_, {company, number}))
+        return exact;
+    // The stored number the row gives without its leading zeros.
+    if (AllDigits(number) && number.front() != '0')
+        return take(storedOrdersByValue_, {company, number});
+    return std::nullopt;
 }
 
 void Planner::ReadOrders(CsvSource& source) {
@@ -297,10 +332,8 @@ void Planner::ReadOrders(CsvSource& source) {
         const bool storedCompany = orphan || !companies_[static_cast<std::size_t>(slot)].isNew;
         if (request_.update && storedCompany) {
             const std::int16_t id = orphan ? *row.companyID : companies_[static_cast<std::size_t>(slot)].id;
-            const auto found = storedOrders_.find({id, FieldText(record.OrderNumber)});
-            if (found != storedOrders_.end() && !found->second.empty()) {
-                const std::int32_t position = found->second.front();
-                found->second.pop_front();
+            if (const std::optional<std::int32_t> stored = TakeStoredOrder(id, FieldText(record.OrderNumber))) {
+                const std::int32_t position = *stored;
                 OrderRecord changed = stored_.orders[static_cast<std::size_t>(position)];
                 if (Merged(TableKind::Orders, reader, bytes, reinterpret_cast<char*>(&changed),
                            "the order of line " + std::to_string(row.line), plan_.zerosKept)) {

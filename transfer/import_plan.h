@@ -13,7 +13,8 @@
 // that no company carries is an order of no company, as an export writes
 // one whose company is gone: it stays one, under an identifier no company
 // has. In an update an order replaces the stored order of its company with
-// its OrderNumber; orders that share both are matched in file order. A text
+// its OrderNumber (or, for a number of digits, the stored one with leading
+// zeros before it); orders that share both are matched in file order. A text
 // of digits that the file gives without the leading zeros stored keeps them.
 // Nothing is deleted.
 #pragma once

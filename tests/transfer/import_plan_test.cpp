@@ -218,6 +218,17 @@ TEST_F(Plan, AnUpdateKeepsTheLeadingZerosASpreadsheetDropped) {
     EXPECT_EQ(FieldText(changed.CustomerNumber), "43");
     EXPECT_EQ(plan.zerosKept, (std::vector<std::string>{"Zip 08964 of \"Acme\"", "ContactExt 019 of \"Acme\""}));
 
+    // An order number of digits matches its stored order without its zeros, and keeps them.
+    stored_.orders = {StoredOrder("Drill", 5, "00123"), StoredOrder("Saw", 5, "123")};
+    const std::string orders = "CompanyID,Company,OrderNumber,Description\r\n5,Acme,123,Saw\r\n5,Acme,123,Drill 2\r\n";
+    const ImportPlan matched = Make(nullptr, &orders, true);
+    EXPECT_EQ(matched.orders.added, 0);
+    EXPECT_EQ(matched.orders.unchanged, 1) << "the exact number first";
+    ASSERT_EQ(matched.changedOrders.size(), 1u);
+    EXPECT_EQ(matched.changedOrders[0].first, 0);
+    EXPECT_EQ(FieldText(matched.changedOrders[0].second.OrderNumber), "00123");
+    EXPECT_EQ(FieldText(matched.changedOrders[0].second.Description), "Drill 2");
+
     const std::string same = "CompanyID,Zip\r\n5,08964\r\n";
     const ImportPlan unchanged = Make(&same, nullptr, true);
     EXPECT_TRUE(unchanged.zerosKept.empty());
