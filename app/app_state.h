@@ -66,12 +66,15 @@ struct ApplicationState {
     HWND SplashWindow = nullptr;
     char NumberToDial[60] = "";
     HFONT ListingFont = nullptr;
-    int ReportKind = 0; // 0 none, 1 orders, 2 payment
+    int ReportKind = 0; // 0 none, 1 orders, 2 payment, 3 late (LateReportKind)
     char ReportFrom[16] = "";
     char ReportTo[16] = "";
 };
 
 extern ApplicationState App;
+
+// The ReportKind of the late-orders report.
+constexpr int LateReportKind = 3;
 
 // The controls that change a data file: the commands and the choices that are
 // disabled while viewing only.

@@ -58,6 +58,9 @@ LRESULT OnCommand(HWND dialog, int id) {
     case IDC_PAYMENTREPORT:
         ChooseReport(dialog, 2);
         return TRUE;
+    case IDC_LATEREPORT:
+        ChooseReport(dialog, LateReportKind);
+        return TRUE;
     case IDC_REPORTCANCEL:
     case IDCANCEL:
         CancelSelection(dialog);

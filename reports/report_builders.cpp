@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reports/report_builders.h"
 
+#include "late/transit_settings.h"
 #include "platform/clock.h"
 #include "reports/date_presets.h"
 #include "reports/report_files.h"
@@ -8,10 +9,13 @@
 
 namespace {
 
+void ShowFailure(const std::string& message) {
+    ShowStoreMessage(message);
+}
+
 void BuildInto(ReportChoice choice, HWND dialog, int controlId, const char* fromText, const char* toText) {
     SetCursor(LoadCursor(nullptr, IDC_WAIT));
-    const ReportFromFiles report = BuildReportFromFiles(choice, fromText, toText, DateText(Today()),
-                                                        [](const std::string& message) { ShowStoreMessage(message); });
+    const ReportFromFiles report = BuildReportFromFiles(choice, fromText, toText, DateText(Today()), ShowFailure);
     SetDlgItemText(dialog, controlId, report.text.c_str());
     SetCursor(LoadCursor(nullptr, IDC_ARROW));
 }
@@ -24,4 +28,12 @@ void BuildOrderReport(HWND dialog, int controlId, const char* fromText, const ch
 
 void BuildPaymentReport(HWND dialog, int controlId, const char* fromText, const char* toText) {
     BuildInto(ReportChoice::Payment, dialog, controlId, fromText, toText);
+}
+
+void BuildLateReport(HWND dialog, int controlId, const char* fromText, const char* toText) {
+    SetCursor(LoadCursor(nullptr, IDC_WAIT));
+    const ReportFromFiles report = BuildLateReportFromFiles(
+        fromText, toText, Today(), ReadTransitTimes(TransitDefaults::WriteWhenMissing), ShowFailure);
+    SetDlgItemText(dialog, controlId, report.text.c_str());
+    SetCursor(LoadCursor(nullptr, IDC_ARROW));
 }

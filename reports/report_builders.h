@@ -7,3 +7,5 @@
 
 void BuildOrderReport(HWND dialog, int controlId, const char* fromText, const char* toText);
 void BuildPaymentReport(HWND dialog, int controlId, const char* fromText, const char* toText);
+// The orders late today (late/expected_arrival.h) placed in the range.
+void BuildLateReport(HWND dialog, int controlId, const char* fromText, const char* toText);

@@ -17,6 +17,8 @@ void ShowReport(HWND dialog) {
         BuildOrderReport(dialog, IDC_LISTING, App.ReportFrom, App.ReportTo);
     else if (App.ReportKind == 2)
         BuildPaymentReport(dialog, IDC_LISTING, App.ReportFrom, App.ReportTo);
+    else if (App.ReportKind == LateReportKind)
+        BuildLateReport(dialog, IDC_LISTING, App.ReportFrom, App.ReportTo);
 }
 
 // EndDialog only marks the dialog: its text is still there while printing runs.
@@ -43,6 +45,8 @@ LRESULT OnCommand(HWND dialog, int id) {
 } // namespace
 
 const char* ReportDocumentName(int reportKind) {
+    if (reportKind == LateReportKind)
+        return "Late Report";
     return reportKind == 2 ? "Payment Report" : "Order Report";
 }
 

@@ -2,6 +2,7 @@
 #include "reports/report_files.h"
 
 #include "reports/company_names.h"
+#include "reports/late_report.h"
 #include "reports/report_text.h"
 #include "store/block_scan.h"
 #include "store/record_file.h"
@@ -192,6 +193,22 @@ bool StreamReportFromFiles(ReportChoice choice, const char* fromText, const char
 bool StreamReportFromFiles(ReportChoice choice, const char* fromText, const char* toText, std::string_view today,
                            const ReportFailure& failure, const ReportBlocks& blocks) {
     return StreamReportFromFiles(choice, fromText, toText, today, failure, blocks, ReportSplit());
+}
+
+ReportFromFiles BuildLateReportFromFiles(const char* fromText, const char* toText, const LocalDate& today,
+                                         const TransitTimes& times, const ReportFailure& failure,
+                                         BlockScanSplit split) {
+    LateReportBuilder builder(fromText, toText, today, times);
+    return Build(builder, failure, split);
+}
+
+bool StreamLateReportFromFiles(const char* fromText, const char* toText, const LocalDate& today,
+                               const TransitTimes& times, const ReportFailure& failure, const ReportBlocks& blocks,
+                               BlockScanSplit split) {
+    LateReportBuilder builder(fromText, toText, today, times, blocks);
+    const ReportFromFiles tail = Build(builder, failure, split);
+    blocks(tail.text);
+    return tail.filesRead;
 }
 
 BlockScanSplit ReportSplit() {

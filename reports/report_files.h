@@ -11,6 +11,8 @@
 // as that of one reader, order after order, the way a small file is read.
 #pragma once
 
+#include "late/transit_times.h"
+#include "platform/clock.h"
 #include "reports/report_text.h"
 #include "store/block_scan.h"
 
@@ -45,3 +47,12 @@ bool StreamReportFromFiles(ReportChoice choice, const char* fromText, const char
                            const ReportFailure& failure, const ReportBlocks& blocks);
 bool StreamReportFromFiles(ReportChoice choice, const char* fromText, const char* toText, std::string_view today,
                            const ReportFailure& failure, const ReportBlocks& blocks, BlockScanSplit split);
+
+// The late report (late_report.h): the orders late on `today` by `times`
+// whose Order Date lies in the range, read as the other reports are.
+ReportFromFiles BuildLateReportFromFiles(const char* fromText, const char* toText, const LocalDate& today,
+                                         const TransitTimes& times, const ReportFailure& failure,
+                                         BlockScanSplit split = ReportSplit());
+bool StreamLateReportFromFiles(const char* fromText, const char* toText, const LocalDate& today,
+                               const TransitTimes& times, const ReportFailure& failure, const ReportBlocks& blocks,
+                               BlockScanSplit split = ReportSplit());

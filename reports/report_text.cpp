@@ -2,6 +2,7 @@
 #include "reports/report_text.h"
 
 #include "reports/field_words.h"
+#include "reports/line_buffer.h"
 #include "reports/money_sum.h"
 #include "reports/order_line.h"
 #include "store/record_store.h"
@@ -35,19 +36,6 @@ void AppendFormat(std::string& text, const char* format, ...) {
     std::vsnprintf(longer.data(), longer.size(), format, arguments);
     va_end(arguments);
     text.append(longer.data(), static_cast<std::size_t>(length));
-}
-
-template <std::size_t N>
-std::string_view Cut(const char (&field)[N], std::size_t width) {
-    std::size_t length = 0;
-    while (length < N && length < width && field[length] != '\0')
-        ++length;
-    return std::string_view(field, length);
-}
-
-template <std::size_t N>
-std::string_view Whole(const char (&field)[N]) {
-    return Cut(field, N);
 }
 
 } // namespace
@@ -117,6 +105,7 @@ void ReportLines::Clear() {
     methods.clear();
     methodKeys.clear();
     anyOrder = false;
+    unjudged = 0;
 }
 
 std::uint32_t ReportLines::MethodOf(const OrderRecord& order) {

@@ -65,6 +65,8 @@ struct ReportLines {
     std::vector<std::string> methods;
     std::vector<std::uint64_t> methodKeys; // two words for each method
     bool anyOrder = false;
+    // The late report only: the run's orders whose dates could not be read.
+    std::uint32_t unjudged = 0;
 
     void Clear();
     // The run's number of the order's method, met now.

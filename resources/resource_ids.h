@@ -204,6 +204,7 @@ constexpr int IDC_ALLORDERS = 204;
 constexpr int IDC_YEARTODATE = 205;
 constexpr int IDC_ORDERREPORT = 928;   // DATE: chooses the order report
 constexpr int IDC_PAYMENTREPORT = 929; // DATE: chooses the payment report
+constexpr int IDC_LATEREPORT = 930;    // DATE: chooses the late-orders report
 constexpr int IDC_REPORTHELP = 950;
 constexpr int IDC_REPORTCANCEL = 905; // DATE and REPORT
 constexpr int IDC_LISTING = 100;      // REPORT: the listing's text

@@ -94,7 +94,8 @@ TEST_F(DateDialogTest, EachReportButtonLeavesItsKindAndTheFieldsAsTyped) {
         int id;
         int kind;
     };
-    for (const Choice choice : {Choice{IDC_ORDERREPORT, 1}, Choice{IDC_PAYMENTREPORT, 2}}) {
+    for (const Choice choice :
+         {Choice{IDC_ORDERREPORT, 1}, Choice{IDC_PAYMENTREPORT, 2}, Choice{IDC_LATEREPORT, LateReportKind}}) {
         const int result = RunDate([&](HWND dialog) {
             SetDlgItemText(dialog, IDC_REPORTFROM, "1/5/95");
             SetDlgItemText(dialog, IDC_REPORTTO, "");

@@ -129,6 +129,38 @@ TEST_F(ReportPrintTest, ThePaymentReportNamesItsJob) {
     EXPECT_EQ(ReadPdfInfo(PathOf("payment.pdf"), "Title"), "Payment Report");
 }
 
+// The late report's lines are as wide as a printed line holds: each is
+// printed whole, its days late the last word.
+TEST_F(ReportPrintTest, TheLateReportPrintsItsLinesWholeAndNamesItsJob) {
+    std::vector<OrderRecord> orders;
+    for (const char* shipped : {"03/01/95", "03/25/95", "03/02/95"}) {
+        OrderRecord order =
+            MakeOrder({"03/01/1995", "LONGNUMBER", std::string(50, 'd'), 2, "Delayed", "MasterCard", 99999.0f});
+        SetFieldText(order.ShipDate, shipped);
+        SetFieldText(order.ShipVia, "USPS-Parcel");
+        orders.push_back(order);
+    }
+    WriteOrders(orders);
+    App.ReportKind = LateReportKind;
+    const std::vector<PdfPage> pages = PrintFromTheListing(PathOf("late.pdf"));
+    ASSERT_EQ(pages.size(), 1u);
+    const std::vector<PdfLine>& lines = pages[0].lines;
+    ASSERT_EQ(lines.size(), 2u + 3u + 2u + 3u);
+    EXPECT_EQ(lines[0].text, "Late Report for 03/01/95 to 03/31/95 Report Date: 03/31/95");
+    EXPECT_EQ(lines[1].text, "Orders not arrived and not Lost that were expected before the report date");
+    EXPECT_EQ(lines[2].text, "Days");
+    EXPECT_EQ(lines[3].text, "Ord.Date Order# Order Description Company Status Amount Pay By Expected late");
+    EXPECT_EQ(lines[5].text,
+              "03/01/95 LONGNUMB ddddddddddddddddddd Bits and Byt Delayed $ 99999.00 MasterCa 03/09/95 22");
+    EXPECT_EQ(lines[6].text,
+              "03/01/95 LONGNUMB ddddddddddddddddddd Bits and Byt Delayed $ 99999.00 MasterCa 03/10/95 21");
+    EXPECT_EQ(lines[8].text, "Late orders: 2");
+    EXPECT_EQ(lines[9].text, "Total: $ 199998.00");
+    // The last column ends where a 94th character ends.
+    EXPECT_NEAR(lines[5].xMax, lines[4].xMax, 0.5) << "under the end of the column rule";
+    EXPECT_EQ(ReadPdfInfo(PathOf("late.pdf"), "Title"), "Late Report");
+}
+
 TEST_F(ReportPrintTest, TheCommandPrintsTheSamePages) {
     WriteMarchOrders(60);
     const std::vector<PdfPage> printed = PrintFromTheListing(PathOf("listing.pdf"));

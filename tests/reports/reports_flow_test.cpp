@@ -64,6 +64,31 @@ TEST_F(ReportsFlow, ThisMonthAndOrdersListTheMonthsOrders) {
     EXPECT_EQ(UnansweredDialogs(), 0);
 }
 
+TEST_F(ReportsFlow, LateListsTheOrdersLateTodayWithTheirExpectedDates) {
+    std::string listed;
+    ASSERT_TRUE(RunReports(
+        [](HWND dialog) {
+            UserClick(GetDlgItem(dialog, IDC_YEARTODATE));
+            UserClick(GetDlgItem(dialog, IDC_LATEREPORT));
+        },
+        listed));
+    // Paper: ordered 01/15/26, no Ship Date or Ship Via: Handling 2 and Default 10.
+    const std::string expected =
+        "Late Report for 01/01/26 to 01/31/26                                  Report Date: 01/31/26\r\n"
+        "Orders not arrived and not Lost that were expected before the report date\r\n" +
+        std::string(94, '-') +
+        "\r\n"
+        "\r\n"
+        "                                                                                          Days\r\n"
+        "Ord.Date Order#     Order Description      Company   Status     Amount Pay By   Expected  late\r\n"
+        "-------- -------- ------------------- ------------ -------- ---------- -------- -------- -----\r\n"
+        "01/15/26                        Paper   Roe Supply          $    10.00          01/27/26     4\r\n" +
+        std::string(94, '=') + "\r\nLate orders: 1\r\nTotal: $ 10.00\r\n";
+    EXPECT_EQ(listed, expected);
+    EXPECT_EQ(App.ReportKind, LateReportKind);
+    EXPECT_NE(ReadWholeFile(PathOf("VANTREL.INI")).find("[Transit]"), std::string::npos) << "written on first need";
+}
+
 TEST_F(ReportsFlow, CancelEscAndCloseOpenNoListing) {
     const std::function<void(HWND)> ways[] = {
         [](HWND dialog) { UserClick(GetDlgItem(dialog, IDC_REPORTCANCEL)); },
