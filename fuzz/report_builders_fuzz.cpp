@@ -4,6 +4,8 @@
 // the listing and the report command build them, by one reader and by several.
 #include "app/app_state.h"
 #include "fuzz/fuzz_support.h"
+#include "late/expected_arrival.h"
+#include "reports/late_report.h"
 #include "reports/report_files.h"
 #include "reports/report_text.h"
 
@@ -55,11 +57,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string paymentReport = BuildPaymentReportText(orders, names, from.c_str(), to.c_str(), today);
     FUZZ_CHECK(orderReport.starts_with("Order Report for ") && orderReport.ends_with("\r\n"));
     FUZZ_CHECK(paymentReport.starts_with("Payment Report for ") && paymentReport.ends_with("\r\n"));
+    const LocalDate lateDay{2026, 3, 15};
+    const std::string lateReport =
+        BuildLateReportText(orders, names, from.c_str(), to.c_str(), lateDay, BuiltInTransitTimes());
+    FUZZ_CHECK(lateReport.starts_with("Late Report for ") && lateReport.ends_with("\r\n"));
 
     // Where no text of a listed order breaks its line, the lines can be counted:
     // the order report's frame has eight, each listed order one.
     const ReportRange range = MakeReportRange(from.c_str(), to.c_str());
     std::size_t listed = 0;
+    std::size_t late = 0;
+    std::size_t unreadable = 0;
     bool breaks = false;
     std::set<std::string> methods;
     for (const OrderRecord& order : orders) {
@@ -68,12 +76,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!range.Holds(DateKey(FieldText(order.OrderDate))))
             continue;
         ++listed;
+        const ArrivalJudgement judgement = JudgeArrival(ArrivalFactsOf(order), BuiltInTransitTimes(), lateDay);
+        late += IsLate(judgement) ? 1 : 0;
+        unreadable += DatesUnreadable(judgement) ? 1 : 0;
         breaks = breaks || HasLineBreak(order.OrderDate) || HasLineBreak(order.OrderNumber) ||
                  HasLineBreak(order.Description) || HasLineBreak(order.Status) ||
                  std::string(names.NameOf(order.CompanyID)).find_first_of("\r\n") != std::string::npos;
     }
     if (!breaks) {
         FUZZ_CHECK(Occurrences(orderReport, "\r\n") == 8 + listed);
+        // The late report's frame has ten, and one more when a date could not be read.
+        FUZZ_CHECK(Occurrences(lateReport, "\r\n") == 10 + late + (unreadable > 0 ? 1 : 0));
         // One heading, header, column rule, rule and subtotal per method; each listed order one line.
         const std::size_t groups = methods.size();
         FUZZ_CHECK(Occurrences(paymentReport, "\r\n Orders paid by: ") == groups);
@@ -94,6 +107,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         BuildReportFromFiles(ReportChoice::Payment, from.c_str(), to.c_str(), today, noFailure);
     FUZZ_CHECK(paymentFromFiles.filesRead);
     FUZZ_CHECK(paymentFromFiles.text == paymentReport);
+    FUZZ_CHECK(lateReport.find("\r\nLate orders: " + std::to_string(late) + "\r\n") != std::string::npos);
+    const ReportFromFiles lateFromFiles =
+        BuildLateReportFromFiles(from.c_str(), to.c_str(), lateDay, BuiltInTransitTimes(), noFailure);
+    FUZZ_CHECK(lateFromFiles.filesRead && lateFromFiles.text == lateReport);
 
     // Read by several readers, a block of one order or of a few each, the files give the same.
     for (const BlockScanSplit split : {BlockScanSplit{1, 3, 1}, BlockScanSplit{5, 2, 1}}) {
@@ -102,6 +119,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(
             BuildReportFromFiles(ReportChoice::Payment, from.c_str(), to.c_str(), today, noFailure, split).text ==
             paymentReport);
+        FUZZ_CHECK(
+            BuildLateReportFromFiles(from.c_str(), to.c_str(), lateDay, BuiltInTransitTimes(), noFailure, split).text ==
+            lateReport);
     }
     return 0;
 }
