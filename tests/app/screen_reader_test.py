@@ -178,6 +178,8 @@ def check_combo_value(main):
     value = poll("Ship Via's value", lambda: edit and edit[0].queryText().getText(0, -1))
     if value in (None, "Ship Via"):
         fail("Ship Via shows no value of its own: %r" % value)
+    if combo.queryText().getText(0, -1) != value:
+        fail("Ship Via does not offer its value %r as its text" % value)
 
 
 def check_status_announced(main):
@@ -230,6 +232,15 @@ DIALOGS = [
 ]
 
 
+def expect_values_apart(top, title):
+    """A combo box that shows a value offers it as its text, not as its name."""
+    for n in walk(top):
+        if n.getRoleName() == "combo box":
+            shown = n.queryText().getText(0, -1)
+            if shown == n.name:
+                fail("%s: combo box %r shows its name as its value" % (title, n.name))
+
+
 def check_dialogs(app, main):
     for title, opening, wanted, closing in DIALOGS:
         opening(main)
@@ -239,6 +250,10 @@ def check_dialogs(app, main):
         expect_role(dialog, "dialog", title)
         expect_named(dialog, title)
         expect_controls(dialog, title, wanted)
+        expect_values_apart(dialog, title)
+        printer = find(dialog, "combo box", "Printer")
+        if printer is not None and printer.queryText().getText(0, -1) == "":
+            fail("%s: the printer combo box offers no value" % title)
         press(find(dialog, "push button", closing))
         poll("%r closed" % title, lambda: window(app, title, main) is None)
 

@@ -45,16 +45,44 @@ private:
 };
 
 // The list that drops down is the first child, the edit of a drop-down combo
-// box the second, as in Qt's own.
-class ComboBoxAccessible : public QAccessibleWidget {
+// box the second, as in Qt's own. What it holds is its value, and the text
+// it offers readers, who ask the text of a combo box for what it shows.
+class ComboBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit ComboBoxAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::ComboBox) {}
 
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value) {
-            return Edit() != nullptr ? Edit()->text() : Combo()->currentText();
+            return Shown();
         }
         return QAccessibleWidget::text(t);
+    }
+
+    // The text, read only, with neither selection nor cursor of its own.
+    QString text(int startOffset, int endOffset) const override {
+        return Shown().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(Shown().size()); }
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return QString();
     }
     int childCount() const override { return Edit() != nullptr ? 2 : 1; }
     QAccessibleInterface* child(int index) const override {
@@ -88,6 +116,7 @@ public:
     }
 
 private:
+    QString Shown() const { return Edit() != nullptr ? Edit()->text() : Combo()->currentText(); }
     QComboBox* Combo() const { return static_cast<QComboBox*>(widget()); }
     QLineEdit* Edit() const { return Combo()->isEditable() ? Combo()->lineEdit() : nullptr; }
 };
