@@ -66,15 +66,16 @@ struct ApplicationState {
     HWND SplashWindow = nullptr;
     char NumberToDial[60] = "";
     HFONT ListingFont = nullptr;
-    int ReportKind = 0; // 0 none, 1 orders, 2 payment, 3 late (LateReportKind)
+    int ReportKind = 0; // 0 none, 1 orders, 2 payment, 3 late (LateReportKind), 4 spending (SpendingReportKind)
     char ReportFrom[16] = "";
     char ReportTo[16] = "";
 };
 
 extern ApplicationState App;
 
-// The ReportKind of the late-orders report.
+// The ReportKind of the late-orders report, and of the spending chart.
 constexpr int LateReportKind = 3;
+constexpr int SpendingReportKind = 4;
 
 // The controls that change a data file: the commands and the choices that are
 // disabled while viewing only.

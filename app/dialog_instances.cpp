@@ -5,6 +5,7 @@
 #include "backups/restore_dialog.h"
 #include "reports/date_dialog.h"
 #include "reports/report_dialog.h"
+#include "reports/spending_dialog.h"
 #include "search/find_company.h"
 #include "search/find_order.h"
 #include "transfer/transfer_window.h"
@@ -19,6 +20,7 @@ void MakeDialogInstances() {
     Instances.About = MakeProcInstance(ABOUTPROC, App.AppInstance);
     Instances.Date = MakeProcInstance(DATEPROC, App.AppInstance);
     Instances.Report = MakeProcInstance(REPORTPROC, App.AppInstance);
+    Instances.Spending = MakeProcInstance(SPENDINGPROC, App.AppInstance);
     Instances.RestoreBackup = MakeProcInstance(RESTOREBACKUPPROC, App.AppInstance);
     Instances.Transfer = MakeProcInstance(TRANSFERPROC, App.AppInstance);
 }
@@ -30,6 +32,7 @@ void FreeDialogInstances() {
     FreeProcInstance(Instances.About);
     FreeProcInstance(Instances.Date);
     FreeProcInstance(Instances.Report);
+    FreeProcInstance(Instances.Spending);
     FreeProcInstance(Instances.RestoreBackup);
     FreeProcInstance(Instances.Transfer);
     Instances = DialogInstances{};

@@ -12,6 +12,7 @@ struct DialogInstances {
     DLGPROC About = nullptr;
     DLGPROC Date = nullptr;
     DLGPROC Report = nullptr;
+    DLGPROC Spending = nullptr;
     DLGPROC RestoreBackup = nullptr;
     DLGPROC Transfer = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "platform/gdi.h"
 #include "platform/shell.h"
+#include "reports/spending_dialog.h"
 #include "resources/resource_ids.h"
 #include "store/data_file_lock.h"
 #include "store/form_mapping.h"
@@ -163,11 +164,13 @@ BOOL OpenSettingsInEditor(UINT virtualKey) {
 }
 
 // The date selection leaves the kind of report; the window is repainted
-// before the report is built.
+// before the report or the chart is built.
 void StartReports(HWND window) {
     DialogBox(App.AppInstance, "DATE", window, Instances.Date);
     UpdateWindow(window);
-    if (App.ReportKind != 0)
+    if (App.ReportKind == SpendingReportKind)
+        DialogBox(App.AppInstance, "SPENDING", window, Instances.Spending);
+    else if (App.ReportKind != 0)
         DialogBox(App.AppInstance, "REPORT", window, Instances.Report);
 }
 

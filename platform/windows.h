@@ -394,6 +394,8 @@ BOOL InvalidateRect(HWND window, const RECT* rect, BOOL erase);
 BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);
 BOOL GetClientRect(HWND window, RECT* rect);
 BOOL GetWindowRect(HWND window, RECT* rect); // screen coordinates, frame included
+// A point of the screen in the window's client coordinates.
+BOOL ScreenToClient(HWND window, POINT* point);
 // A point of the window's client area in screen coordinates.
 BOOL ClientToScreen(HWND window, POINT* point);
 HWND GetDesktopWindow();

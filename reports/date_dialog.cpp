@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/gdi.h"
 #include "reports/date_presets.h"
+#include "reports/spending_dialog.h"
 #include "resources/resource_ids.h"
 #include "ui/gray_dialog.h"
 #include "ui/help_topic.h"
@@ -60,6 +61,9 @@ LRESULT OnCommand(HWND dialog, int id) {
         return TRUE;
     case IDC_LATEREPORT:
         ChooseReport(dialog, LateReportKind);
+        return TRUE;
+    case IDC_SPENDINGREPORT:
+        ChooseReport(dialog, SpendingReportKind);
         return TRUE;
     case IDC_REPORTCANCEL:
     case IDCANCEL:

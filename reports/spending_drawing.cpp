@@ -189,15 +189,16 @@ public:
         // The companies take what their rows need, up to nine twentieths, or
         // more where rows of one line would not fit; the months the rest.
         const int rows = static_cast<int>(std::max<std::size_t>(1, chart_.companies.size()));
-        const int companies = std::min(unit_ * (3 + 2 * rows),
-                                       std::max((inner.bottom - inner.top) * 9 / 20, unit_ * 3 + rows * (unit_ + 2)));
+        const int companies = std::min(unit_ * 2 + rows * Row(),
+                                       std::max((inner.bottom - inner.top) * 9 / 20, unit_ * 2 + rows * (unit_ + 2)));
         const int months = inner.bottom - companies;
         DrawMonths(RECT{inner.left, inner.top, inner.right, months});
-        DrawCompanies(RECT{inner.left, months + unit_ / 2, inner.right, inner.bottom});
+        DrawCompanies(RECT{inner.left, months, inner.right, inner.bottom});
     }
 
 private:
-    // The title and the total on one line, the legend under them; the top of what follows.
+    // The title and the total on one line, the legend at the right of the
+    // line under them, where the months' caption begins; that line's top.
     int DrawHeading(const RECT& inner) {
         tools_.UseTitleFont();
         const std::string title = SpendingTitle(chart_);
@@ -207,16 +208,19 @@ private:
         Write(dc_, inner.right - Extent(dc_, total).cx, inner.top, total);
         tools_.UseLabelFont();
         const int y = inner.top + titleHeight + unit_ / 2;
-        int x = inner.left;
-        for (const auto& [brush, text] :
-             {std::pair{tools_.Arrived(), "Arrived"}, {tools_.Outstanding(), "Outstanding"}}) {
+        const std::pair<HBRUSH, const char*> keys[] = {{tools_.Arrived(), "Arrived"},
+                                                       {tools_.Outstanding(), "Outstanding"}};
+        int x = inner.right;
+        for (const auto& [brush, text] : keys)
+            x -= unit_ + unit_ / 2 + Extent(dc_, text).cx + (x == inner.right ? 0 : unit_ * 2);
+        for (const auto& [brush, text] : keys) {
             Fill(dc_, x, y, x + unit_, y + unit_, brush);
             Rectangle(dc_, x, y, x + unit_, y + unit_);
             x += unit_ + unit_ / 2;
             Write(dc_, x, y, text);
             x += Extent(dc_, text).cx + 2 * unit_;
         }
-        return y + unit_ * 2;
+        return y;
     }
 
     // A bar between the zero line and the place of `total`, the stretch of
@@ -247,7 +251,7 @@ private:
         if (bars.empty())
             return;
         // Steps of at least two lines, over the least height the bars get.
-        const int steps = std::clamp((panel.bottom - panel.top - 8 * unit_) / (2 * unit_), 1, 4);
+        const int steps = std::clamp((panel.bottom - panel.top - 7 * unit_) / (2 * unit_), 1, 4);
         const Scale scale = ScaleOf(bars, steps);
         int labelWidth = 0;
         for (double v = scale.low; v <= scale.high + scale.step / 2; v += scale.step)
@@ -263,7 +267,7 @@ private:
         }
         const int gap = unit_ / 2;
         const int amountRows = amountWidth + gap <= slot ? 1 : amountWidth + gap <= 2 * slot ? 2 : 0;
-        const int top = panel.top + unit_ * 2 + unit_ * amountRows;
+        const int top = panel.top + unit_ * 3 / 2 + unit_ * amountRows + 2;
         // Amounts of bars below the zero line go under them, above the month labels.
         const int below = scale.low < 0 ? unit_ * amountRows : 0;
         const int bottom = panel.bottom - unit_ * 2 - below;
@@ -327,7 +331,7 @@ private:
     void DrawCompanies(const RECT& panel) {
         Write(dc_, panel.left, panel.top, "By company");
         const std::vector<SpendingBar>& bars = chart_.companies;
-        const int top = panel.top + unit_ * 2;
+        const int top = panel.top + unit_ * 3 / 2;
         if (bars.empty()) {
             Write(dc_, panel.left, top, "No orders in this range.");
             return;
@@ -351,7 +355,7 @@ private:
         const int right = panel.right - amountWidth - gap;
         const auto place = [&](double value) { return Place(scale, value, left, right); };
         const int zero = place(0);
-        const int row = std::max(1, std::min(unit_ * 2, (panel.bottom - top) / static_cast<int>(bars.size())));
+        const int row = std::max(1, std::min(Row(), (panel.bottom - top) / static_cast<int>(bars.size())));
         const int thickness = std::max(1, row * 7 / 10);
         for (std::size_t i = 0; i < bars.size(); ++i) {
             const SpendingBar& bar = bars[i];
@@ -400,6 +404,9 @@ private:
         SelectObject(dc_, previous);
         DeleteObject(pen);
     }
+
+    // A company's row, where there is room.
+    int Row() const { return unit_ * 3 / 2; }
 
     HDC dc_;
     RECT area_;

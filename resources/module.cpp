@@ -6,9 +6,9 @@
 namespace {
 
 const DialogTemplate* const Templates[] = {
-    &VantrelTemplate,      &SplashTemplate,    &AboutTemplate,         &DialTemplate,          &SetupTemplate,
-    &FindCustomerTemplate, &FindOrderTemplate, &PrintLabelTemplate,    &PrintEnvelopeTemplate, &DateTemplate,
-    &ReportTemplate,       &TransferTemplate,  &RestoreBackupTemplate, &TransitTemplate,
+    &VantrelTemplate,      &SplashTemplate,    &AboutTemplate,      &DialTemplate,          &SetupTemplate,
+    &FindCustomerTemplate, &FindOrderTemplate, &PrintLabelTemplate, &PrintEnvelopeTemplate, &DateTemplate,
+    &ReportTemplate,       &SpendingTemplate,  &TransferTemplate,   &RestoreBackupTemplate, &TransitTemplate,
 };
 
 } // namespace

@@ -202,13 +202,19 @@ constexpr int IDC_THISMONTH = 202;  // DATE presets
 constexpr int IDC_LASTMONTH = 203;
 constexpr int IDC_ALLORDERS = 204;
 constexpr int IDC_YEARTODATE = 205;
-constexpr int IDC_ORDERREPORT = 928;   // DATE: chooses the order report
-constexpr int IDC_PAYMENTREPORT = 929; // DATE: chooses the payment report
-constexpr int IDC_LATEREPORT = 930;    // DATE: chooses the late-orders report
+constexpr int IDC_ORDERREPORT = 928;    // DATE: chooses the order report
+constexpr int IDC_PAYMENTREPORT = 929;  // DATE: chooses the payment report
+constexpr int IDC_LATEREPORT = 930;     // DATE: chooses the late-orders report
+constexpr int IDC_SPENDINGREPORT = 931; // DATE: chooses the spending chart
 constexpr int IDC_REPORTHELP = 950;
 constexpr int IDC_REPORTCANCEL = 905; // DATE and REPORT
 constexpr int IDC_LISTING = 100;      // REPORT: the listing's text
 constexpr int IDC_PRINTLISTING = 906; // REPORT: "&Print"
+// ---- spending chart (SPENDING) ----------------------------------------------------------------
+constexpr int IDC_SPENDINGCHART = 100;  // the frame the chart is drawn in
+constexpr int IDC_PRINTSPENDING = 906;  // "&Print": prints the chart and closes
+constexpr int IDC_SPENDINGCANCEL = 905; // "&Cancel"
+constexpr int IDC_SPENDINGHELP = 950;   // "&Help"
 // ---- splash and About (SPLASH, ABOUT) -------------------------------------------------------------
 constexpr UINT SplashTimerID = 1;
 constexpr UINT SplashMilliseconds = 2000;

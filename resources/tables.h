@@ -18,6 +18,7 @@ extern const DialogTemplate PrintLabelTemplate;    // templates/printlabel.cpp
 extern const DialogTemplate PrintEnvelopeTemplate; // templates/printenvelope.cpp
 extern const DialogTemplate DateTemplate;          // templates/date.cpp
 extern const DialogTemplate ReportTemplate;        // templates/report.cpp
+extern const DialogTemplate SpendingTemplate;      // templates/spending.cpp
 extern const DialogTemplate TransferTemplate;      // templates/transfer.cpp
 extern const DialogTemplate RestoreBackupTemplate; // templates/restorebackup.cpp
 extern const DialogTemplate TransitTemplate;       // templates/transit.cpp

@@ -21,6 +21,7 @@ const ControlTemplate Controls[] = {
     {IDC_ORDERREPORT, ControlClass::Button, "&Orders", Button, 11, 103, 47, 14},
     {IDC_PAYMENTREPORT, ControlClass::Button, "&Payment", Button, 61, 103, 47, 14},
     {IDC_LATEREPORT, ControlClass::Button, "Lat&e", Button, 11, 120, 47, 14},
+    {IDC_SPENDINGREPORT, ControlClass::Button, "&Spending", Button, 61, 120, 47, 14},
     {IDC_REPORTHELP, ControlClass::Button, "&Help", Button, 11, 143, 47, 14},
     {IDC_REPORTCANCEL, ControlClass::Button, "&Cancel", Button, 61, 143, 47, 14},
     {IDC_STATIC, ControlClass::Static, "From", Label, 4, 9, 18, 7},

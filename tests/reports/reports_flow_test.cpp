@@ -111,4 +111,24 @@ TEST_F(ReportsFlow, CancelEscAndCloseOpenNoListing) {
     EXPECT_EQ(UnansweredDialogs(), 0);
 }
 
+TEST_F(ReportsFlow, SpendingOpensTheChartOfTheRangeAndNoListing) {
+    bool listed = false;
+    std::string caption;
+    SetNextDialogAction("DATE", [](HWND dialog) {
+        UserClick(GetDlgItem(dialog, IDC_THISMONTH));
+        UserClick(GetDlgItem(dialog, IDC_SPENDINGREPORT));
+    });
+    SetNextDialogAction("REPORT", [&](HWND) { listed = true; });
+    SetNextDialogAction("SPENDING", [&](HWND dialog) {
+        caption = ShownText(dialog);
+        ClickDialogButton(dialog, IDC_SPENDINGCANCEL);
+    });
+    Command(IDC_REPORTS);
+    EXPECT_EQ(caption, "Spending Chart");
+    EXPECT_FALSE(listed);
+    EXPECT_STREQ(App.ReportFrom, "01/01/26");
+    EXPECT_STREQ(App.ReportTo, "01/31/26");
+    EXPECT_TRUE(RecordedMessageBoxes().empty());
+}
+
 } // namespace

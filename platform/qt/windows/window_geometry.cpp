@@ -71,6 +71,16 @@ BOOL GetWindowRect(HWND window, RECT* rect) {
     return TRUE;
 }
 
+BOOL ScreenToClient(HWND window, POINT* point) {
+    WindowObject* w = LiveWindow(window);
+    if (w == nullptr || w->widget == nullptr || point == nullptr) {
+        return FALSE;
+    }
+    const QPoint local = w->widget->mapFromGlobal(QPoint(point->x, point->y));
+    *point = POINT{local.x(), local.y()};
+    return TRUE;
+}
+
 BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint) {
     WindowObject* w = LiveWindow(window);
     if (w == nullptr || w->widget == nullptr) {
