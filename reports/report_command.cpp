@@ -3,8 +3,7 @@
 
 #include "app/app_state.h"
 #include "platform/clock.h"
-#include "platform/files.h"
-#include "platform/gdi.h"
+#include "reports/command_pdf.h"
 #include "reports/date_presets.h"
 #include "reports/report_dialog.h"
 #include "reports/report_files.h"
@@ -13,11 +12,9 @@
 #include "store/command_arguments.h"
 #include "store/command_output.h"
 #include "store/data_file_location.h"
-#include "store/record_file.h"
 #include "store/settings.h"
 #include "store/startup_files.h"
 
-#include <cerrno>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -129,51 +126,6 @@ private:
     bool written_ = true;
 };
 
-// Prints the report into the PDF file; false, with the reason told, when the
-// file could not be written.
-bool PrintReportToPdfFile(const char* documentName, const std::string& file, const std::string& text, std::FILE* err) {
-    if (PrintReportToPdf(documentName, file.c_str(), text))
-        return true;
-    const PrintFileFailure failure = LastPrintFileFailure();
-    TellUtf8Failure(err, file + ": could not write the PDF file" +
-                             (failure.error != 0 ? std::string(": ") + FileErrorText(failure.error)
-                                                 : std::string(": the PDF printer refused the job")));
-    return false;
-}
-
-// Copies the file whole to standard output.
-bool CopyToOutput(const std::string& file, std::FILE* out, std::FILE* err) {
-    FileHandle input(_lopen(file.c_str(), OF_READ));
-    std::string bytes(1 << 16, '\0');
-    while (input.IsOpen()) {
-        const long got = _lread(input.get(), bytes.data(), static_cast<long>(bytes.size()));
-        if (got == HFILE_ERROR)
-            break;
-        if (got == 0)
-            return WriteOutput(out, err, "");
-        if (!WriteOutput(out, err, std::string_view(bytes.data(), static_cast<std::size_t>(got))))
-            return false;
-    }
-    TellUtf8Failure(err, file + ": could not read the PDF file made for standard output: " +
-                             FileErrorText(FileError() != 0 ? FileError() : EIO));
-    return false;
-}
-
-// "--pdf -": the PDF is made in a temporary folder of its own, then copied to
-// standard output, which may be a pipe that the printer could not write in
-// place.
-bool PrintReportToStream(const char* documentName, const std::string& text, std::FILE* out, std::FILE* err) {
-    const std::string folder = MakeTemporaryFolder("vantrel-pdf");
-    if (folder.empty()) {
-        TellFailure(err, "no temporary folder could be made for the PDF file");
-        return false;
-    }
-    const std::string file = folder + "/report.pdf";
-    const bool printed = PrintReportToPdfFile(documentName, file, text, err) && CopyToOutput(file, out, err);
-    RemoveTemporaryFolder(folder);
-    return printed;
-}
-
 } // namespace
 
 int RunReportCommand(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
@@ -214,9 +166,9 @@ int RunReportCommand(int argc, const char* const* argv, std::FILE* out, std::FIL
     if (!report.filesRead)
         return ReportCommandFileError;
     const char* documentName = ReportDocumentName(static_cast<int>(request->choice));
-    const bool printed = *request->pdfFile == "-"
-                             ? PrintReportToStream(documentName, report.text, out, err)
-                             : PrintReportToPdfFile(documentName, *request->pdfFile, report.text, err);
+    const bool printed = PrintCommandPdf(
+        *request->pdfFile, [&](const char* path) { return PrintReportToPdf(documentName, path, report.text); }, out,
+        err);
     return printed ? 0 : ReportCommandFileError;
 }
 

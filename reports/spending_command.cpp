@@ -6,6 +6,7 @@
 #include "platform/gdi.h"
 #include "platform/printer.h"
 #include "printing/changed_settings_dc.h"
+#include "reports/command_pdf.h"
 #include "reports/report_command.h"
 #include "reports/spending_files.h"
 #include "reports/spending_output.h"
@@ -73,29 +74,13 @@ bool IsStandardOutput(const std::string& file) {
     return file == "-";
 }
 
-// The bytes read back from a file that the program wrote itself.
-std::optional<std::string> WholeFile(const std::string& path) {
-    const HFILE file = _lopen(path.c_str(), OF_READ);
-    if (file == HFILE_ERROR)
-        return std::nullopt;
-    std::string bytes;
-    char block[1 << 16];
-    long got = 0;
-    while ((got = _lread(file, block, sizeof block)) > 0)
-        bytes.append(block, static_cast<std::size_t>(got));
-    _lclose(file);
-    if (got < 0)
-        return std::nullopt;
-    return bytes;
-}
-
 // The chart on one landscape page of the PDF printer, into `path`.
-bool PrintPdf(const SpendingChart& chart, const std::string& path) {
+bool PrintPdf(const SpendingChart& chart, const char* path) {
     const DeviceEntry pdf{PdfPrinterName, PdfDriverName, PdfPortName, true};
     HDC printer = CreateLandscapeDC(pdf);
     if (printer == nullptr)
         return false;
-    const bool printed = PrintSpendingOn(printer, SpendingDocumentName, path.c_str(), chart);
+    const bool printed = PrintSpendingOn(printer, SpendingDocumentName, path, chart) == ListingPrinted::Printed;
     DeleteDC(printer);
     return printed;
 }
@@ -114,36 +99,16 @@ public:
             return ToStandardOutput(bytes);
         SafeFileWriter writer(file);
         if (!writer.Write(bytes.data(), bytes.size()) || !writer.Commit())
-            return Fail(file, FileErrorText(writer.Error()));
+            return Fail(file, std::string("could not write the PNG file: ") + FileErrorText(writer.Error()));
         return true;
     }
 
     bool Pdf(const SpendingChart& chart, const std::string& file) {
-        if (IsStandardOutput(file))
-            return PdfToStandardOutput(chart);
-        SafeFileWriter writer(file);
-        if (writer.Failed())
-            return Fail(file, FileErrorText(writer.Error()));
-        if (!PrintPdf(chart, writer.TemporaryPath()))
-            return Fail(file, "the PDF file could not be written");
-        if (!writer.Commit())
-            return Fail(file, FileErrorText(writer.Error()));
-        return true;
+        return PrintCommandPdf(
+            file, [&chart](const char* path) { return PrintPdf(chart, path); }, out_, err_);
     }
 
 private:
-    bool PdfToStandardOutput(const SpendingChart& chart) {
-        const std::string folder = MakeTemporaryFolder("vantrel-chart-");
-        if (folder.empty())
-            return Fail("-", "no temporary folder could be made");
-        const std::string path = folder + "/chart.pdf";
-        const std::optional<std::string> bytes = PrintPdf(chart, path) ? WholeFile(path) : std::optional<std::string>();
-        RemoveTemporaryFolder(folder);
-        if (!bytes)
-            return Fail("-", "the PDF file could not be written");
-        return ToStandardOutput(*bytes);
-    }
-
     bool ToStandardOutput(const std::string& bytes) { return WriteOutput(out_, err_, bytes); }
 
     // The file as the command line named it (UTF-8), and why it was not written.

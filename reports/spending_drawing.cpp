@@ -191,9 +191,9 @@ public:
         const int rows = static_cast<int>(std::max<std::size_t>(1, chart_.companies.size()));
         const int companies = std::min(unit_ * 2 + rows * Row(),
                                        std::max((inner.bottom - inner.top) * 9 / 20, unit_ * 2 + rows * (unit_ + 2)));
-        const int months = inner.bottom - companies;
+        const int months = inner.bottom - companies - unit_ / 2;
         DrawMonths(RECT{inner.left, inner.top, inner.right, months});
-        DrawCompanies(RECT{inner.left, months, inner.right, inner.bottom});
+        DrawCompanies(RECT{inner.left, months + unit_ / 2, inner.right, inner.bottom});
     }
 
 private:

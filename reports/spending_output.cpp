@@ -5,6 +5,7 @@
 #include "platform/gdi.h"
 #include "platform/windows.h"
 #include "printing/changed_settings_dc.h"
+#include "printing/print_job.h"
 #include "reports/spending_drawing.h"
 
 namespace {
@@ -32,25 +33,29 @@ std::string SpendingPngBytes(const SpendingChart& chart) {
     return bytes;
 }
 
-bool PrintSpendingOn(HDC printer, const char* documentName, const char* output, const SpendingChart& chart) {
+ListingPrinted PrintSpendingOn(HDC printer, const char* documentName, const char* output, const SpendingChart& chart) {
     DOCINFO info{sizeof(DOCINFO), documentName, output};
-    if (StartDoc(printer, &info) <= 0)
-        return false;
+    const int job = StartDoc(printer, &info);
+    if (job == SP_USERABORT)
+        return ListingPrinted::Cancelled;
+    if (job <= 0)
+        return ListingPrinted::Failed;
     StartPage(printer);
     const int width = GetDeviceCaps(printer, HORZRES);
     const int height = GetDeviceCaps(printer, VERTRES);
     const RECT area{PageMargin, PageMargin, width - PageMargin, height - PageMargin};
     DrawSpendingChart(printer, area, chart, SpendingLookFor(area.right - area.left, area.bottom - area.top, false));
     EndPage(printer);
-    EndDoc(printer);
-    return true;
+    return EndDoc(printer) > 0 ? ListingPrinted::Printed : ListingPrinted::Failed;
 }
 
 void PrintSpendingChart(const SpendingChart& chart) {
     SetCursor(LoadCursor(nullptr, IDC_WAIT));
     HDC printer = CreateLandscapeDefaultPrinterDC();
-    if (printer == nullptr || !PrintSpendingOn(printer, SpendingDocumentName, nullptr, chart))
-        MessageBox(App.MainWindow, "Printer error!", "Vantrel", MB_ICONSTOP);
+    const ListingPrinted printed =
+        printer != nullptr ? PrintSpendingOn(printer, SpendingDocumentName, nullptr, chart) : ListingPrinted::Failed;
+    if (printed == ListingPrinted::Failed)
+        MessageBox(App.MainWindow, PrinterErrorText().c_str(), "Vantrel", MB_ICONSTOP);
     if (printer != nullptr)
         DeleteDC(printer);
     SetCursor(LoadCursor(nullptr, IDC_ARROW));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/types.h"
+#include "reports/print_listing.h"
 #include "reports/spending_chart.h"
 
 #include <string>
@@ -16,11 +17,14 @@ inline constexpr const char* SpendingDocumentName = "Spending Chart";
 std::string SpendingPngBytes(const SpendingChart& chart);
 
 // Prints the chart as a job of one page on the printer's device context,
-// scaled to its printable area, into the file `output` when not null. False,
-// with nothing printed, when the printer refuses the job. The caller keeps
-// and deletes the device context.
-bool PrintSpendingOn(HDC printer, const char* documentName, const char* output, const SpendingChart& chart);
+// scaled to its printable area, into the file `output` when not null, as the
+// listing is printed: Failed, with nothing printed, when the printer refuses
+// the job or its file cannot be written whole; Cancelled when the person
+// cancelled the PDF printer's save dialog. The caller keeps and deletes the
+// device context.
+ListingPrinted PrintSpendingOn(HDC printer, const char* documentName, const char* output, const SpendingChart& chart);
 
-// Prints the chart on the default printer, in landscape; "Printer error!"
-// when there is none or it refuses the job, as the listing's Print says.
+// Prints the chart on the default printer, in landscape; the printer error
+// when there is none, it refuses the job or its file cannot be written, as
+// the listing's Print says; nothing when the save dialog was cancelled.
 void PrintSpendingChart(const SpendingChart& chart);

@@ -30,9 +30,6 @@ public:
     bool Replace();
     bool Commit() { return Prepare() && Replace(); }
     bool Failed() const { return error_ != 0; }
-    // The temporary file, for a writer of its own (a printer writing a PDF
-    // file) to fill before Commit; Commit then flushes what it holds.
-    const std::string& TemporaryPath() const { return temporary_; }
     int Error() const { return error_; }
 
 private:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // vantrel chart: the numbers as text, the PNG picture and the PDF page, each
 // opened by a reader, and the exit codes.
+#include "platform/seams.h"
 #include "reports/report_command.h"
 #include "reports/spending_chart.h"
 #include "reports/spending_command.h"
@@ -13,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <random>
@@ -148,26 +151,37 @@ TEST_F(ChartCommandTest, ThePdfIsOneLandscapePageOfTheSystemsPaperWithTheChartsT
 TEST_F(ChartCommandTest, AFileThatCannotBeWrittenGivesItsReasonExitCode1AndLeavesWhatWasThere) {
     const std::string missing = PathOf("no such folder/spending.png");
     const std::string folder = PathOf("a folder");
+    const std::string earlier = PathOf("earlier");
     std::filesystem::create_directory(folder);
+    WriteWholeFile(earlier, "what was there");
     struct Case {
         const char* option;
         std::string file;
+        bool diskFull;
         std::string reason;
     } cases[] = {
-        {"--png", missing, "No such file or directory"},
-        {"--pdf", missing, "No such file or directory"},
-        {"--png", folder, "Is a directory"},
-        {"--pdf", folder, "Is a directory"},
+        {"--png", missing, false, "could not write the PNG file: No such file or directory"},
+        {"--pdf", missing, false, "could not write the PDF file: No such file or directory"},
+        {"--png", folder, false, "could not write the PNG file: Is a directory"},
+        {"--pdf", folder, false, "could not write the PDF file: Is a directory"},
+        {"--png", earlier, true, "could not write the PNG file: No space left on device"},
+        {"--pdf", earlier, true, "could not write the PDF file: No space left on device"},
     };
     for (const Case& c : cases) {
+        if (c.diskFull)
+            FailFileCallOf("_lwrite", 1, ENOSPC, true);
         const CommandResult result = Chart({"11/01/99", "02/29/00", c.option, c.file.c_str()});
+        ClearFileFaults();
         EXPECT_EQ(result.exitCode, 1) << c.option << " " << c.file;
         EXPECT_EQ(result.out, "");
         EXPECT_EQ(result.err, "vantrel: " + c.file + ": " + c.reason + "\n");
     }
     EXPECT_TRUE(std::filesystem::is_directory(folder));
     EXPECT_TRUE(std::filesystem::is_empty(folder));
-    EXPECT_EQ(OtherFiles(), std::vector<std::string>{"a folder"});
+    EXPECT_EQ(ReadWholeFile(earlier), "what was there");
+    std::vector<std::string> left = OtherFiles();
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"a folder", "earlier"})) << "no temporary file is left";
 }
 
 TEST_F(ChartCommandTest, AUsageErrorNamesWhatIsWrongAndEndsWith2) {

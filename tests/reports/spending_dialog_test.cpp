@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -133,12 +134,43 @@ TEST_F(SpendingDialogTest, PrintPutsTheChartOnOneLandscapePage) {
     EXPECT_EQ(UnansweredDialogs(), 0);
 }
 
-TEST_F(SpendingDialogTest, PrintWithoutAPrinterSaysPrinterError) {
-    WriteProfileString("windows", "device", "");
-    EXPECT_EQ(RunChart([](HWND dialog) { UserClick(GetDlgItem(dialog, IDC_PRINTSPENDING)); }), 1);
-    ASSERT_EQ(RecordedMessageBoxes().size(), 1u);
-    EXPECT_EQ(RecordedMessageBoxes()[0].text, "Printer error!");
-    EXPECT_EQ(RecordedMessageBoxes()[0].caption, "Vantrel");
+// No printer, or a PDF file that cannot be written (a full disk), is the
+// printer error naming why; Cancel in the PDF printer's save dialog prints
+// nothing, quietly.
+TEST_F(SpendingDialogTest, PrintWithoutAPrinterOrAFileIsThePrinterErrorAndCancelIsQuiet) {
+    const std::string pdf = PathOf("chart.pdf");
+    struct Case {
+        const char* device; // null: the PDF printer
+        std::string file;
+        bool diskFull;
+        std::string message; // empty: none
+    } cases[] = {
+        {"", "", false, "Printer error!"},
+        {nullptr, pdf, true, "Printer error!\n\nThe file could not be written:\n" + pdf + "\nNo space left on device."},
+        {nullptr, "", false, ""},
+    };
+    const std::string printer = std::string(PdfPrinterName) + "," + PdfDriverName + "," + PdfPortName;
+    for (const Case& c : cases) {
+        WriteProfileString("windows", "device", c.device != nullptr ? c.device : printer.c_str());
+        SetNextSaveFileName(c.file.c_str());
+        ClearRecordedMessageBoxes();
+        EXPECT_EQ(RunChart([&](HWND dialog) {
+                      if (c.diskFull)
+                          FailFileCallOf("_lwrite", 1, ENOSPC, true);
+                      UserClick(GetDlgItem(dialog, IDC_PRINTSPENDING));
+                  }),
+                  1);
+        ClearFileFaults();
+        if (c.message.empty()) {
+            EXPECT_TRUE(RecordedMessageBoxes().empty()) << "Cancel";
+            continue;
+        }
+        ASSERT_EQ(RecordedMessageBoxes().size(), 1u) << c.message;
+        EXPECT_EQ(RecordedMessageBoxes()[0].text, c.message);
+        EXPECT_EQ(RecordedMessageBoxes()[0].caption, "Vantrel");
+        EXPECT_EQ(RecordedMessageBoxes()[0].type & MB_ICONSTOP, MB_ICONSTOP);
+    }
+    EXPECT_FALSE(FileExists(pdf)) << "no part of a file that could not be written";
 }
 
 TEST_F(SpendingDialogTest, CancelEscAndTheCloseBoxCloseWithoutPrintingAndHelpKeepsItOpen) {
