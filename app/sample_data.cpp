@@ -67,6 +67,23 @@ constexpr SampleOrder Orders[] = {
      "9405511899560483951208"},
     {0, "Desk organizers (4)", "BW-49215", 4, 2, -1, "UPS-Ground", "Shipped", "Visa", 71.96f, 0.00f, 4.50f,
      "1Z7A4E190377105526"},
+    // The year before, arrived long since: a year of spending for the chart.
+    {0, "Binders, 2 in. (12)", "BW-46120", 330, 328, 324, "UPS-Ground", "Arrived", "Visa", 38.40f, 0.00f, 2.40f,
+     "1Z7A4E190301847736"},
+    {2, "Business cards, 1000", "HLP-1985", 300, 292, 289, "Other", "Arrived", "Check", 65.00f, 9.50f, 4.06f},
+    {1, "Parallel cables (4)", "CC-75830", 270, 268, 265, "USPS-Prty", "Arrived", "MasterCd", 31.80f, 7.95f, 1.99f,
+     "9405511899560483811045"},
+    {3, "Legal pads, dozen", "Q-09811", 235, 233, 229, "UPS-Ground", "Arrived", "Cash", 27.60f, 5.00f, 1.73f,
+     "1Z7A4E190312650981"},
+    {0, "Toner cartridge", "BW-47055", 200, 198, 195, "UPS-Ground", "Arrived", "Visa", 79.00f, 7.50f, 4.94f,
+     "1Z7A4E190320917754"},
+    {1, "Modem, 14.4k external", "CC-76214", 160, 158, 154, "FedEx-2-Day", "Arrived", "By PO", 149.00f, 12.40f, 9.31f,
+     "794620381157"},
+    {2, "Letterhead, 500 sheets", "HLP-2104", 125, 119, 116, "Other", "Arrived", "Check", 120.00f, 15.00f, 7.50f},
+    {0, "Copy paper, 10 reams", "BW-48140", 95, 93, 90, "UPS-Ground", "Arrived", "Visa", 42.50f, 0.00f, 2.66f,
+     "1Z7A4E190336402219"},
+    {3, "Ink refills (10)", "Q-10130", 65, 63, 60, "USPS-Parcel", "Arrived", "Visa", 18.50f, 3.00f, 1.16f,
+     "9405511899560483893372"},
 };
 
 bool WriteCompanies(std::int16_t (&ids)[std::size(Companies)]) {

@@ -4,7 +4,8 @@
 // machine without a display: a few made-up companies and their orders, dated
 // in the weeks before today, so that "This month" and F5 find something, and
 // Shift+F5 three orders late by the built-in transit times among others that
-// are not.
+// are not; and orders of the year before, all arrived, so that the spending
+// chart of all orders shows a year.
 #pragma once
 
 #include "platform/clock.h"

@@ -57,7 +57,7 @@ TEST_F(SampleDataTest, EveryOrderBelongsToASampleCompanyAndIsDatedBeforeToday) {
         EXPECT_TRUE(date.ends_with("/25") || date.rfind("01/0", 0) == 0) << date;
         return true;
     });
-    EXPECT_EQ(orders, 9);
+    EXPECT_EQ(orders, 18);
     EXPECT_GT(outstanding, 0) << "F5 finds something";
 }
 
@@ -75,7 +75,7 @@ TEST_F(SampleDataTest, SomeOrdersAreLateAndSomeAreNot) {
         return true;
     });
     EXPECT_EQ(late, (std::vector<std::string>{"BW-49107 5", "CC-77452 2", "Q-10502 9"}));
-    EXPECT_EQ(notLate.size(), 6u);
+    EXPECT_EQ(notLate.size(), 15u);
 }
 
 // Each order shipped with a carrier Vantrel knows has a number to track, and
@@ -159,7 +159,8 @@ TEST_F(DemoRun, ACommandRunsOnTheSampleAndLeavesNothingBehind) {
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, "");
     for (const char* order :
-         {"BW-48812", "BW-49107", "CC-77310", "CC-77452", "HLP-2291", "HLP-2318", "Q-10445", "Q-10502", "BW-49215"})
+         {"BW-48812", "BW-49107", "CC-77310", "CC-77452", "HLP-2291", "HLP-2318", "Q-10445", "Q-10502", "BW-49215",
+          "BW-46120", "HLP-1985", "CC-75830", "Q-09811", "BW-47055", "CC-76214", "HLP-2104", "BW-48140", "Q-10130"})
         EXPECT_NE(run.out.find(order), std::string::npos) << order << "\n" << run.out;
     ExpectNothingLeftAndTheUsersFilesAlone();
 }
