@@ -129,3 +129,15 @@ std::string MoneySum::Text() const {
     char digits[32];
     return std::string(digits, FormatCents(magnitude, cents_ < 0, digits));
 }
+
+std::string MoneySum::DollarsText() const {
+    if (!exact_) {
+        char text[400];
+        const int length = std::snprintf(text, sizeof text, "%.0f", approximate_);
+        return std::string(text, length > 0 ? static_cast<std::size_t>(length) : 0);
+    }
+    const std::uint64_t magnitude = cents_ < 0 ? static_cast<std::uint64_t>(0) - static_cast<std::uint64_t>(cents_)
+                                               : static_cast<std::uint64_t>(cents_);
+    const std::uint64_t dollars = (magnitude + 50) / 100;
+    return (cents_ < 0 && dollars != 0 ? "-" : "") + std::to_string(dollars);
+}

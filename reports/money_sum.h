@@ -38,6 +38,8 @@ public:
     bool Negative() const { return exact_ ? cents_ < 0 : std::signbit(approximate_); }
     // "%.2f" of the sum.
     std::string Text() const;
+    // The sum in whole dollars, half a dollar away from zero: "1081", "-13".
+    std::string DollarsText() const;
     bool operator==(const MoneySum&) const = default;
 
 private:

@@ -156,6 +156,12 @@ std::string StepText(const Scale& scale, double value) {
     return text;
 }
 
+enum class MonthAmounts { Cents, Dollars, None };
+
+std::string MonthAmountText(const SpendingBar& bar, MonthAmounts form) {
+    return form == MonthAmounts::Cents ? bar.amount.Text() : bar.amount.DollarsText();
+}
+
 std::string AxisMonth(const SpendingBar& bar) {
     if (bar.month == 0)
         return bar.label;
@@ -250,33 +256,31 @@ private:
         const std::vector<SpendingBar>& bars = chart_.months;
         if (bars.empty())
             return;
-        // Steps of at least two lines, over the least height the bars get.
-        const int steps = std::clamp((panel.bottom - panel.top - 7 * unit_) / (2 * unit_), 1, 4);
-        const Scale scale = ScaleOf(bars, steps);
+        const Scale scale = ScaleOf(bars, 5);
         int labelWidth = 0;
         for (double v = scale.low; v <= scale.high + scale.step / 2; v += scale.step)
             labelWidth = std::max(labelWidth, static_cast<int>(Extent(dc_, StepText(scale, v)).cx));
         const int left = panel.left + labelWidth + unit_;
         const int right = panel.right;
         const double slot = static_cast<double>(right - left) / static_cast<double>(bars.size());
-        int amountWidth = 0;
-        int monthWidth = 0;
-        for (const SpendingBar& bar : bars) {
-            amountWidth = std::max(amountWidth, static_cast<int>(Extent(dc_, bar.amount.Text()).cx));
-            monthWidth = std::max(monthWidth, static_cast<int>(Extent(dc_, AxisMonth(bar)).cx));
-        }
         const int gap = unit_ / 2;
-        const int amountRows = amountWidth + gap <= slot ? 1 : amountWidth + gap <= 2 * slot ? 2 : 0;
-        const int top = panel.top + unit_ * 3 / 2 + unit_ * amountRows + 2;
+        const MonthAmounts amounts = MonthAmountsFor(bars, slot - gap);
+        const int rows = amounts == MonthAmounts::None ? 0 : 1;
+        const int top = panel.top + unit_ * 3 / 2 + unit_ * rows + 2;
         // Amounts of bars below the zero line go under them, above the month labels.
-        const int below = scale.low < 0 ? unit_ * amountRows : 0;
+        const int below = scale.low < 0 ? unit_ * rows : 0;
         const int bottom = panel.bottom - unit_ * 2 - below;
         const auto place = [&](double value) { return Place(scale, value, bottom, top); };
 
+        // Every step's line, and a label on those at least two lines apart.
+        const double stepHeight = (bottom - top) * scale.step / (scale.high - scale.low);
+        const int labelEvery = std::max(1, static_cast<int>(std::ceil(2 * unit_ / std::max(1.0, stepHeight))));
         SelectObject(dc_, tools_.Grid());
         for (double v = scale.low; v <= scale.high + scale.step / 2; v += scale.step) {
             const int y = place(v);
             Line(dc_, left, y, right, y);
+            if (std::lround(v / scale.step) % labelEvery != 0)
+                continue;
             const std::string text = StepText(scale, v);
             Write(dc_, left - gap - Extent(dc_, text).cx, y - unit_ / 2, text);
         }
@@ -284,6 +288,9 @@ private:
         const int zero = place(0);
         Line(dc_, left, top, left, bottom + 1);
 
+        int monthWidth = 0;
+        for (const SpendingBar& bar : bars)
+            monthWidth = std::max(monthWidth, static_cast<int>(Extent(dc_, AxisMonth(bar)).cx));
         const int every = std::max(1, static_cast<int>(std::ceil((monthWidth + gap) / slot)));
         for (std::size_t i = 0; i < bars.size(); ++i) {
             const SpendingBar& bar = bars[i];
@@ -298,34 +305,27 @@ private:
                 // Clear of the lowest step's label beside the axis.
                 Write(dc_, (x0 + x1) / 2 - Extent(dc_, month).cx / 2, bottom + below + unit_ - unit_ / 2, month);
             }
-            if (bar.orders != 0 && amountRows != 0)
-                DrawMonthAmount(bars, i, amountRows, (x0 + x1) / 2, place);
+            if (bar.orders != 0 && amounts != MonthAmounts::None) {
+                const std::string amount = MonthAmountText(bar, amounts);
+                const int width = Extent(dc_, amount).cx;
+                const int end = place(bar.amount.Value());
+                Write(dc_, (x0 + x1) / 2 - width / 2, bar.amount.Negative() ? end + 2 : end - 2 - unit_, amount);
+            }
         }
         Line(dc_, left, zero, right, zero);
     }
 
-    // A month's amount at its bar's end. On two rows, the second row stands
-    // clear of the ends of the bars on either side, which its text reaches over.
-    void DrawMonthAmount(const std::vector<SpendingBar>& bars, std::size_t i, int rows, int centre,
-                         const std::function<int(double)>& place) {
-        const SpendingBar& bar = bars[i];
-        const bool below = bar.amount.Negative();
-        int end = place(bar.amount.Value());
-        const bool second = rows == 2 && i % 2 != 0;
-        if (second) {
-            for (const std::size_t k : {i - 1, i + 1}) {
-                if (k < bars.size() && bars[k].orders != 0 && bars[k].amount.Negative() == below) {
-                    const int other = place(bars[k].amount.Value());
-                    end = below ? std::max(end, other) : std::min(end, other);
-                }
-            }
+    // The months' amounts in cents where the widest fits its month, else in
+    // whole dollars where those fit, else none.
+    MonthAmounts MonthAmountsFor(const std::vector<SpendingBar>& bars, double room) const {
+        for (const MonthAmounts form : {MonthAmounts::Cents, MonthAmounts::Dollars}) {
+            int widest = 0;
+            for (const SpendingBar& bar : bars)
+                widest = std::max(widest, static_cast<int>(Extent(dc_, MonthAmountText(bar, form)).cx));
+            if (widest <= room)
+                return form;
         }
-        const int lift = (second ? 2 : 1) * unit_;
-        const std::string amount = bar.amount.Text();
-        const int width = Extent(dc_, amount).cx;
-        const int x =
-            std::clamp(centre - width / 2, static_cast<int>(area_.left), static_cast<int>(area_.right) - width);
-        Write(dc_, x, below ? end + 2 + lift - unit_ : end - 2 - lift, amount);
+        return MonthAmounts::None;
     }
 
     void DrawCompanies(const RECT& panel) {

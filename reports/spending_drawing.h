@@ -8,10 +8,11 @@
 // height (or length) is proportional to its amount, from a zero line, and
 // its amount is written at its end. Colours are of the classic 16.
 //
-// Where month bars stand too close for their amounts, the amounts take two
-// rows, alternately; closer still, they are left out, and the month labels
-// under the bars are written every so many months. The text form has every
-// number in any case.
+// Where month bars stand too close for their amounts in cents, the amounts
+// are written in whole dollars; closer still, they are left out, and the
+// month labels under the bars are written every so many months. The text
+// form has every number in any case. Where "Other" holds far more than the
+// largest company, its bar is drawn broken (see BreakOther).
 #pragma once
 
 #include "platform/gdi.h"

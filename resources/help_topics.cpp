@@ -208,8 +208,8 @@ const HelpTopic ProgramHelpTopics[] = {
      "The amounts are those of the order report for the same range, added up to the cent: the months add up to "
      "the report's total, and so do the companies. The total is written at the top right.\n\n"
      "Print prints the chart on your default printer, across the page (landscape). Cancel closes the window. "
-     "Where many months stand side by side, their amounts are written on two rows, or left out; the command "
-     "vantrel chart FROM TO prints every number as text."},
+     "Where many months stand side by side, their amounts are written in whole dollars, or left out; the "
+     "command vantrel chart FROM TO prints every number as text."},
     {"Export and Import", "Export and Import",
      "Export... and Import... are on the window's system menu: click the window's background with the right mouse "
      "button, or press Alt+Space.\n\n"

@@ -55,6 +55,15 @@ TEST(MoneySum, AddsTheAmountsAsTheirLinesShowThem) {
     }
 }
 
+TEST(MoneySum, InWholeDollarsHalfADollarGoesAwayFromZero) {
+    const std::pair<float, const char*> cases[] = {
+        {1080.0f, "1080"}, {0.5f, "1"}, {0.49f, "0"}, {-0.5f, "-1"}, {-0.49f, "0"}, {-10.25f, "-10"}, {99.5f, "100"},
+    };
+    for (const auto& [amount, text] : cases)
+        EXPECT_EQ(SumOf({amount}).DollarsText(), text) << amount;
+    EXPECT_EQ(SumOf({std::numeric_limits<float>::infinity()}).DollarsText(), "inf");
+}
+
 TEST(MoneySum, ManySmallAmountsStayExactInAnyOrderAndWhenMerged) {
     std::mt19937 random(2408);
     std::uniform_int_distribution<int> cents(-500000, 500000);

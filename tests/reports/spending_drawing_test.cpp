@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -138,16 +139,17 @@ TEST_F(SpendingDrawingTest, AnOtherFarLargerThanTheCompaniesIsDrawnBrokenAndWrit
     EXPECT_NE(Find(drawn, "4990.00"), nullptr);
 }
 
-// However many months, the labels on one line never run into each other,
-// and the amounts are written for every month or for none.
-TEST_F(SpendingDrawingTest, LabelsOnOneLineNeverOverlapHoweverManyMonths) {
+// However many months, the labels never run into each other, and the
+// amounts are written for every month, in cents or in dollars, or for none.
+TEST_F(SpendingDrawingTest, LabelsNeverOverlapHoweverManyMonths) {
+    std::set<std::string> forms;
     for (const auto& [to, width] :
          {std::pair{"12/31/00", 1600}, {"12/31/01", 1600}, {"12/31/05", 1600}, {"12/31/09", 1600}, {"12/31/00", 500}}) {
         std::vector<OrderRecord> orders;
         for (int m = 0; m < 120; ++m) {
             const std::string date = std::to_string(1 + m % 12) + "/15/" + std::to_string(m / 12);
             orders.push_back(MakeOrder({date, "", "", static_cast<std::int16_t>(1 + m % 12), "Arrived", "",
-                                        1000.0f + 37.5f * static_cast<float>(m)}));
+                                        1000.61f + 37.5f * static_cast<float>(m)}));
         }
         const SpendingChart chart = SpendingChartOf(orders, TreeCompanies(), "01/01/00", to);
         const Drawn drawn = Draw(chart, RECT{0, 0, width, width * 5 / 8});
@@ -162,11 +164,25 @@ TEST_F(SpendingDrawingTest, LabelsOnOneLineNeverOverlapHoweverManyMonths) {
                 EXPECT_FALSE(overlap) << to << " " << width << ": \"" << a.text << "\" and \"" << b.text << "\"";
             }
         }
-        int amounts = 0;
-        for (const SpendingBar& bar : chart.months)
-            amounts += Find(drawn, bar.amount.Text()) != nullptr ? 1 : 0;
-        EXPECT_TRUE(amounts == 0 || amounts == static_cast<int>(chart.months.size())) << to << " " << width;
+        // The amounts written above the companies' part.
+        const int companiesTop = Find(drawn, "By company")->y;
+        const auto written = [&](const std::string& text) {
+            const RecordedText* found = Find(drawn, text);
+            return found != nullptr && found->y < companiesTop ? 1 : 0;
+        };
+        int cents = 0;
+        int dollars = 0;
+        for (const SpendingBar& bar : chart.months) {
+            cents += written(bar.amount.Text());
+            dollars += written(bar.amount.DollarsText());
+        }
+        const int months = static_cast<int>(chart.months.size());
+        EXPECT_TRUE((cents == months && dollars == 0) || (cents == 0 && dollars == months) ||
+                    (cents == 0 && dollars == 0))
+            << to << " " << width << ": " << cents << " in cents, " << dollars << " in dollars of " << months;
+        forms.insert(cents != 0 ? "cents" : dollars != 0 ? "dollars" : "none");
     }
+    EXPECT_EQ(forms, (std::set<std::string>{"cents", "dollars", "none"}));
 }
 
 } // namespace
