@@ -27,6 +27,11 @@ const HelpTopic ProgramHelpTopics[] = {
      "bottom of the window tells you what it is for.\n\n"
      "To find any order, whatever its company, by part of its description, one of its numbers, its notes or "
      "its company's name, press Shift+F3 (see the topic Find Order).\n\n"
+     "Vantrel's menu holds Export..., Import..., Restore Backup..., Find Order... and About..., each with its key "
+     "beside it (F6, F7, F8, Shift+F3, Shift+F1). Open it with Shift+F10 or the Menu key, or click the window's "
+     "background with the right mouse button; where no window manager keeps Alt+Space for itself, Alt+Space opens "
+     "it too. F1 opens help on the window in front: this topic for the main window, and in each dialog the topic "
+     "of that dialog, as its Help button does. Alt+F4 closes Vantrel as Close does, saving what you typed.\n\n"
      "See also the topics Companies, Orders, Late Orders, Transit Times, Find Order, Labels, Envelopes, Setup, "
      "Reports, Export and Import, and Backups."},
     {"Companies", "Companies",
@@ -63,8 +68,9 @@ const HelpTopic ProgramHelpTopics[] = {
      "tax rate of Setup is charged on the order cost and the shipping cost together.\n\n"
      "Tracking a shipment: when an order's Ship Via begins with the name of a carrier Vantrel knows (UPS, "
      "FedEx, USPS and DHL to begin with) and its Ship # holds the tracking number, double-click the Ship # "
-     "field: the carrier's tracking page for that number opens in your web browser. Pointing at the field, the "
-     "line at the bottom of the window says so. With another carrier nothing opens.\n\n"
+     "field, or press Ctrl+Enter while it has the focus: the carrier's tracking page for that number opens in "
+     "your web browser. Pointing at the field, or going to it with Tab, the line at the bottom of the window "
+     "says so. With another carrier nothing opens.\n\n"
      "More carriers, or other pages, go in the [Tracking] section of VANTREL.INI (press and release N while the "
      "main window itself has the focus to open it): one line for each carrier, its name, an equals sign and "
      "the page's address with %s where the number goes, for example\n\n"
@@ -111,8 +117,8 @@ const HelpTopic ProgramHelpTopics[] = {
      "post 8, FedEx-Int'l 10, and Other, Unknown and Default 10; Handling is 2."},
     {"Find Order", "Find Order",
      "Find Order looks through every order of every company. Press Shift+F3 in the main window, or choose Find "
-     "Order... from the window's system menu (click the window's background with the right mouse button, or "
-     "press Alt+Space).\n\n"
+     "Order... from Vantrel's menu (press Shift+F10 or the Menu key, or click the window's background with the "
+     "right mouse button).\n\n"
      "Type part of anything an order holds (its description, its order, invoice, PO, RMA or ship number, its "
      "ship via, status or method of payment, one of its dates, its notes) or part of its company's name, and "
      "click Find. Upper and lower case do not matter, for accented letters either. Every order that holds the "
@@ -211,8 +217,9 @@ const HelpTopic ProgramHelpTopics[] = {
      "Where many months stand side by side, their amounts are written in whole dollars, or left out; the "
      "command vantrel chart FROM TO prints every number as text."},
     {"Export and Import", "Export and Import",
-     "Export... and Import... are on the window's system menu: click the window's background with the right mouse "
-     "button, or press Alt+Space.\n\n"
+     "Export... (F6) and Import... (F7) are on Vantrel's menu: press Shift+F10 or the Menu key, or click the "
+     "window's background with the right mouse button. A window that shows the files for viewing only shows "
+     "Import... greyed.\n\n"
      "Export... writes your companies or your orders into a CSV file, which spreadsheets and most other programs "
      "open. Click Companies or Orders, then choose the file's name. The first line names the columns (CompanyName, "
      "Address1 and so on; Description, OrderNumber, OrderCost and so on), and each company or order has a line of "
@@ -262,11 +269,12 @@ const HelpTopic ProgramHelpTopics[] = {
      "Each backup is a folder named by its date and time, holding a copy of each file. The newest 20 are kept; for "
      "another number, set BackupCount in VANTREL.INI (press N on the main window to edit it). BackupCount=0 turns "
      "backups off.\n\n"
-     "To go back to a backup: choose Restore Backup... on the window's system menu (click the window's background "
-     "with the right mouse button, or press Alt+Space), pick the backup by its date and time (each shows how many "
+     "To go back to a backup: press F8, or choose Restore Backup... on Vantrel's menu (Shift+F10, the Menu key, or "
+     "a right click on the window's background), pick the backup by its date and time (each shows how many "
      "companies and orders it holds), click Restore and answer Yes. Your companies and orders as they are at that "
      "moment are backed up first, so a restore can itself be taken back. The lists then show the restored "
-     "companies; pick one to go on. A window that shows the files for viewing only cannot restore a backup.\n\n"
+     "companies; pick one to go on. A window that shows the files for viewing only shows Restore Backup... "
+     "greyed: it cannot restore a backup.\n\n"
      "When a backup cannot be made (a full disk, a folder that cannot be written), Vantrel says so and does not make "
      "the change the backup was to protect. Make room, or turn backups off with BackupCount=0."},
 };

@@ -5,10 +5,13 @@
 #include "app/app_state.h"
 #include "platform/seams.h"
 #include "resources/resource_ids.h"
+#include "resources/tables.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/support/dialog_buttons.h"
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -211,4 +214,48 @@ TEST_F(DesktopKeys, F1InEachDialogOpensItsTopic) {
             EXPECT_EQ(byKey, byButton) << dialog.templateName;
     }
     EXPECT_EQ(UnansweredDialogs(), 0);
+}
+
+namespace {
+
+// An accelerator's name as the menu, the README and the manual page write it.
+std::string NameOfKey(const AcceleratorEntry& entry) {
+    std::string name = (entry.flags & FCONTROL) != 0 ? "Ctrl+" : "";
+    name += (entry.flags & FSHIFT) != 0 ? "Shift+" : "";
+    if (entry.virtualKey >= VK_F1 && entry.virtualKey <= VK_F1 + 11)
+        return name + "F" + std::to_string(entry.virtualKey - VK_F1 + 1);
+    return name + (entry.virtualKey == VK_RETURN ? "Enter" : "?");
+}
+
+std::string TextOf(const char* path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// The text of a manual page's section, from its .SH line to the next.
+std::string ManualSection(const std::string& page, const std::string& title) {
+    const std::size_t start = page.find(".SH " + title + "\n");
+    if (start == std::string::npos)
+        return std::string();
+    const std::size_t end = page.find("\n.SH ", start + 1);
+    return page.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+} // namespace
+
+// Every key of the main window's accelerator table is told where a person
+// looks for it: in the manual page's KEYS section and in the README's tour.
+TEST(KeysTold, EveryAcceleratorIsInTheManualPageAndTheReadme) {
+    const std::string keys = ManualSection(TextOf(VANTREL_SOURCE_DIR "/dist/vantrel.1"), "KEYS");
+    const std::string readme = TextOf(VANTREL_SOURCE_DIR "/README.md");
+    ASSERT_FALSE(keys.empty());
+    ASSERT_EQ(ProgramAcceleratorCount, 1u);
+    const AcceleratorTable& table = ProgramAccelerators[0];
+    for (std::size_t i = 0; i < table.count; ++i) {
+        const std::string name = NameOfKey(table.entries[i]);
+        EXPECT_NE(keys.find(name), std::string::npos) << name << " is not in the manual page's KEYS";
+        EXPECT_NE(readme.find(name), std::string::npos) << name << " is not in the README";
+    }
+    for (const char* more : {"Shift+F10", "Menu", "Alt+Space", "Alt+F4", "Tab", "Esc"})
+        EXPECT_NE(keys.find(more), std::string::npos) << more;
 }

@@ -8,4 +8,5 @@ if(EXISTS ${PROJECT_SOURCE_DIR}/app/winmain.cpp)
                          data_commands_test.cpp find_order_test.cpp accessibility_test.cpp tracking_window_test.cpp
                          desktop_keys_test.cpp
                  LIBS main_window_fixture)
+    target_compile_definitions(main_window_tests PRIVATE VANTREL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 endif()
