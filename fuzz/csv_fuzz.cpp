@@ -104,13 +104,23 @@ void CheckPlan(const std::string& text, char separator) {
     request.companies = CsvSource{companies, separator, ""};
     request.orders = CsvSource{orders, separator, ""};
     std::size_t asked = 0;
-    const ImportPlan plan = PlanImport(request, stored, [&asked](std::size_t count) {
+    const auto allocate = [&asked](std::size_t count) {
         asked = count;
         std::vector<std::int16_t> ids;
         for (std::size_t i = 0; i < count; ++i)
             ids.push_back(static_cast<std::int16_t>(1000 + i));
         return std::optional(ids);
-    });
+    };
+    request.piecesFrom = SIZE_MAX;
+    const ImportPlan plan = PlanImport(request, stored, allocate);
+    // Read in pieces on several threads, the orders come out the same.
+    request.piecesFrom = 0;
+    const ImportPlan pieced = PlanImport(request, stored, allocate);
+    FUZZ_CHECK(pieced.refusedRows == plan.refusedRows && pieced.failure == plan.failure);
+    FUZZ_CHECK(pieced.newOrders.size() == plan.newOrders.size());
+    FUZZ_CHECK(plan.newOrders.empty() ||
+               std::memcmp(pieced.newOrders.data(), plan.newOrders.data(), plan.newOrders.size()) == 0);
+    FUZZ_CHECK(pieced.replacedFields == plan.replacedFields && pieced.orders.added == plan.orders.added);
     if (!plan.refusedRows.empty() || !plan.failure.empty()) {
         FUZZ_CHECK(!plan.Writes());
         FUZZ_CHECK(asked == 0);

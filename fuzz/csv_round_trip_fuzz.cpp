@@ -163,6 +163,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ImportRequest request;
     request.companies = CsvSource{companiesCsv, ',', ""};
     request.orders = CsvSource{ordersCsv, ',', ""};
+    request.piecesFrom = bytes.Next() % 2 == 0 ? 0 : SIZE_MAX; // on several threads, or one
     const ImportPlan plan = PlanImport(request, StoredRecords{}, [](std::size_t count) {
         std::vector<std::int16_t> ids;
         for (std::size_t i = 0; i < count; ++i)

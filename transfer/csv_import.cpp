@@ -103,7 +103,7 @@ std::optional<CsvSource> Load(const std::optional<std::string>& path, std::FILE*
         return std::nullopt;
     if (file.windows1252)
         result.readAsWindows1252.push_back(ShownName(*path));
-    return CsvSource{std::span<char>(file.text), CsvSeparatorOf(file.text), labelled ? ShownName(*path) : ""};
+    return CsvSource{file.text, CsvSeparatorOf(file.text), labelled ? ShownName(*path) : ""};
 }
 
 void Take(ImportResult::Counts& counts, const ImportCounts& planned) {

@@ -82,10 +82,15 @@ std::string ShownField(std::string_view field) {
     return text.size() > Longest ? text.substr(0, Longest) + "..." : text;
 }
 
-CsvRecordReader::CsvRecordReader(TableKind kind, std::span<char> text, char separator)
+CsvRecordReader::CsvRecordReader(TableKind kind, std::string_view text, char separator)
     : kind_(kind), reader_(text, separator) {
     ReadHeader();
 }
+
+CsvRecordReader::CsvRecordReader(const CsvRecordReader& header, std::string_view piece, int firstLine)
+    : kind_(header.kind_), reader_(piece, header.reader_.Separator(), firstLine), columnOfField_(header.columnOfField_),
+      companyField_(header.companyField_), idField_(header.idField_), ignored_(header.ignored_),
+      headerProblem_(header.headerProblem_) {}
 
 void CsvRecordReader::ReadHeader() {
     CsvRow header;

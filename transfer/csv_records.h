@@ -35,8 +35,11 @@ struct RecordRow {
 
 class CsvRecordReader {
 public:
-    // The text is read in place (csv_text.h) with that separator.
-    CsvRecordReader(TableKind kind, std::span<char> text, char separator = ',');
+    // The text is read as csv_text.h reads it, with that separator.
+    CsvRecordReader(TableKind kind, std::string_view text, char separator = ',');
+    // The rows of a piece of the same file, with the columns `header` named:
+    // the piece begins where a row begins, on line `firstLine`.
+    CsvRecordReader(const CsvRecordReader& header, std::string_view piece, int firstLine);
 
     // Why the first row cannot name the columns (nothing, no known column,
     // a column twice, an order file with neither Company nor CompanyID);
@@ -46,6 +49,8 @@ public:
     const std::vector<std::string>& IgnoredColumns() const { return ignored_; }
     // Whether the file has the column (one of ColumnsOf(kind)).
     bool Gives(const RecordColumn& column) const;
+    // Where the next row is looked for, from the start of the text.
+    std::size_t Offset() const { return reader_.Offset(); }
 
     // The next row: its fields written into `record` (the record's size),
     // which the caller has filled beforehand (zeros, or the stored record in
@@ -66,7 +71,6 @@ private:
     std::vector<std::string> ignored_;
     std::string headerProblem_;
     CsvRow csvRow_;
-    std::string converted_; // a field's text in Windows-1252, when it is not ASCII
 };
 
 // A field's text as a message shows it (Windows-1252), cut when it is long.

@@ -92,18 +92,20 @@ char CsvSeparatorOf(std::string_view text) {
     return ',';
 }
 
-CsvReader::CsvReader(std::span<char> text, char separator)
-    : text_(text.data()), size_(text.size()), separator_(separator) {
-    if (std::string_view(text_, size_).starts_with(ByteOrderMark))
+CsvReader::CsvReader(std::string_view text, char separator) : text_(text), separator_(separator) {
+    if (text_.starts_with(ByteOrderMark))
         at_ = ByteOrderMark.size();
 }
+
+CsvReader::CsvReader(std::string_view piece, char separator, int firstLine)
+    : text_(piece), line_(firstLine), separator_(separator) {}
 
 bool CsvReader::AtLineEnd() const {
     return text_[at_] == '\r' || text_[at_] == '\n';
 }
 
 void CsvReader::SkipLineEnd(CsvRow* row) {
-    const bool crLf = text_[at_] == '\r' && at_ + 1 < size_ && text_[at_ + 1] == '\n';
+    const bool crLf = text_[at_] == '\r' && at_ + 1 < text_.size() && text_[at_ + 1] == '\n';
     if (row != nullptr)
         row->bareLineEnd = !crLf;
     at_ += crLf ? 2 : 1;
@@ -111,47 +113,54 @@ void CsvReader::SkipLineEnd(CsvRow* row) {
 }
 
 void CsvReader::SkipRestOfLine() {
-    while (at_ < size_ && !AtLineEnd())
+    while (at_ < text_.size() && !AtLineEnd())
         ++at_;
 }
 
 // From the opening quote to the closing one and the separator or line end
-// after it. Doubled quotes are made single by moving the rest of the field
-// back over the second of them.
+// after it. A field without doubled quotes is the text between its quotes;
+// one with them is copied into the row with each made single.
 std::string_view CsvReader::ReadQuoted(CsvRow& row) {
     ++at_;
-    char* const field = text_ + at_;
-    std::size_t kept = 0;
+    const std::size_t start = at_;
+    std::string* copy = nullptr;
+    std::string_view field;
     for (;;) {
-        if (at_ == size_) {
+        if (at_ == text_.size()) {
             row.problem = "a quoted field is not closed";
-            return {field, kept};
+            break;
         }
         const char c = text_[at_];
         if (c == '"') {
-            if (at_ + 1 < size_ && text_[at_ + 1] == '"') {
-                field[kept++] = '"';
+            if (at_ + 1 < text_.size() && text_[at_ + 1] == '"') {
+                if (copy == nullptr)
+                    copy = &row.unescaped.emplace_back(text_.substr(start, at_ - start));
+                *copy += '"';
                 at_ += 2;
                 continue;
             }
+            field = text_.substr(start, at_ - start);
             ++at_;
             break;
         }
-        if (c == '\n' || (c == '\r' && !(at_ + 1 < size_ && text_[at_ + 1] == '\n')))
+        if (c == '\n' || (c == '\r' && !(at_ + 1 < text_.size() && text_[at_ + 1] == '\n')))
             ++line_;
-        field[kept++] = c;
+        if (copy != nullptr)
+            *copy += c;
         ++at_;
     }
-    if (at_ < size_ && text_[at_] != separator_ && !AtLineEnd()) {
+    if (row.problem.empty() && at_ < text_.size() && text_[at_] != separator_ && !AtLineEnd()) {
         row.problem = "text follows the closing quote of a field";
         SkipRestOfLine();
     }
-    return {field, kept};
+    if (copy != nullptr)
+        return *copy;
+    return row.problem.empty() ? field : text_.substr(start, at_ - start);
 }
 
 std::string_view CsvReader::ReadPlain(CsvRow& row) {
     const std::size_t start = at_;
-    while (at_ < size_) {
+    while (at_ < text_.size()) {
         const char c = text_[at_];
         if (c == separator_ || c == '\r' || c == '\n')
             break;
@@ -162,22 +171,23 @@ std::string_view CsvReader::ReadPlain(CsvRow& row) {
         }
         ++at_;
     }
-    return {text_ + start, at_ - start};
+    return text_.substr(start, at_ - start);
 }
 
 bool CsvReader::Next(CsvRow& row) {
-    while (at_ < size_ && AtLineEnd())
+    while (at_ < text_.size() && AtLineEnd())
         SkipLineEnd(nullptr);
-    if (at_ == size_)
+    if (at_ == text_.size())
         return false;
     row.line = line_;
     row.fields.clear();
     row.problem.clear();
     row.bareLineEnd = false;
+    row.unescaped.clear();
     for (;;) {
-        const bool quoted = at_ < size_ && text_[at_] == '"';
+        const bool quoted = at_ < text_.size() && text_[at_] == '"';
         row.fields.push_back(quoted ? ReadQuoted(row) : ReadPlain(row));
-        if (!row.problem.empty() || at_ == size_)
+        if (!row.problem.empty() || at_ == text_.size())
             break;
         if (text_[at_] == separator_) {
             ++at_;
@@ -185,7 +195,7 @@ bool CsvReader::Next(CsvRow& row) {
         }
         break;
     }
-    if (at_ < size_)
+    if (at_ < text_.size())
         SkipLineEnd(&row);
     return true;
 }

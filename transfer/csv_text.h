@@ -7,7 +7,7 @@
 #pragma once
 
 #include <cstddef>
-#include <span>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,27 +32,33 @@ char CsvSeparatorOf(std::string_view text);
 
 struct CsvRow {
     int line = 0; // the line the row begins on, from 1
-    // Each field's text, within the text the reader reads.
+    // Each field's text: a view of the text read, or, for a quoted field
+    // with doubled quotes, of its text with them made single, kept below.
     std::vector<std::string_view> fields;
     std::string problem; // why the row cannot be read; empty when it can
     // The row ended with LF alone or with CR alone, where CSV ends rows with CR LF.
     bool bareLineEnd = false;
+    std::deque<std::string> unescaped; // for this row only
 };
 
-// Reads rows one after another, in place: a field is a view of the text, and
-// a quoted field's doubled quotes are made single where they lie, so the
-// text is changed as it is read. A byte-order mark before the first row is
-// skipped; rows end with CR LF, LF or a lone CR; a quoted field may hold
-// separators, line breaks of any kind and doubled quotes; empty lines are no
-// rows. A row with a broken quote is returned with its problem, and reading
-// goes on at the next line (a quoted field left open takes the rest of the
-// text).
+// Reads rows one after another, without changing or copying the text: a
+// field is a view of it (only a quoted field with doubled quotes is copied,
+// into its row). A byte-order mark before the first row is skipped; rows
+// end with CR LF, LF or a lone CR; a quoted field may hold separators, line
+// breaks of any kind and doubled quotes; empty lines are no rows. A row with
+// a broken quote is returned with its problem, and reading goes on at the
+// next line (a quoted field left open takes the rest of the text).
 class CsvReader {
 public:
-    explicit CsvReader(std::span<char> text, char separator = ',');
+    explicit CsvReader(std::string_view text, char separator = ',');
+    // The rows of a piece of a file from its `firstLine` on, the piece
+    // beginning where a row begins: no byte-order mark is looked for.
+    CsvReader(std::string_view piece, char separator, int firstLine);
     // The next row, or false at the end of the text.
     bool Next(CsvRow& row);
     char Separator() const { return separator_; }
+    // Where the next row is looked for, from the start of the text.
+    std::size_t Offset() const { return at_; }
 
 private:
     bool AtLineEnd() const;
@@ -61,8 +67,7 @@ private:
     std::string_view ReadQuoted(CsvRow& row);
     std::string_view ReadPlain(CsvRow& row);
 
-    char* text_;
-    std::size_t size_;
+    std::string_view text_;
     std::size_t at_ = 0;
     int line_ = 1;
     char separator_;

@@ -9,6 +9,7 @@
 #include <deque>
 #include <map>
 #include <new>
+#include <thread>
 #include <unordered_map>
 
 namespace {
@@ -29,7 +30,7 @@ std::string NameKey(std::string_view name) {
 }
 
 // At most the rows of the text: one for each line.
-std::size_t RowsIn(std::span<const char> text) {
+std::size_t RowsIn(std::string_view text) {
     return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
 }
 
@@ -121,6 +122,11 @@ private:
     // and the problem, or an order of no company (orphan set).
     std::int32_t CompanyOf(const RecordRow& row, bool hasCompanyColumn, bool& orphan, std::string& problem) const;
     void MatchStoredOrders();
+    // The orders of a large file added on several threads, each reading a
+    // piece that begins where a row begins; false, with nothing changed,
+    // when a row cannot be taken (the file is then read again in one piece
+    // for the messages) or the file is not worth it.
+    bool ReadNewOrdersInPieces(const CsvSource& source, const CsvRecordReader& header, bool hasCompanyColumn);
     // The first stored order of the company with that number not yet matched
     // (or, for a number of digits, with it after leading zeros), taken.
     std::optional<std::int32_t> TakeStoredOrder(std::int16_t company, const std::string& number);
@@ -297,6 +303,8 @@ void Planner::ReadOrders(CsvSource& source) {
     const bool hasCompanyColumn = reader.Gives(*companyColumn);
     if (request_.update)
         MatchStoredOrders();
+    else if (ReadNewOrdersInPieces(source, reader, hasCompanyColumn))
+        return;
     // Each row is read straight into its place at the end of the new
     // orders, and taken back when it is refused or updates a stored order.
     RecordBuffer& added = plan_.newOrders;
@@ -351,6 +359,147 @@ void Planner::ReadOrders(CsvSource& source) {
     }
     std::sort(plan_.changedOrders.begin(), plan_.changedOrders.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
+}
+
+namespace {
+
+// Where the pieces of a file begin: after the line ends, outside quotes,
+// nearest past even shares of the text from `start`. In a file whose quotes
+// are all whole, a line end outside quotes ends a row.
+std::vector<std::size_t> PieceStarts(std::string_view text, std::size_t start, unsigned pieces) {
+    std::vector<std::size_t> starts{start};
+    const std::size_t share = (text.size() - start) / pieces;
+    std::size_t at = start;
+    bool quoted = false;
+    for (unsigned i = 1; i < pieces; ++i) {
+        const std::size_t target = start + i * share;
+        // The quotes up to the target, then the first line end outside them.
+        while (at < target) {
+            const void* quote = std::memchr(text.data() + at, '"', target - at);
+            if (quote == nullptr) {
+                at = target;
+                break;
+            }
+            quoted = !quoted;
+            at = static_cast<std::size_t>(static_cast<const char*>(quote) - text.data()) + 1;
+        }
+        for (;;) {
+            const void* end = std::memchr(text.data() + at, '\n', text.size() - at);
+            const std::size_t lineEnd = end == nullptr ? text.size() : static_cast<const char*>(end) - text.data();
+            const void* quote = std::memchr(text.data() + at, '"', lineEnd - at);
+            if (quote != nullptr) {
+                quoted = !quoted;
+                at = static_cast<std::size_t>(static_cast<const char*>(quote) - text.data()) + 1;
+                continue;
+            }
+            at = std::min(lineEnd + 1, text.size());
+            if (!quoted || lineEnd == text.size())
+                break;
+        }
+        if (at >= text.size())
+            break;
+        starts.push_back(at);
+    }
+    return starts;
+}
+
+// What one thread made of its piece: its orders, written where the orders
+// before them end at most.
+struct OrderPiece {
+    std::string_view text;
+    std::size_t first = 0;               // where its orders begin, in records
+    std::size_t most = 0;                // the orders its lines can hold
+    std::size_t records = 0;             // the orders it made
+    std::vector<std::int32_t> owners;    // a slot, or NoSlot for an order of no company
+    std::vector<std::int16_t> orphanIds; // the file's CompanyID of each order of no company, in order
+    int replacedFields = 0;
+    bool refused = false;
+};
+
+} // namespace
+
+bool Planner::ReadNewOrdersInPieces(const CsvSource& source, const CsvRecordReader& header, bool hasCompanyColumn) {
+    const unsigned threads = std::min(8u, std::thread::hardware_concurrency());
+    if (source.text.size() < request_.piecesFrom || threads < 2)
+        return false;
+    const std::vector<std::size_t> starts = PieceStarts(source.text, header.Offset(), threads);
+    std::vector<OrderPiece> pieces(starts.size());
+    for (std::size_t p = 0; p < pieces.size(); ++p) {
+        const std::size_t end = p + 1 < starts.size() ? starts[p + 1] : source.text.size();
+        pieces[p].text = source.text.substr(starts[p], end - starts[p]);
+    }
+    const auto inParallel = [&](const auto& work) {
+        std::vector<std::jthread> others;
+        for (std::size_t p = 1; p < pieces.size(); ++p)
+            others.emplace_back(work, std::ref(pieces[p]));
+        work(pieces[0]);
+    };
+    // First the room each piece's orders can take, then the orders, each
+    // piece's in its room of the one buffer.
+    inParallel([](OrderPiece& piece) { piece.most = RowsIn(piece.text); });
+    std::size_t most = 0;
+    for (OrderPiece& piece : pieces) {
+        piece.first = most;
+        most += piece.most;
+    }
+    RecordBuffer& added = plan_.newOrders;
+    added.Reserve(most);
+    char* const base = added.AddMany(most);
+    inParallel([&](OrderPiece& piece) {
+        CsvRecordReader reader(header, piece.text, 1);
+        RecordRow row;
+        std::string problem;
+        for (;;) {
+            // A row past the lines counted (rows ended by a lone CR) is read
+            // aside, and the file read again in one piece.
+            OrderRecord aside{};
+            char* const bytes = piece.records < piece.most ? base + (piece.first + piece.records) * OrderRecordSize
+                                                           : reinterpret_cast<char*>(&aside);
+            if (!reader.Next(bytes, row))
+                return;
+            if (piece.records == piece.most) {
+                piece.refused = true;
+                return;
+            }
+            piece.replacedFields += row.replacedFields;
+            bool orphan = false;
+            const std::int32_t slot = row.problem.empty() ? CompanyOf(row, hasCompanyColumn, orphan, problem) : NoSlot;
+            if (!orphan && slot == NoSlot) {
+                piece.refused = true;
+                return;
+            }
+            piece.owners.push_back(slot);
+            if (orphan)
+                piece.orphanIds.push_back(*row.companyID);
+            ++piece.records;
+        }
+    });
+    if (std::any_of(pieces.begin(), pieces.end(), [](const OrderPiece& piece) { return piece.refused; })) {
+        added.Clear();
+        return false;
+    }
+    // The pieces' orders one after another, in file order, as one reading of
+    // the file would have made them.
+    std::size_t records = 0;
+    for (const OrderPiece& piece : pieces) {
+        if (piece.first != records && piece.records > 0)
+            std::memmove(base + records * OrderRecordSize, base + piece.first * OrderRecordSize,
+                         piece.records * OrderRecordSize);
+        records += piece.records;
+        std::size_t orphan = 0;
+        for (const std::int32_t slot : piece.owners) {
+            std::int32_t owner = slot;
+            if (slot == NoSlot) {
+                const auto [group, inserted] = orphanGroups_.emplace(piece.orphanIds[orphan++], orphanGroups_.size());
+                owner = -static_cast<std::int32_t>(group->second) - 1;
+            }
+            newOrderOwners_.push_back(owner);
+        }
+        plan_.replacedFields += piece.replacedFields;
+    }
+    added.Shrink(records);
+    plan_.orders.added += static_cast<std::int64_t>(records);
+    return true;
 }
 
 void Planner::GiveIdentifiers(const AllocateIdentifiers& allocate) {

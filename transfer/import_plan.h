@@ -27,12 +27,12 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct CsvSource {
-    std::span<char> text; // read in place: changed by the planning
+    std::string_view text;
     char separator = ',';
     std::string label; // how a refused row names the file ("orders.csv: line 4"); empty: "line 4" alone
 };
@@ -84,6 +84,9 @@ struct ImportRequest {
     std::optional<CsvSource> companies;
     std::optional<CsvSource> orders;
     bool update = false;
+    // An orders file of this size or more, added, is read in pieces on
+    // several threads; the result is the same.
+    std::size_t piecesFrom = 8 << 20;
 };
 
 // Validation first: identifiers are asked for only when every row of both

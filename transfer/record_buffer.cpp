@@ -25,9 +25,23 @@ char* RecordBuffer::Add() {
     return record;
 }
 
+char* RecordBuffer::AddMany(std::size_t count) {
+    if (used_ + count * recordSize_ > memory_.Bytes())
+        Reserve(std::max(2 * memory_.Bytes() / recordSize_, used_ / recordSize_ + count));
+    char* first = memory_.Data() + used_;
+    used_ += count * recordSize_;
+    return first;
+}
+
 void RecordBuffer::TakeBack() {
     used_ -= recordSize_;
     std::memset(memory_.Data() + used_, 0, recordSize_);
+}
+
+void RecordBuffer::Shrink(std::size_t records) {
+    const std::size_t kept = std::min(used_, records * recordSize_);
+    std::memset(memory_.Data() + kept, 0, used_ - kept);
+    used_ = kept;
 }
 
 void RecordBuffer::Clear() {

@@ -18,8 +18,12 @@ public:
     void Reserve(std::size_t records);
     // A new record at the end, all zeros.
     char* Add();
+    // `count` new records at the end, all zeros: the first of them.
+    char* AddMany(std::size_t count);
     // Takes the last record back.
     void TakeBack();
+    // Keeps the first `records` only, the rest made zeros again.
+    void Shrink(std::size_t records);
     void Clear();
 
     char* data() { return memory_.Data(); }

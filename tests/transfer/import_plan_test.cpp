@@ -246,6 +246,68 @@ TEST_F(Plan, ARefusedRowInEitherFileLeavesNothingToWrite) {
     EXPECT_EQ(allocations_, 0);
 }
 
+// A large orders file is read in pieces on several threads; what comes out
+// is what one reading gives, refusals included.
+TEST_F(Plan, OrdersReadInPiecesAreTheOrdersReadAtOnce) {
+    stored_.companies = {StoredCompany("Acme", 5), StoredCompany("Bolt", 9)};
+    std::string orders = "Description,Company,CompanyID,OrderNotes,OrderCost\r\n";
+    for (int i = 0; i < 3000; ++i) {
+        const std::string n = std::to_string(i);
+        switch (i % 5) {
+        case 0:
+            orders += "\"Drill, \"\"" + n + "\"\"\",Acme,5,\"one\r\ntwo\nthree\",1.5\r\n";
+            break;
+        case 1:
+            orders += "Saw " + n + ",bolt,,\"\"\"quoted\"\"\r\n\",2\r\n\r\n";
+            break;
+        case 2:
+            orders += "Lost " + n + ",,77,,3\n";
+            break;
+        case 3:
+            orders += "Glue \xC3\xA9 " + n + ",Acme,,note,4\r\n";
+            break;
+        default:
+            orders += "Nail " + n + ",Bolt,9,\"a\nb\",5\r\n";
+        }
+    }
+    const auto plan = [&](std::size_t piecesFrom, const std::string& text) {
+        ImportRequest request;
+        request.orders = CsvSource{text, ',', ""};
+        request.piecesFrom = piecesFrom;
+        return PlanImport(request, stored_, [](std::size_t count) {
+            std::vector<std::int16_t> ids;
+            for (std::size_t i = 0; i < count; ++i)
+                ids.push_back(static_cast<std::int16_t>(200 + i));
+            return std::optional(ids);
+        });
+    };
+    const ImportPlan once = plan(SIZE_MAX, orders);
+    const ImportPlan pieces = plan(0, orders);
+    ASSERT_TRUE(once.refusedRows.empty()) << once.refusedRows[0];
+    ASSERT_EQ(once.orders.added, 3000);
+    ASSERT_EQ(pieces.newOrders.size(), once.newOrders.size());
+    EXPECT_EQ(std::memcmp(pieces.newOrders.data(), once.newOrders.data(), once.newOrders.size()), 0);
+    EXPECT_EQ(pieces.orders.added, 3000);
+    EXPECT_EQ(NewOrders(pieces)[2].CompanyID, 200) << "the orders of no company, one group";
+
+    // Rows ended by a lone CR, more than the lines counted.
+    std::string crOnly = orders;
+    for (char& c : crOnly)
+        if (c == '\n')
+            c = '\r';
+    const ImportPlan crOnce = plan(SIZE_MAX, crOnly);
+    const ImportPlan crPieces = plan(0, crOnly);
+    EXPECT_EQ(crPieces.orders.added, crOnce.orders.added);
+    EXPECT_EQ(crPieces.newOrders.size(), crOnce.newOrders.size());
+
+    const std::string refused = orders + "Late,Nobody,,,1\r\n" + orders.substr(orders.find('\n') + 1);
+    const ImportPlan refusedOnce = plan(SIZE_MAX, refused);
+    const ImportPlan refusedPieces = plan(0, refused);
+    ASSERT_EQ(refusedOnce.refusedRows.size(), 1u);
+    EXPECT_EQ(refusedPieces.refusedRows, refusedOnce.refusedRows);
+    EXPECT_FALSE(refusedPieces.Writes());
+}
+
 // The buffer the new records wait in: each starts as zeros, also where one
 // was taken back, and growing keeps what was there.
 TEST(RecordBuffers, NewRecordsAreZerosAndGrowingKeepsThem) {
