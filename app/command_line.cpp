@@ -4,6 +4,7 @@
 #include "app/demo.h"
 #include "app/winmain.h"
 #include "platform/command_options.h"
+#include "reports/late_command.h"
 #include "reports/report_command.h"
 #include "reports/spending_command.h"
 #include "resources/module.h"
@@ -22,9 +23,14 @@ namespace {
 // commands of --help, in the order given here.
 const CommandEntry CommandTable[] = {
     {"report", ReportCommandSynopsis,
-     "prints the order or payment report of the orders dated FROM to TO\n"
-     "(M/D/YY or M/D/YYYY) to standard output, or into the PDF file FILE",
+     "prints the order, payment or late report of the orders dated FROM\n"
+     "to TO (M/D/YY or M/D/YYYY) to standard output, or into the PDF file\n"
+     "FILE; --today takes another day for today",
      RunReportCommand},
+    {"late", LateCommandSynopsis,
+     "prints each order late today, tab-separated: expected date, days\n"
+     "late, company, order # and description; exit status 1 when none is",
+     RunLateCommand},
     {"chart", ChartCommandSynopsis,
      "draws the spending chart of the orders dated FROM to TO into a PDF\n"
      "or PNG file (- for standard output), or prints its numbers: the\n"
@@ -140,7 +146,7 @@ std::string UsageText() {
             "FILE of \"-\" is standard input or standard output.\n"
             "\n"
             "Exit status: 0 done, 1 a failure (its message on standard error), 2 a usage\n"
-            "error; for find 0 a match, 1 none, 2 a failure. See vantrel(1).\n"
+            "error; for find and late 0 a match, 1 none, 2 a failure. See vantrel(1).\n"
             "\n"
             "Report bugs at: " VANTREL_BUG_ADDRESS "\n";
     return text;

@@ -2,6 +2,8 @@
 #include "reports/report_command.h"
 
 #include "app/app_state.h"
+#include "late/expected_arrival.h"
+#include "late/transit_settings.h"
 #include "platform/clock.h"
 #include "reports/command_pdf.h"
 #include "reports/date_presets.h"
@@ -24,6 +26,8 @@ namespace {
 
 struct ReportRequest {
     ReportChoice choice;
+    bool late = false; // the late-orders report, in place of `choice`
+    LocalDate today{};
     std::string from;
     std::string to;
     std::optional<std::string> pdfFile;
@@ -41,6 +45,16 @@ bool TakeDigits(const char*& text, int least, int most) {
 
 } // namespace
 
+std::optional<LocalDate> TodayOfArguments(const CommandArguments& arguments, std::string& problem) {
+    const std::string* given = arguments.Value(TodayCommandOption.name);
+    if (given == nullptr)
+        return Today();
+    const std::optional<LocalDate> day = IsCommandDate(given->c_str()) ? ReadCalendarDate(*given) : std::nullopt;
+    if (!day)
+        problem = "invalid date '" + *given + "' for --today (M/D/YY or M/D/YYYY, a day of the calendar)";
+    return day;
+}
+
 // A script's "2026-01-01" or "1/5" would otherwise read as some other range
 // without a word.
 bool IsCommandDate(const char* text) {
@@ -55,22 +69,24 @@ bool IsCommandDate(const char* text) {
 
 namespace {
 
-constexpr CommandOption ReportOptions[] = {{"pdf", true}};
+constexpr CommandOption ReportOptions[] = {{"pdf", true}, TodayCommandOption};
 
 // The request the arguments make, or the usage error that names what is wrong.
 std::optional<ReportRequest> ParseArguments(const CommandArguments& arguments, std::string& problem) {
     const std::vector<std::string>& operands = arguments.operands;
     ReportRequest request;
     if (operands.empty()) {
-        problem = "missing the kind of report (orders or payment)";
+        problem = "missing the kind of report (orders, payment or late)";
         return std::nullopt;
     }
     if (operands[0] == "orders") {
         request.choice = ReportChoice::Orders;
     } else if (operands[0] == "payment") {
         request.choice = ReportChoice::Payment;
+    } else if (operands[0] == "late") {
+        request.late = true;
     } else {
-        problem = "unknown kind of report '" + operands[0] + "' (orders or payment)";
+        problem = "unknown kind of report '" + operands[0] + "' (orders, payment or late)";
         return std::nullopt;
     }
     if (operands.size() < 3) {
@@ -89,6 +105,10 @@ std::optional<ReportRequest> ParseArguments(const CommandArguments& arguments, s
     }
     request.from = operands[1];
     request.to = operands[2];
+    const std::optional<LocalDate> today = TodayOfArguments(arguments, problem);
+    if (!today)
+        return std::nullopt;
+    request.today = *today;
     if (const std::string* pdf = arguments.Value("pdf")) {
         if (pdf->empty()) {
             problem = "an empty file name for --pdf";
@@ -146,13 +166,16 @@ int RunReportCommand(int argc, const char* const* argv, std::FILE* out, std::FIL
     const auto tell = [err](const std::string& message) { TellFileFailure(err, message); };
     if (!request->pdfFile) {
         ReportOutput output(out);
-        const bool read = StreamReportFromFiles(
-            request->choice, request->from.c_str(), request->to.c_str(), DateText(Today()),
-            [&](const std::string& message) {
-                output.Fail();
-                tell(message);
-            },
-            [&](std::string_view block) { output.Write(block); });
+        const auto failed = [&](const std::string& message) {
+            output.Fail();
+            tell(message);
+        };
+        const auto write = [&](std::string_view block) { output.Write(block); };
+        const bool read = request->late
+                              ? StreamLateReportFromFiles(request->from.c_str(), request->to.c_str(), request->today,
+                                                          ReadTransitTimes(TransitDefaults::LeaveFile), failed, write)
+                              : StreamReportFromFiles(request->choice, request->from.c_str(), request->to.c_str(),
+                                                      DateText(request->today), failed, write);
         if (!read)
             return ReportCommandFileError;
         if (!output.Finish()) {
@@ -162,10 +185,13 @@ int RunReportCommand(int argc, const char* const* argv, std::FILE* out, std::FIL
         return 0;
     }
     const ReportFromFiles report =
-        BuildReportFromFiles(request->choice, request->from.c_str(), request->to.c_str(), DateText(Today()), tell);
+        request->late ? BuildLateReportFromFiles(request->from.c_str(), request->to.c_str(), request->today,
+                                                 ReadTransitTimes(TransitDefaults::LeaveFile), tell)
+                      : BuildReportFromFiles(request->choice, request->from.c_str(), request->to.c_str(),
+                                             DateText(request->today), tell);
     if (!report.filesRead)
         return ReportCommandFileError;
-    const char* documentName = ReportDocumentName(static_cast<int>(request->choice));
+    const char* documentName = ReportDocumentName(request->late ? LateReportKind : static_cast<int>(request->choice));
     const bool printed = PrintCommandPdf(
         *request->pdfFile, [&](const char* path) { return PrintReportToPdf(documentName, path, report.text); }, out,
         err);

@@ -2,6 +2,7 @@
 #include "reports/report_files.h"
 
 #include "reports/company_names.h"
+#include "reports/late_list.h"
 #include "reports/late_report.h"
 #include "reports/report_text.h"
 #include "store/block_scan.h"
@@ -209,6 +210,13 @@ bool StreamLateReportFromFiles(const char* fromText, const char* toText, const L
     const ReportFromFiles tail = Build(builder, failure, split);
     blocks(tail.text);
     return tail.filesRead;
+}
+
+LateListFromFiles BuildLateListFromFiles(const LocalDate& today, const TransitTimes& times,
+                                         const ReportFailure& failure, BlockScanSplit split) {
+    LateListBuilder builder(today, times);
+    ReportFromFiles built = Build(builder, failure, split);
+    return LateListFromFiles{std::move(built.text), built.filesRead, builder.Count()};
 }
 
 BlockScanSplit ReportSplit() {

@@ -56,3 +56,13 @@ ReportFromFiles BuildLateReportFromFiles(const char* fromText, const char* toTex
 bool StreamLateReportFromFiles(const char* fromText, const char* toText, const LocalDate& today,
                                const TransitTimes& times, const ReportFailure& failure, const ReportBlocks& blocks,
                                BlockScanSplit split = ReportSplit());
+
+// The lines of `vantrel late` (late_list.h) from the files, read as the
+// reports are, and how many orders are late.
+struct LateListFromFiles {
+    std::string text;
+    bool filesRead = true;
+    std::size_t count = 0;
+};
+LateListFromFiles BuildLateListFromFiles(const LocalDate& today, const TransitTimes& times,
+                                         const ReportFailure& failure, BlockScanSplit split = ReportSplit());

@@ -89,7 +89,8 @@ TEST(CommandLine, HelpPrintsTheUsageOfTheWindowAndEveryCommandOnStandardOutput) 
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out, UsageText());
     EXPECT_EQ(run.out.rfind("usage: vantrel\n", 0), 0u) << run.out;
-    EXPECT_NE(run.out.find("       vantrel report orders|payment FROM TO [--pdf FILE]\n"), std::string::npos);
+    EXPECT_NE(run.out.find("       vantrel report orders|payment|late FROM TO [--pdf FILE] [--today M/D/YYYY]\n"),
+              std::string::npos);
     EXPECT_NE(run.out.find("       vantrel find TEXT\n"), std::string::npos);
     EXPECT_EQ(run.out.find("vantrel find TEXT"), run.out.rfind("vantrel find TEXT")) << "listed once";
     EXPECT_NE(run.out.find("\n  find        prints each order that holds TEXT"), std::string::npos) << run.out;
@@ -153,7 +154,7 @@ TEST(CommandLine, ACommandsHelpGivesItsOwnUsageLine) {
          {std::vector<std::string>{"report", "--help"}, {"report", "orders", "--he"}, {"--demo", "report", "-h"}}) {
         const ProgramRun help = Vantrel(arguments);
         EXPECT_EQ(help.exitCode, 0) << arguments[1];
-        EXPECT_EQ(help.out, "usage: vantrel report orders|payment FROM TO [--pdf FILE]\n");
+        EXPECT_EQ(help.out, "usage: vantrel report orders|payment|late FROM TO [--pdf FILE] [--today M/D/YYYY]\n");
         EXPECT_EQ(help.err, "");
     }
 }

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -162,6 +163,23 @@ TEST_F(DemoRun, ACommandRunsOnTheSampleAndLeavesNothingBehind) {
          {"BW-48812", "BW-49107", "CC-77310", "CC-77452", "HLP-2291", "HLP-2318", "Q-10445", "Q-10502", "BW-49215",
           "BW-46120", "HLP-1985", "CC-75830", "Q-09811", "BW-47055", "CC-76214", "HLP-2104", "BW-48140", "Q-10130"})
         EXPECT_NE(run.out.find(order), std::string::npos) << order << "\n" << run.out;
+    ExpectNothingLeftAndTheUsersFilesAlone();
+}
+
+TEST_F(DemoRun, TheLateCommandListsTheSamplesLateOrdersAndEndsAsGrepDoes) {
+    const ProgramRun run = Vantrel({"--demo", "late"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 3) << run.out;
+    for (const char* order : {"\tBW-49107\tToner cartridges (2)\n", "\tCC-77452\tNull-modem cables (5)\n",
+                              "\tQ-10502\tFountain pens (6)\n"})
+        EXPECT_NE(run.out.find(order), std::string::npos) << order << "\n" << run.out;
+    const ProgramRun none = Vantrel({"--demo", "late", "--today", "1/1/2000"});
+    EXPECT_EQ(none.exitCode, 1) << none.err;
+    EXPECT_EQ(none.out, "");
+    const ProgramRun wrong = Vantrel({"--demo", "late", "soon"});
+    EXPECT_EQ(wrong.exitCode, 2);
+    EXPECT_EQ(wrong.err, "vantrel: unexpected argument 'soon'\nTry 'vantrel --help' for more information.\n");
     ExpectNothingLeftAndTheUsersFilesAlone();
 }
 

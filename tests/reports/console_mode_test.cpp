@@ -60,7 +60,7 @@ TEST(ConsoleMode, TheReportCommandGivesItsExitCode) {
     const std::string err =
         CaptureStandardError([&] { result = RunConsoleMain(3, argv, &VantrelModule, RunReportCommand); });
     EXPECT_EQ(result, 2);
-    EXPECT_EQ(err, "vantrel: unknown kind of report 'invoices' (orders or payment)\n"
+    EXPECT_EQ(err, "vantrel: unknown kind of report 'invoices' (orders, payment or late)\n"
                    "Try 'vantrel --help' for more information.\n");
 }
 

@@ -96,9 +96,9 @@ TEST_P(ReportCommandUsageTest, NamesWhatIsWrongAndEndsWith2) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReportCommandUsageTest,
     ::testing::Values(
-        UsageCase{{}, "missing the kind of report (orders or payment)"},
-        UsageCase{{"invoices", "03/01/95", "03/31/95"}, "unknown kind of report 'invoices' (orders or payment)"},
-        UsageCase{{"Orders", "03/01/95", "03/31/95"}, "unknown kind of report 'Orders' (orders or payment)"},
+        UsageCase{{}, "missing the kind of report (orders, payment or late)"},
+        UsageCase{{"invoices", "03/01/95", "03/31/95"}, "unknown kind of report 'invoices' (orders, payment or late)"},
+        UsageCase{{"Orders", "03/01/95", "03/31/95"}, "unknown kind of report 'Orders' (orders, payment or late)"},
         UsageCase{{"orders", "03/01/95"}, "missing the date TO"},
         UsageCase{{"payment"}, "missing the dates FROM and TO"},
         UsageCase{{"orders", "03/01/95", "03/31/95", "--pdf"}, "option '--pdf' requires an argument"},
