@@ -210,8 +210,12 @@ make_build_root() {
     cp -a "$base" "$build_root"
     mount_root "$build_root"
     in_root "$build_root" useradd --create-home --shell /bin/bash "$user"
-    git clone --quiet --no-local "$top" "$build_root/home/$user/vantrel"
-    git -C "$build_root/home/$user/vantrel" checkout --quiet "$revision"
+    local clone="$build_root/home/$user/vantrel"
+    git clone --quiet --no-local "$top" "$clone"
+    # The commit itself, also when no branch holds it any more (a branch
+    # rebased meanwhile): pushed from here, under a branch of the clone's own.
+    git -C "$top" push --quiet "$clone" "$revision:refs/heads/checked"
+    git -C "$clone" checkout --quiet checked
     chown -R --reference="$build_root/home/$user" "$build_root/home/$user/vantrel"
 }
 
