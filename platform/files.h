@@ -40,6 +40,12 @@ constexpr int OF_DELETE = 0x0200;
 // The error of a call refused because its path names a FIFO, a device or a
 // socket (beyond every errno value).
 constexpr int ERROR_NOT_REGULAR_FILE = 0x10000;
+// The error of a call of folders.h refused because the entry is a symbolic
+// link, which is never followed there.
+constexpr int ERROR_LINK_NOT_FOLLOWED = 0x10001;
+// The error the program gives for a folder or file it would use that belongs
+// to another user.
+constexpr int ERROR_OWNED_BY_ANOTHER = 0x10002;
 
 constexpr int FILE_BEGIN = 0;
 constexpr int FILE_CURRENT = 1;
@@ -48,9 +54,11 @@ constexpr int FILE_END = 2;
 HFILE _lopen(const char* path, int mode);
 HFILE _lcreat(const char* path, int attributes); // attributes 0: a normal file
 // Creates a new, empty file, open for reading and writing, named `prefix`
-// followed by a few letters and digits that make the name unique; never opens
+// followed by six letters and digits that make the name unique; never opens
 // a file that exists (O_EXCL), so no other process's file is taken over. The
-// name made is put in `path`.
+// name made is put in `path`. The file is private to the user until its rights
+// are set (CopyFileAccess), and marked in use while it is open (FileInUse), so
+// that a clean-up leaves it alone.
 HFILE CreateUniqueFile(const char* prefix, std::string& path);
 long _lread(HFILE file, void* buffer, long count);
 long ReadFileAt(HFILE file, std::int64_t offset, void* buffer, long count);
@@ -82,11 +90,32 @@ UINT ResolveFilePath(const char* path, char* buffer, UINT size);
 // so `to` is the old file or the whole copy, never a part.
 BOOL CopyWholeFile(const char* from, const char* to);
 // Gives an open file the access rights of the file at `from`, so that a copy
-// renamed over a data file leaves it as private as it was.
+// renamed over a data file leaves it as private as it was; when there is no
+// file at `from`, the rights a new file gets (the umask's).
 BOOL CopyFileAccess(const char* from, HFILE to);
 // Takes from an open file every access right the file at `from` lacks, so
 // that what is made from a data file (an export) is no less private than it.
 BOOL NarrowFileAccess(const char* from, HFILE to);
+
+// What a file is, as the system describes it.
+enum class FileKind { File, Folder, Link, Other };
+struct FileFacts {
+    FileKind kind = FileKind::Other;
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t length = 0;
+    unsigned rights = 0;      // the mode's access bits (07777)
+    bool ownedByUser = false; // its owner is the user the program runs as
+    unsigned owner = 0;       // the owner's user number
+    unsigned names = 0;       // its hard links
+};
+// Of an open file; of a path, where a link is described as the link itself.
+BOOL FactsOfFile(HFILE file, FileFacts& facts);
+BOOL FactsOfPath(const char* path, FileFacts& facts);
+// Whether a file made by CreateUniqueFile is still open in the program that
+// made it (this one too, through another handle), or is a data file locked by
+// a copy of the program: a temporary that is in use, not one a crash left.
+BOOL FileInUse(HFILE file);
 
 // Folders, such as the backups folder inside the windows folder. CreateFolder
 // makes one (private to the user) and is TRUE also when it is already there;
@@ -123,3 +152,7 @@ void UseWindowsFolder(const char* path);
 // once (no display to open the window on) is removed then.
 std::string MakeTemporaryFolder(const char* prefix);
 void RemoveTemporaryFolder(const std::string& path);
+// Removes the folders of `prefix` that earlier runs made and left (a run that
+// was killed): folders of the user's of that name form whose run has ended.
+// A folder still in use by its run, a link or anything else is left alone.
+void RemoveAbandonedTemporaryFolders(const char* prefix);

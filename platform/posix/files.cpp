@@ -2,12 +2,15 @@
 // File access over POSIX descriptors, with the fault seam that lets a test make
 // any one call (or every call from one on) fail with a chosen error.
 #include "platform/files.h"
+#include "platform/posix/file_seam.h"
+#include "platform/posix/lock_bytes.h"
 #include "platform/qt/windows/test_mode.h"
 #include "platform/seams.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
@@ -101,19 +104,26 @@ int KindError(mode_t mode) {
     return S_ISDIR(mode) ? EISDIR : ERROR_NOT_REGULAR_FILE;
 }
 
+} // namespace
+
 // Opens a regular file only. The kind is looked at before the open, and the
 // open never waits (O_NONBLOCK: a FIFO without a writer, a device), so a FIFO
 // put in place meanwhile cannot hang the program; the open file is looked at
 // again. Returns the descriptor, or -1 with errno set.
-int OpenRegular(const char* path, int flags, mode_t mode = 0) {
+int OpenRegularAt(int folder, const char* name, int flags, mode_t mode, bool followLinks) {
     struct stat info {};
-    if (stat(path, &info) == 0) {
+    if (fstatat(folder, name, &info, followLinks ? 0 : AT_SYMLINK_NOFOLLOW) == 0) {
+        if (S_ISLNK(info.st_mode)) {
+            errno = ELOOP;
+            return -1;
+        }
         if (const int error = KindError(info.st_mode)) {
             errno = error;
             return -1;
         }
     }
-    const int file = open(path, flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, mode);
+    const int file =
+        openat(folder, name, flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (followLinks ? 0 : O_NOFOLLOW), mode);
     if (file < 0)
         return -1;
     int error = fstat(file, &info) == 0 ? KindError(info.st_mode) : errno;
@@ -130,16 +140,20 @@ int OpenRegular(const char* path, int flags, mode_t mode = 0) {
 
 // A new file under `prefix` and six random letters or digits, made with
 // O_EXCL: another name is tried while the one picked exists.
-int CreateUnique(const std::string& prefix, std::string& path) {
+int CreateUniqueAt(int folder, const std::string& prefix, std::string& name) {
     static constexpr char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     thread_local std::mt19937_64 random{std::random_device{}() ^ static_cast<std::uint64_t>(getpid())};
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string name = prefix;
+        std::string made = prefix;
         for (int i = 0; i < 6; ++i)
-            name += Letters[random() % (sizeof Letters - 1)];
-        const int file = open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+            made += Letters[random() % (sizeof Letters - 1)];
+        // Private until its maker gives it the rights of the file it stands
+        // for, so that nobody opens it meanwhile; marked in use while it is
+        // open, so that a clean-up tells it from one a crash left.
+        const int file = openat(folder, made.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (file >= 0) {
-            path = name;
+            TakeLockBase(file, InUseBase);
+            name = made;
             return file;
         }
         if (errno != EEXIST)
@@ -147,6 +161,16 @@ int CreateUnique(const std::string& prefix, std::string& path) {
     }
     errno = EEXIST;
     return -1;
+}
+
+namespace {
+
+int OpenRegular(const char* path, int flags, mode_t mode = 0) {
+    return OpenRegularAt(AT_FDCWD, path, flags, mode, true);
+}
+
+int CreateUnique(const std::string& prefix, std::string& path) {
+    return CreateUniqueAt(AT_FDCWD, prefix, path);
 }
 
 std::string FolderOf(const char* path) {
@@ -183,6 +207,14 @@ std::string ChosenWindowsFolder() {
 }
 
 } // namespace
+
+bool FileCallFails(const char* kind) {
+    return Faulted(kind);
+}
+
+void KeepFileError(int error) {
+    lastError = error;
+}
 
 // ---- the fault seam ----------------------------------------------------------------
 
@@ -424,22 +456,23 @@ bool CopyBytes(int source, int target) {
 
 } // namespace
 
-BOOL CopyWholeFile(const char* from, const char* to) {
-    if (Faulted("CopyWholeFile"))
-        return FALSE;
+bool CopyIntoFolder(const char* from, int folder, const char* name) {
     const int source = OpenRegular(from, O_RDONLY);
-    if (source < 0)
-        return Failed(FALSE);
+    if (source < 0) {
+        lastError = errno;
+        return false;
+    }
     // The copy goes to a new file beside the target and takes its place whole:
     // a copy that fails (a full disk) leaves the target as it was.
     std::string temporary;
-    const int target = CreateUnique(std::string(to) + "~", temporary);
+    const int target = CreateUniqueAt(folder, std::string(name) + "~", temporary);
     if (target < 0) {
         lastError = errno;
         close(source);
-        return FALSE;
+        return false;
     }
-    // The copy is as private as the file (a file system without modes keeps its own).
+    // The copy is as private as the file (a file system without modes keeps
+    // its own); until then it is private to the user.
     struct stat info {};
     if (fstat(source, &info) == 0)
         fchmod(target, info.st_mode & 07777);
@@ -447,20 +480,32 @@ BOOL CopyWholeFile(const char* from, const char* to) {
     if (!copied)
         lastError = errno;
     close(source);
-    if (close(target) != 0 && copied) {
+    // Renamed while it is open, so that it is in use until it is in place.
+    if (copied && renameat(folder, temporary.c_str(), folder, name) != 0) {
         lastError = errno;
         copied = false;
     }
-    if (copied && rename(temporary.c_str(), to) != 0) {
-        lastError = errno;
-        copied = false;
-    }
-    if (!copied) {
-        unlink(temporary.c_str());
+    if (!copied)
+        unlinkat(folder, temporary.c_str(), 0);
+    // The bytes are on the disk since the flush; a failed close loses none.
+    close(target);
+    if (copied)
+        fsync(folder);
+    return copied;
+}
+
+BOOL CopyWholeFile(const char* from, const char* to) {
+    if (Faulted("CopyWholeFile"))
         return FALSE;
-    }
-    SyncFolderOf(to);
-    return TRUE;
+    const std::string target(to);
+    const auto slash = target.rfind('/');
+    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+    const int folder = open(FolderOf(to).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return Failed(FALSE);
+    const bool copied = CopyIntoFolder(from, folder, name.c_str());
+    close(folder);
+    return copied ? TRUE : FALSE;
 }
 
 BOOL CreateFolder(const char* path) {
@@ -504,11 +549,49 @@ BOOL RemoveFolder(const char* path) {
     return rmdir(path) == 0 ? TRUE : Failed(FALSE);
 }
 
+namespace {
+
+// The rights a new file gets from the umask, read without changing it (umask(2)
+// would, for every thread at once).
+mode_t UsualRights() {
+    mode_t mask = 022;
+    if (std::FILE* status = std::fopen("/proc/self/status", "re")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, status))
+            if (std::strncmp(line, "Umask:", 6) == 0)
+                mask = static_cast<mode_t>(std::strtoul(line + 6, nullptr, 8));
+        std::fclose(status);
+    }
+    return 0666 & ~mask;
+}
+
+void FactsOf(const struct stat& info, FileFacts& facts) {
+    facts.kind = S_ISREG(info.st_mode)   ? FileKind::File
+                 : S_ISDIR(info.st_mode) ? FileKind::Folder
+                 : S_ISLNK(info.st_mode) ? FileKind::Link
+                                         : FileKind::Other;
+    facts.device = static_cast<std::uint64_t>(info.st_dev);
+    facts.inode = static_cast<std::uint64_t>(info.st_ino);
+    facts.length = static_cast<std::int64_t>(info.st_size);
+    facts.rights = static_cast<unsigned>(info.st_mode & 07777);
+    facts.ownedByUser = info.st_uid == geteuid();
+    facts.owner = static_cast<unsigned>(info.st_uid);
+    facts.names = static_cast<unsigned>(info.st_nlink);
+}
+
+} // namespace
+
 BOOL CopyFileAccess(const char* from, HFILE to) {
     if (Faulted("CopyFileAccess"))
         return FALSE;
     struct stat info {};
-    if (stat(from, &info) != 0 || fchmod(to, info.st_mode & 07777) != 0)
+    if (stat(from, &info) != 0) {
+        // A file made anew gets the usual rights.
+        if (errno != ENOENT || fchmod(to, UsualRights()) != 0)
+            return Failed(FALSE);
+        return TRUE;
+    }
+    if (fchmod(to, info.st_mode & 07777) != 0)
         return Failed(FALSE);
     return TRUE;
 }
@@ -526,6 +609,34 @@ BOOL NarrowFileAccess(const char* from, HFILE to) {
     return TRUE;
 }
 
+void FactsFromStat(const struct stat& info, FileFacts& facts) {
+    FactsOf(info, facts);
+}
+
+BOOL FactsOfFile(HFILE file, FileFacts& facts) {
+    if (Faulted("FactsOfFile"))
+        return FALSE;
+    struct stat info {};
+    if (fstat(file, &info) != 0)
+        return Failed(FALSE);
+    FactsOf(info, facts);
+    return TRUE;
+}
+
+BOOL FactsOfPath(const char* path, FileFacts& facts) {
+    if (Faulted("FactsOfPath"))
+        return FALSE;
+    struct stat info {};
+    if (lstat(path, &info) != 0)
+        return Failed(FALSE);
+    FactsOf(info, facts);
+    return TRUE;
+}
+
+BOOL FileInUse(HFILE file) {
+    return LockBaseHeld(file, InUseBase) ? TRUE : FALSE;
+}
+
 int FileError() {
     return lastError;
 }
@@ -537,6 +648,10 @@ void ClearFileError() {
 const char* FileErrorText(int error) {
     if (error == ERROR_NOT_REGULAR_FILE)
         return "Not a regular file (a FIFO, device or socket)";
+    if (error == ERROR_LINK_NOT_FOLLOWED)
+        return "A symbolic link, which Vantrel does not follow there";
+    if (error == ERROR_OWNED_BY_ANOTHER)
+        return "It belongs to another user";
     return std::strerror(error);
 }
 

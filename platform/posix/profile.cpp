@@ -122,10 +122,14 @@ bool ReplaceText(const std::string& settingsPath, const std::string& text) {
     const bool written =
         _lwrite(file.get(), text.data(), static_cast<long>(text.size())) == static_cast<long>(text.size()) &&
         _lflush(file.get());
-    if (!file.Close() || !written || !RenameFile(temporary.c_str(), path.c_str())) {
+    // Renamed while it is open, and so in use to a clean-up by another copy;
+    // once flushed, a failed close loses nothing.
+    if (!written || !RenameFile(temporary.c_str(), path.c_str())) {
+        file.Close();
         Remove(temporary);
         return false;
     }
+    file.Close();
     FlushFolder(path.c_str());
     return true;
 }

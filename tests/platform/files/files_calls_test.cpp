@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -105,8 +106,18 @@ TEST_F(FileCalls, AccessRightsGoWithACopyAndOntoAnOpenFile) {
     EXPECT_TRUE(CopyFileAccess(a.c_str(), file));
     _lclose(file);
     EXPECT_EQ(fs::status(c).permissions() & fs::perms::mask, fs::perms::owner_read);
-    EXPECT_FALSE(CopyFileAccess(PathOf("missing").c_str(), file));
-    EXPECT_EQ(FileError(), ENOENT);
+
+    // A file that stands for none yet gets the rights the umask gives a new one.
+    std::string temporary;
+    const HFILE fresh = CreateUniqueFile(PathOf("new~").c_str(), temporary);
+    ASSERT_NE(fresh, HFILE_ERROR);
+    EXPECT_EQ(fs::status(temporary).permissions() & fs::perms::mask, fs::perms::owner_read | fs::perms::owner_write)
+        << "private until then";
+    const mode_t mask = umask(027);
+    EXPECT_TRUE(CopyFileAccess(PathOf("missing").c_str(), fresh));
+    umask(mask);
+    _lclose(fresh);
+    EXPECT_EQ(static_cast<unsigned>(fs::status(temporary).permissions() & fs::perms::mask), 0640u);
 }
 
 // ---- the fault seam --------------------------------------------------------------

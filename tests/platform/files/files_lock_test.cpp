@@ -107,6 +107,36 @@ TEST_F(DataFileLocks, OneHolderAtATimeAlsoInOneProcessAndUnderEveryNameOfTheFile
     UnlockDataFile(again.lock);
 }
 
+// The lock is held on the data file itself too: removing the lock file (to
+// "clean up") lets no second holder in, and the holder is still named.
+TEST_F(DataFileLocks, RemovingTheLockFileLetsNoSecondHolderIn) {
+    const pid_t child = HoldInAnotherProcess(false);
+    ASSERT_TRUE(std::filesystem::remove(data_ + ".lock"));
+    const DataFileLockResult second = LockDataFile(data_.c_str());
+    EXPECT_EQ(second.lock, nullptr);
+    EXPECT_TRUE(second.heldElsewhere);
+    EXPECT_EQ(second.holder.process, child);
+    EXPECT_FALSE(second.holder.user.empty());
+    UnlockDataFile(second.lock);
+    Release(child);
+    const DataFileLockResult taken = LockDataFile(data_.c_str());
+    EXPECT_NE(taken.lock, nullptr);
+    UnlockDataFile(taken.lock);
+}
+
+// Between taking the lock and writing its name into the lock file, and while
+// giving it back, a holder's lines are empty: it is named all the same.
+TEST_F(DataFileLocks, AHolderWhoseLinesAreNotWrittenYetIsNamed) {
+    const pid_t child = HoldInAnotherProcess(false);
+    std::filesystem::resize_file(data_ + ".lock", 0);
+    const DataFileLockResult held = LockDataFile(data_.c_str());
+    EXPECT_EQ(held.lock, nullptr);
+    EXPECT_TRUE(held.heldElsewhere);
+    EXPECT_EQ(held.holder.process, child);
+    EXPECT_FALSE(held.holder.user.empty());
+    Release(child);
+}
+
 TEST_F(DataFileLocks, ALockFileThatIsNoFileIsAFailureNotAHolder) {
     std::filesystem::create_directory(data_ + ".lock");
     const DataFileLockResult result = LockDataFile(data_.c_str());
