@@ -24,6 +24,8 @@ std::string demoFolder;
 class DemoFolder {
 public:
     DemoFolder() {
+        // What earlier demos that were killed left goes first.
+        RemoveAbandonedTemporaryFolders("vantrel-demo");
         demoFolder = MakeTemporaryFolder("vantrel-demo");
         if (!demoFolder.empty())
             UseWindowsFolder(demoFolder.c_str());

@@ -8,6 +8,7 @@
 #include "setup/setup_fields.h"
 #include "store/data_file_location.h"
 #include "store/data_file_lock.h"
+#include "store/data_upkeep.h"
 #include "store/settings.h"
 #include "store/startup_files.h"
 
@@ -31,6 +32,16 @@ bool FilesCanBeUsed() {
     MessageBox(nullptr, problem.c_str(), "Vantrel", MB_OK | MB_ICONSTOP);
     startFailure = 1;
     return false;
+}
+
+// With the lock held, a change a kill cut short is finished or taken back
+// and what earlier runs left is removed; the person is told what was done.
+void TellWhatWasSettled() {
+    if (App.ViewOnly)
+        return;
+    const std::string told = SettleDataFiles();
+    if (!told.empty())
+        MessageBox(nullptr, told.c_str(), "Vantrel", MB_OK | MB_ICONINFORMATION);
 }
 
 // A second copy only raises the first one's window.
@@ -152,6 +163,7 @@ BOOL StartVantrel(HINSTANCE instance, HINSTANCE previous) {
     LocateDataFiles();
     if (!LockDataFiles())
         return FALSE;
+    TellWhatWasSettled();
     LoadFaceIcons(instance);
     App.MainWindow = CreateDialog(instance, "VANTREL", nullptr, nullptr);
     if (App.MainWindow == nullptr)

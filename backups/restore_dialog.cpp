@@ -13,13 +13,18 @@ namespace {
 
 // The sets the open dialog lists; an entry's item data is its index here.
 std::vector<BackupSet> listed;
+// What the backups folder holds under a set's name that is not offered.
+std::vector<std::string> notOffered;
 
 std::string Counted(std::int64_t count, const char* one, const char* many) {
     return count < 0 ? std::string("? ") + many : std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
 void FillList(HWND dialog) {
-    listed = ListBackupSets();
+    notOffered.clear();
+    listed = ListBackupSets(&notOffered);
+    if (!notOffered.empty())
+        PostMessage(dialog, NotOfferedMessage, 0, 0);
     for (std::size_t i = 0; i < listed.size(); ++i) {
         const auto index = SendDlgItemMessage(dialog, IDC_BACKUPLIST, LB_ADDSTRING, 0,
                                               reinterpret_cast<LPARAM>(BackupListText(listed[i]).c_str()));
@@ -55,6 +60,14 @@ void RestorePicked(HWND dialog) {
     const bool restored = RestoreBackupSet(set);
     SetCursor(LoadCursor(nullptr, IDC_ARROW));
     EndDialog(dialog, restored ? BackupRestored : 0);
+}
+
+// Once the dialog is up: what is there but not offered, and why.
+void TellNotOffered(HWND dialog) {
+    std::string text = "These are not offered, as they are not whole backups made by Vantrel:";
+    for (const std::string& entry : notOffered)
+        text += "\n" + entry;
+    MessageBox(dialog, text.c_str(), "Restore Backup", MB_OK | MB_ICONINFORMATION);
 }
 
 LRESULT OnCommand(HWND dialog, WPARAM wParam) {
@@ -97,8 +110,12 @@ LRESULT RESTOREBACKUPPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
         return OnCommand(dialog, wParam);
     case WM_HELP: // F1, as the Help button
         return OnCommand(dialog, IDC_RESTOREHELP);
+    case NotOfferedMessage:
+        TellNotOffered(dialog);
+        return TRUE;
     case WM_DESTROY:
         listed.clear();
+        notOffered.clear();
         return FALSE;
     default:
         return FALSE;

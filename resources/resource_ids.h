@@ -134,6 +134,7 @@ constexpr int IDM_TRACKSHIPMENT = 7010;   // Ctrl+Enter: on the Ship # field, it
 constexpr UINT StatusCheckMessage = WM_USER + 68;  // 1092
 constexpr UINT DeferredInitMessage = WM_USER + 88; // 1112
 constexpr UINT ViewOnlyMessage = WM_USER + 120;    // 1144: the data files are for viewing only from now on
+constexpr UINT NotOfferedMessage = WM_USER + 160;  // 1184: Restore Backup names what it does not offer
 
 // ---- pictures --------------------------------------------------------------------------------
 constexpr UINT IDI_FIRSTFACE = 600;     // 600 to 608

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The operations on the company file.
 #include "platform/profile.h"
+#include "store/change_step.h"
 #include "store/record_file.h"
 #include "store/record_rewrite.h"
 #include "store/record_rules.h"
@@ -149,15 +150,25 @@ CompanyDeletion DeleteCompanyWithOrders(std::int32_t position, std::int16_t comp
         return CompanyDeletion::Nothing;
     // The orders go first: a company left without its orders is whole, while
     // orders left without their company would pass to a later company that
-    // got its identifier.
+    // got its identifier. Both go as one step, which a kill between the two
+    // renames cannot cut in half: the next start finishes it.
+    ChangeStep step("the deletion of a company and its orders");
     const bool removesOrders = orderRewrite.LeavesOut();
-    if (!orderRewrite.Commit()) {
+    if (removesOrders)
+        step.Replace(orderRewrite.File());
+    if (companyRewrite.LeavesOut())
+        step.Replace(companyRewrite.File());
+    if (!removesOrders && !companyRewrite.LeavesOut())
+        return CompanyDeletion::Whole;
+    const StepCommit commit = step.Commit();
+    if (commit.done)
+        return CompanyDeletion::Whole;
+    if (commit.recordFailed)
+        return CompanyDeletion::Nothing; // told
+    if (commit.replaced == 0) {
         ShowStoreMessage(RenameFailureText);
         return CompanyDeletion::Nothing;
     }
-    if (!companyRewrite.Commit()) {
-        ShowStoreMessage(removesOrders ? CompanyKeptAfterOrdersText(companies, orders) : RenameFailureText);
-        return removesOrders ? CompanyDeletion::OrdersOnly : CompanyDeletion::Nothing;
-    }
-    return CompanyDeletion::Whole;
+    ShowStoreMessage(CompanyKeptAfterOrdersText(companies, orders));
+    return CompanyDeletion::OrdersOnly;
 }

@@ -13,6 +13,9 @@ namespace {
 
 HDATALOCK companyLock = nullptr;
 HDATALOCK orderLock = nullptr;
+// The real paths of the files locked, as a replacement names them.
+std::string companyLocked;
+std::string orderLocked;
 
 std::string ResolvedPath(const std::string& path) {
     std::string resolved(path.size() + 4096, '\0');
@@ -73,10 +76,12 @@ bool LockDataFiles() {
     bool goOn = true;
     if (!Take("Company", App.CompanyFilePath, companyLock, goOn))
         return goOn;
+    companyLocked = ResolvedPath(App.CompanyFilePath);
     // Both keys may name one file, whose one lock is then held already.
     if (ResolvedPath(App.OrderFilePath) == ResolvedPath(App.CompanyFilePath))
         return true;
-    Take("Order", App.OrderFilePath, orderLock, goOn);
+    if (Take("Order", App.OrderFilePath, orderLock, goOn))
+        orderLocked = ResolvedPath(App.OrderFilePath);
     return goOn;
 }
 
@@ -85,6 +90,7 @@ std::string LockDataFilesWithoutAsking() {
     if (company.lock == nullptr)
         return NotLockedText("Company", App.CompanyFilePath, company);
     companyLock = company.lock;
+    companyLocked = ResolvedPath(App.CompanyFilePath);
     if (ResolvedPath(App.OrderFilePath) == ResolvedPath(App.CompanyFilePath))
         return "";
     const DataFileLockResult order = LockDataFile(App.OrderFilePath.c_str());
@@ -93,6 +99,7 @@ std::string LockDataFilesWithoutAsking() {
         return NotLockedText("Order", App.OrderFilePath, order);
     }
     orderLock = order.lock;
+    orderLocked = ResolvedPath(App.OrderFilePath);
     return "";
 }
 
@@ -101,6 +108,22 @@ void UnlockDataFiles() {
     UnlockDataFile(orderLock);
     companyLock = nullptr;
     orderLock = nullptr;
+    companyLocked.clear();
+    orderLocked.clear();
+}
+
+void DataFileReplaced(const std::string& path, HFILE file) {
+    if (companyLock == nullptr && orderLock == nullptr)
+        return;
+    const std::string resolved = ResolvedPath(path);
+    if (companyLock != nullptr && resolved == companyLocked)
+        MoveDataFileLock(companyLock, file);
+    else if (orderLock != nullptr && resolved == orderLocked)
+        MoveDataFileLock(orderLock, file);
+}
+
+bool HoldsDataFileLocks() {
+    return companyLock != nullptr;
 }
 
 void StartViewingOnly(const char* reason) {

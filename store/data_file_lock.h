@@ -5,6 +5,8 @@
 // and offers to open them for viewing only, or to end.
 #pragma once
 
+#include "platform/files.h"
+
 #include <string>
 
 // Takes the locks. When another copy holds one (or one cannot be taken), asks
@@ -16,6 +18,13 @@ bool LockDataFiles();
 std::string LockDataFilesWithoutAsking();
 // Gives the locks back.
 void UnlockDataFiles();
+// After `file` (a new file made by CreateUniqueFile, still open) was renamed
+// over the file at `path`: when that is a locked data file, its lock moves to
+// the new file. Nothing for any other file.
+void DataFileReplaced(const std::string& path, HFILE file);
+// Whether this copy holds the locks (a command or a window that may change
+// the files).
+bool HoldsDataFileLocks();
 
 // Viewing only from now on, for the reason given (shown on the hint line).
 void StartViewingOnly(const char* reason);

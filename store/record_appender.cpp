@@ -1,12 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/record_appender.h"
 
+#include "store/change_step.h"
 #include "store/store_messages.h"
 
 #include <algorithm>
 #include <limits>
 
-RecordAppender::RecordAppender(const DataFile& file) : file_(file), handle_(_lopen(file.path, OF_READWRITE)) {
+RecordAppender::RecordAppender(const DataFile& file, ChangeStep& step)
+    : file_(file), step_(step), handle_(HFILE_ERROR) {
+    // What was read for the records to append may be gone once an earlier
+    // change of this run is settled: then nothing is appended.
+    if (!SettleUnfinishedChanges(nullptr)) {
+        failed_ = true;
+        return;
+    }
+    handle_.Reset(_lopen(file.path, OF_READWRITE));
     if (!handle_.IsOpen()) {
         failed_ = true;
         ShowStoreMessage(OpenFailureText(FilePurpose::Writing, file_));
@@ -24,29 +33,39 @@ RecordAppender::RecordAppender(const DataFile& file) : file_(file), handle_(_lop
         return;
     }
     const std::int64_t whole = WholeRecords(length, file_.recordSize);
-    keptLength_ = whole * static_cast<std::int64_t>(file_.recordSize);
+    const std::int64_t kept = whole * static_cast<std::int64_t>(file_.recordSize);
     first_ = static_cast<std::int32_t>(std::min<std::int64_t>(whole, std::numeric_limits<std::int32_t>::max()));
-    if (_llseek(handle_.get(), keptLength_, FILE_BEGIN) != keptLength_)
-        Fail();
-    else
-        block_.reserve(RecordsPerBlock(file_.recordSize) * file_.recordSize);
+    if (!step_.WillAppend(handle_.get(), file_.path, kept) || _llseek(handle_.get(), kept, FILE_BEGIN) != kept) {
+        failed_ = true;
+        ShowStoreMessage(WriteFailureText(file_));
+        return;
+    }
+    block_.reserve(RecordsPerBlock(file_.recordSize) * file_.recordSize);
 }
 
-RecordAppender::~RecordAppender() {
-    if (!finished_ && !failed_ && handle_.IsOpen())
-        SetFileLength(handle_.get(), keptLength_);
+bool RecordAppender::Opened() const {
+    return handle_.IsOpen() && !failed_ && !step_.Finished();
 }
 
 bool RecordAppender::Fail() {
     failed_ = true;
-    const bool cutBack = keptLength_ >= 0 && SetFileLength(handle_.get(), keptLength_) && _lflush(handle_.get());
     handle_.Close();
-    ShowStoreMessage(cutBack ? WriteFailureText(file_) : UndoneWriteFailureText(file_, true));
+    const bool undone = step_.TakeBack();
+    ShowStoreMessage(undone ? WriteFailureText(file_) : UnfinishedAppendText(file_));
     return false;
 }
 
 bool RecordAppender::WriteBlock() {
-    if (!block_.empty() && !WriteAll(handle_.get(), block_.data(), block_.size()))
+    if (block_.empty())
+        return true;
+    if (!step_.Begin()) {
+        // Told, and nothing written.
+        failed_ = true;
+        handle_.Close();
+        step_.TakeBack();
+        return false;
+    }
+    if (!WriteAll(handle_.get(), block_.data(), block_.size()))
         return Fail();
     block_.clear();
     return true;
@@ -65,7 +84,6 @@ bool RecordAppender::Finish() {
         return false;
     if (!_lflush(handle_.get()))
         return Fail();
-    finished_ = true;
     handle_.Close();
     return true;
 }

@@ -2,6 +2,7 @@
 #include "store/record_file.h"
 
 #include "app/app_state.h"
+#include "store/change_step.h"
 #include "store/data_file_lock.h"
 #include "store/records.h"
 #include "store/store_messages.h"
@@ -57,11 +58,11 @@ bool MayChangeFile(const DataFile& file, std::int64_t length) {
 }
 
 DataFile CompanyDataFile() {
-    return {App.CompanyFilePath.c_str(), CompanyRecordSize, "Company", "~VANTMPC"};
+    return {App.CompanyFilePath.c_str(), CompanyRecordSize, "Company"};
 }
 
 DataFile OrderDataFile() {
-    return {App.OrderFilePath.c_str(), OrderRecordSize, "Order", "~VANTMPO"};
+    return {App.OrderFilePath.c_str(), OrderRecordSize, "Order"};
 }
 
 bool FileHandle::Close() {
@@ -174,6 +175,9 @@ bool ReadStored(HFILE file, std::int64_t length, std::int64_t offset, std::size_
 // Writes the record at the position; with `check`, only where the record read
 // from it (or, for a new one, the end of the file) still is.
 StoreResult WriteAt(const DataFile& file, std::int32_t position, const void* bytes, bool check, const void* asRead) {
+    // A change of this run left unfinished is finished (or taken back) first.
+    if (!SettleUnfinishedChanges("Nothing was written; the lists now show the files as they are."))
+        return StoreResult::Changed;
     FileHandle handle(_lopen(file.path, OF_READWRITE));
     if (!handle.IsOpen()) {
         ShowStoreMessage(OpenFailureText(FilePurpose::Writing, file));

@@ -16,8 +16,7 @@
 struct DataFile {
     const char* path;
     std::size_t recordSize;
-    const char* kind;          // "Company" or "Order", as the messages name the file
-    const char* temporaryName; // "~VANTMPC" or "~VANTMPO": how a rewrite's new file begins
+    const char* kind; // "Company" or "Order", as the messages name the file
 };
 
 DataFile CompanyDataFile();
@@ -34,6 +33,11 @@ public:
     HFILE get() const { return file_; }
     // Closes now; false when the close failed (data may not have reached the file).
     bool Close();
+    // Closes the file held and holds `file` instead.
+    void Reset(HFILE file) {
+        Close();
+        file_ = file;
+    }
 
 private:
     HFILE file_;

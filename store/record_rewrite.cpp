@@ -1,52 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/record_rewrite.h"
 
+#include "store/change_step.h"
 #include "store/store_messages.h"
 
 #include <vector>
 
-namespace {
-
-// Where the rewrite takes the data file's place: the file itself, also when
-// the path is a link to it (renaming over the link would leave the file the
-// link points to as it was, and the records in two places).
-std::string ReplacedPathOf(const DataFile& file) {
-    char resolved[4096];
-    ResolveFilePath(file.path, resolved, sizeof resolved);
-    return resolved;
-}
-
-std::string FolderPrefixOf(const std::string& replaced, const DataFile& file) {
-    const auto slash = replaced.rfind('/');
-    return (slash == std::string::npos ? std::string() : replaced.substr(0, slash + 1)) + file.temporaryName;
-}
-
-void RemoveFile(const std::string& path) {
-    OFSTRUCT status{};
-    OpenFile(path.c_str(), &status, OF_DELETE);
-}
-
-} // namespace
-
 bool PreparedRewrite::Prepare(const DataFile& file, const KeepRecord& keep) {
-    Discard();
-    replaced_ = ReplacedPathOf(file);
-    std::string temporary;
-    FileHandle out(CreateUniqueFile(FolderPrefixOf(replaced_, file).c_str(), temporary));
+    writer_.reset();
+    if (!SettleUnfinishedChanges("Nothing was deleted."))
+        return false;
+    // The new file takes the data file's place where it is, also when the
+    // path is a link to it (renaming over the link would leave the file the
+    // link points to as it was, and the records in two places); it has the
+    // data file's access rights (a FAT stick has none to give).
+    auto out = std::make_unique<SafeFileWriter>(file.path);
     RecordScan scan(file);
     const auto giveUp = [&](const std::string& message) {
-        out.Close();
         scan.Close();
-        if (!temporary.empty())
-            RemoveFile(temporary);
+        out.reset();
         ShowStoreMessage(message);
         return false;
     };
-    if (!out.IsOpen() || !scan.Opened())
+    if (out->Failed() || !scan.Opened())
         return giveUp(OpenFailureText(FilePurpose::Deleting, file));
-    // The rewritten file keeps the data file's access rights. Where the file
-    // system has none to give (a FAT stick), the deletion still goes on.
-    CopyFileAccess(file.path, out.get());
 
     std::vector<char> kept;
     kept.reserve(RecordsPerBlock(file.recordSize) * file.recordSize);
@@ -58,7 +35,7 @@ bool PreparedRewrite::Prepare(const DataFile& file, const KeepRecord& keep) {
         }
         kept.insert(kept.end(), record, record + file.recordSize);
         if (kept.size() + file.recordSize > kept.capacity()) {
-            if (!WriteAll(out.get(), kept.data(), kept.size()))
+            if (!out->Write(kept.data(), kept.size()))
                 return giveUp(TemporaryWriteFailureText(file));
             kept.clear();
         }
@@ -66,41 +43,24 @@ bool PreparedRewrite::Prepare(const DataFile& file, const KeepRecord& keep) {
     if (scan.Failed())
         return giveUp(ReadFailureText(file));
     scan.Close();
-    if (leftOut == 0) {
-        // Nothing to remove: the data file stays exactly as it is.
-        out.Close();
-        RemoveFile(temporary);
-        return true;
-    }
-    if (!kept.empty() && !WriteAll(out.get(), kept.data(), kept.size()))
+    if (leftOut == 0)
+        return true; // nothing to remove: the data file stays exactly as it is
+    if (!kept.empty() && !out->Write(kept.data(), kept.size()))
         return giveUp(TemporaryWriteFailureText(file));
-    if (!_lflush(out.get()) || !out.Close())
+    if (!out->Prepare())
         return giveUp(TemporaryWriteFailureText(file));
-    if (!MayChangeFile(file, scan.Length())) {
-        RemoveFile(temporary);
+    if (!MayChangeFile(file, scan.Length()))
         return false;
-    }
-    temporary_ = temporary;
+    writer_ = std::move(out);
     return true;
 }
 
 bool PreparedRewrite::Commit() {
-    if (temporary_.empty())
+    if (writer_ == nullptr)
         return true;
-    if (!RenameFile(temporary_.c_str(), replaced_.c_str())) {
-        Discard();
-        return false;
-    }
-    temporary_.clear();
-    FlushFolder(replaced_.c_str());
-    return true;
-}
-
-void PreparedRewrite::Discard() {
-    if (temporary_.empty())
-        return;
-    RemoveFile(temporary_);
-    temporary_.clear();
+    const bool replaced = writer_->Replace();
+    writer_.reset();
+    return replaced;
 }
 
 bool RewriteKeeping(const DataFile& file, const KeepRecord& keep) {

@@ -3,41 +3,36 @@
 // file of a unique name beside the data file (never one another process may be
 // writing), flushed, and renamed over the data file in one step. The two steps
 // are apart so that a deletion touching both files can prepare both before
-// either takes effect.
+// either takes effect, and put them in place as one ChangeStep.
 #pragma once
 
 #include "store/record_file.h"
+#include "store/safe_file.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 using KeepRecord = std::function<bool(std::int32_t position, const char* bytes)>;
 
 class PreparedRewrite {
 public:
-    PreparedRewrite() = default;
-    // A rewrite not committed leaves nothing behind.
-    ~PreparedRewrite() { Discard(); }
-    PreparedRewrite(const PreparedRewrite&) = delete;
-    PreparedRewrite& operator=(const PreparedRewrite&) = delete;
-
     // Writes the records `keep` accepts, in their order, to the new file.
     // False on failure: the user is told and the new file is gone.
     bool Prepare(const DataFile& file, const KeepRecord& keep);
     // Whether the rewrite leaves a record out; when it leaves none there is no
-    // new file and Commit has nothing to do.
-    bool LeavesOut() const { return !temporary_.empty(); }
+    // new file and nothing to put in place.
+    bool LeavesOut() const { return writer_ != nullptr; }
+    // The new file, for the step that puts it in place (LeavesOut only).
+    SafeFileWriter& File() { return *writer_; }
     // Puts the new file in the data file's place in one step. False when the
     // rename failed (nothing told: what that means is the caller's to say);
     // the data file is then as it was and the new file gone.
     bool Commit();
-    // Removes the new file, if any.
-    void Discard();
 
 private:
-    std::string replaced_;  // the data file itself, links followed
-    std::string temporary_; // the new file; empty when there is none
+    std::unique_ptr<SafeFileWriter> writer_; // null when there is no new file
 };
 
 // Prepare and Commit in one, for a deletion in one file. False (the user

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/safe_file.h"
 
+#include "store/data_file_lock.h"
+#include "store/leftovers.h"
+
 #include <cerrno>
 
 namespace {
@@ -25,14 +28,13 @@ SafeFileWriter::SafeFileWriter(const std::string& path)
         return;
     }
     // A file replaced keeps its access rights; a new one gets the usual ones.
+    // Where they cannot be set, the temporary file stays private to the user.
     CopyFileAccess(replaced_.c_str(), file_.get());
 }
 
 SafeFileWriter::~SafeFileWriter() {
-    if (committed_)
-        return;
     file_.Close();
-    if (created_) {
+    if (created_ && !committed_) {
         OFSTRUCT status{};
         OpenFile(temporary_.c_str(), &status, OF_DELETE);
     }
@@ -65,7 +67,7 @@ bool SafeFileWriter::Write(const char* bytes, std::size_t count) {
 bool SafeFileWriter::Prepare() {
     if (Failed())
         return false;
-    if (!_lflush(file_.get()) || !file_.Close())
+    if (!_lflush(file_.get()))
         return Fail();
     return true;
 }
@@ -77,5 +79,8 @@ bool SafeFileWriter::Replace() {
         return Fail();
     committed_ = true;
     FlushFolder(replaced_.c_str());
+    // A data file replaced stays locked: the new file was locked as it was made.
+    DataFileReplaced(replaced_, file_.get());
+    RemoveLeftoversBeside(replaced_);
     return true;
 }

@@ -48,6 +48,12 @@ std::string UndoneWriteFailureText(const DataFile& file, bool append) {
            (append ? "\nThe file may end in part of the new record." : "\nThe record there may be partly changed.");
 }
 
+std::string UnfinishedAppendText(const DataFile& file) {
+    return WriteFailureText(file) +
+           "\nThe file may end in part of the new records until Vantrel next starts or changes a file, which "
+           "takes them out.";
+}
+
 std::string CompanyKeptAfterOrdersText(const DataFile& companies, const DataFile& orders) {
     return std::string(RenameFailureText) + "\nThe company's orders were removed from\n" + FileNamed(orders) +
            "\nbut the company itself stays in\n" + FileNamed(companies);

@@ -15,6 +15,9 @@ std::string WriteFailureText(const DataFile& file);
 // A write that failed and could not be undone either: what the file may now hold.
 std::string UndoneWriteFailureText(const DataFile& file, bool append);
 std::string TemporaryWriteFailureText(const DataFile& file);
+// Records appended that could not be cut back at once: the next start, or the
+// next change, takes them out.
+std::string UnfinishedAppendText(const DataFile& file);
 std::string BackupFailureText(const DataFile& file);
 // Asked before the first change to a file that ends in an incomplete record.
 std::string PartialTailQuestion(const DataFile& file);

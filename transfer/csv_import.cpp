@@ -185,7 +185,11 @@ ImportResult ImportCsvFiles(const ImportFiles& files, std::FILE* input) {
         return result;
     Take(result.companies, plan.companies);
     Take(result.orders, plan.orders);
-    if (plan.Writes() && (!BackUpDataFiles() || !WriteImportPlan(plan))) {
+    const ImportWritten written = !plan.Writes()       ? ImportWritten::Whole
+                                  : !BackUpDataFiles() ? ImportWritten::Nothing
+                                                       : WriteImportPlan(plan);
+    if (written != ImportWritten::Whole) {
+        result.unfinished = written;
         result.companies = {result.companies.given};
         result.orders = {result.orders.given};
         return result;
@@ -231,7 +235,14 @@ std::string ImportReport(const ImportResult& result, std::size_t rowsShown) {
         if (shown < result.refusedRows.size())
             report += "\n... and " + std::to_string(result.refusedRows.size() - shown) + " more.";
     } else {
-        report = (result.failure.empty() ? "" : result.failure + "\n") + "Nothing was imported.";
+        report = (result.failure.empty() ? "" : result.failure + "\n") +
+                 (result.unfinished == ImportWritten::UntilNextStart
+                      ? "The import was not finished: the records it wrote are taken out when Vantrel next starts "
+                        "or changes a file."
+                  : result.unfinished == ImportWritten::CompaniesOnly
+                      ? std::string(RenameFailureText) +
+                            "\nThe import was not finished: its companies were imported, its orders were not."
+                      : "Nothing was imported.");
     }
     if (result.imported && !result.zerosKept.empty()) {
         constexpr std::size_t Named = 5;

@@ -7,9 +7,12 @@
 // result says; its separator (comma, semicolon or tab) is the one its first
 // line uses. When any row cannot be taken, nothing is written and every such
 // row is named with its reason. Otherwise the data files are backed up and
-// the changes written as import_write.h says.
+// the changes written as import_write.h says, as one step of the record store
+// (change_step.h): a failure or a kill at any point leaves the files as they
+// were, at once or from the next start on, or with every change.
 #pragma once
 
+#include "transfer/import_write.h"
 #include "transfer/record_columns.h"
 
 #include <cstddef>
@@ -44,6 +47,11 @@ struct ImportResult {
     // Why a file as a whole cannot be taken; empty when the rows were
     // refused, or when the store or the backup has shown its own message.
     std::string failure;
+    // After a failure to write: whether the files are as they were (Nothing)
+    // or hold part of the import, until the next start (or change) takes it
+    // out or for good; "Nothing was imported" is said only when they are as
+    // they were.
+    ImportWritten unfinished = ImportWritten::Nothing;
 };
 
 // `input` is what "-" reads.

@@ -1,62 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "transfer/import_write.h"
 
+#include "store/change_step.h"
 #include "store/record_appender.h"
 #include "store/record_file.h"
+#include "store/safe_file.h"
 #include "store/store_messages.h"
 
 #include <cstring>
+#include <memory>
+#include <optional>
 #include <span>
 
 namespace {
 
-void RemoveFile(const std::string& path) {
-    OFSTRUCT status{};
-    OpenFile(path.c_str(), &status, OF_DELETE);
-}
-
-std::string ReplacedPathOf(const DataFile& file) {
-    char resolved[4096];
-    ResolveFilePath(file.path, resolved, sizeof resolved);
-    return resolved;
-}
-
 // One data file written anew: its records with the changed ones in their
-// places, then the new ones; renamed over the file by Commit.
-class FileRenewal {
-public:
-    FileRenewal() = default;
-    ~FileRenewal() {
-        if (!temporary_.empty())
-            RemoveFile(temporary_);
-    }
-    FileRenewal(const FileRenewal&) = delete;
-    FileRenewal& operator=(const FileRenewal&) = delete;
-
-    template <typename Record>
-    bool Prepare(const DataFile& file, std::span<const std::pair<std::int32_t, Record>> changed,
-                 std::span<const char> added);
-    bool Commit();
-
-private:
-    std::string replaced_;
-    std::string temporary_;
-};
-
+// places, then the new ones; put in place by the step.
 template <typename Record>
-bool FileRenewal::Prepare(const DataFile& file, std::span<const std::pair<std::int32_t, Record>> changed,
-                          std::span<const char> added) {
-    replaced_ = ReplacedPathOf(file);
-    const auto slash = replaced_.rfind('/');
-    const std::string prefix =
-        (slash == std::string::npos ? std::string() : replaced_.substr(0, slash + 1)) + file.temporaryName;
-    FileHandle out(CreateUniqueFile(prefix.c_str(), temporary_));
-    if (!out.IsOpen()) {
-        temporary_.clear();
+bool Renew(const DataFile& file, std::span<const std::pair<std::int32_t, Record>> changed, std::span<const char> added,
+           SafeFileWriter& out) {
+    if (out.Failed()) {
         ShowStoreMessage(OpenFailureText(FilePurpose::Writing, file));
         return false;
     }
-    CopyFileAccess(file.path, out.get());
     RecordScan scan(file);
     if (!scan.Opened()) {
         ShowStoreMessage(OpenFailureText(FilePurpose::Writing, file));
@@ -65,7 +31,7 @@ bool FileRenewal::Prepare(const DataFile& file, std::span<const std::pair<std::i
     std::vector<char> block;
     block.reserve(RecordsPerBlock(file.recordSize) * file.recordSize);
     const auto flush = [&] {
-        const bool written = block.empty() || WriteAll(out.get(), block.data(), block.size());
+        const bool written = block.empty() || out.Write(block.data(), block.size());
         block.clear();
         return written;
     };
@@ -84,52 +50,85 @@ bool FileRenewal::Prepare(const DataFile& file, std::span<const std::pair<std::i
         return false;
     }
     scan.Close();
-    if (!flush() || (!added.empty() && !WriteAll(out.get(), added.data(), added.size())) || !_lflush(out.get()) ||
-        !out.Close()) {
+    if (!flush() || (!added.empty() && !out.Write(added.data(), added.size())) || !out.Prepare()) {
         ShowStoreMessage(TemporaryWriteFailureText(file));
         return false;
     }
     return MayChangeFile(file, scan.Length());
 }
 
-bool FileRenewal::Commit() {
-    if (temporary_.empty())
-        return true;
-    if (!RenameFile(temporary_.c_str(), replaced_.c_str()))
-        return false;
-    temporary_.clear();
-    FlushFolder(replaced_.c_str());
-    return true;
-}
-
-bool AppendAll(const DataFile& file, std::span<const char> records) {
-    RecordAppender append(file);
-    for (std::size_t at = 0; append.Opened() && at < records.size(); at += file.recordSize)
+bool AppendAll(RecordAppender& append, const DataFile& file, std::span<const char> records) {
+    for (std::size_t at = 0; at < records.size(); at += file.recordSize)
         if (!append.Append(records.data() + at))
             return false;
-    return append.Opened() && append.Finish();
+    return append.Finish();
+}
+
+std::string Counted(std::size_t count, const char* one, const char* many) {
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+// "the import of 3 companies and 5 orders", as a later start names the step.
+std::string WhatIsImported(const ImportPlan& plan) {
+    std::string what;
+    const auto add = [&what](std::size_t added, std::size_t changed, const char* one, const char* many) {
+        if (added + changed == 0)
+            return;
+        what += (what.empty() ? "" : " and ") + Counted(added + changed, one, many);
+    };
+    add(plan.newCompanies.size() / CompanyRecordSize, plan.changedCompanies.size(), "company", "companies");
+    add(plan.newOrders.size() / OrderRecordSize, plan.changedOrders.size(), "order", "orders");
+    return "the import of " + what;
 }
 
 } // namespace
 
-bool WriteImportPlan(const ImportPlan& plan) {
-    const bool companies = !plan.newCompanies.empty() || !plan.changedCompanies.empty();
-    const bool orders = !plan.newOrders.empty() || !plan.changedOrders.empty();
-    if (companies != orders && plan.changedCompanies.empty() && plan.changedOrders.empty())
-        return companies ? AppendAll(CompanyDataFile(), plan.newCompanies.Bytes())
-                         : AppendAll(OrderDataFile(), plan.newOrders.Bytes());
-    FileRenewal companyFile;
-    FileRenewal orderFile;
-    if (companies &&
-        !companyFile.Prepare(CompanyDataFile(), std::span(plan.changedCompanies), plan.newCompanies.Bytes()))
-        return false;
-    if (orders && !orderFile.Prepare(OrderDataFile(), std::span(plan.changedOrders), plan.newOrders.Bytes()))
-        return false;
+ImportWritten WriteImportPlan(const ImportPlan& plan) {
+    const DataFile companies = CompanyDataFile();
+    const DataFile orders = OrderDataFile();
+    const bool renewCompanies = !plan.changedCompanies.empty();
+    const bool renewOrders = !plan.changedOrders.empty();
+    ChangeStep step(WhatIsImported(plan));
+
+    // The files that only gain records: every appender before the step begins.
+    std::optional<RecordAppender> companyAppend;
+    std::optional<RecordAppender> orderAppend;
+    if (!renewCompanies && !plan.newCompanies.empty())
+        companyAppend.emplace(companies, step);
+    if (!renewOrders && !plan.newOrders.empty())
+        orderAppend.emplace(orders, step);
+    if ((companyAppend && !companyAppend->Opened()) || (orderAppend && !orderAppend->Opened()))
+        return ImportWritten::Nothing;
+
     // Companies first: new orders whose companies are not yet there would be
     // orders of no company, which a later new company could take over.
-    if (!companyFile.Commit() || !orderFile.Commit()) {
-        ShowStoreMessage(RenameFailureText);
-        return false;
+    std::unique_ptr<SafeFileWriter> companyFile;
+    std::unique_ptr<SafeFileWriter> orderFile;
+    if (renewCompanies) {
+        companyFile = std::make_unique<SafeFileWriter>(companies.path);
+        if (!Renew(companies, std::span(plan.changedCompanies), plan.newCompanies.Bytes(), *companyFile))
+            return ImportWritten::Nothing;
+        step.Replace(*companyFile);
     }
-    return true;
+    if (renewOrders) {
+        orderFile = std::make_unique<SafeFileWriter>(orders.path);
+        if (!Renew(orders, std::span(plan.changedOrders), plan.newOrders.Bytes(), *orderFile))
+            return ImportWritten::Nothing;
+        step.Replace(*orderFile);
+    }
+    const auto failed = [&step] { return step.TakenBack() ? ImportWritten::Nothing : ImportWritten::UntilNextStart; };
+    if ((companyAppend && !AppendAll(*companyAppend, companies, plan.newCompanies.Bytes())) ||
+        (orderAppend && !AppendAll(*orderAppend, orders, plan.newOrders.Bytes())))
+        return failed();
+    const StepCommit commit = step.Commit();
+    if (commit.done)
+        return ImportWritten::Whole;
+    if (commit.recordFailed || (!renewCompanies && !renewOrders))
+        return failed(); // told
+    // Only the company file's renewal took its place (the appends with it):
+    // the import's report says so.
+    if (commit.replaced > 0)
+        return ImportWritten::CompaniesOnly;
+    ShowStoreMessage(RenameFailureText);
+    return failed();
 }

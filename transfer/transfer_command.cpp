@@ -7,6 +7,7 @@
 #include "store/command_output.h"
 #include "store/data_file_location.h"
 #include "store/data_file_lock.h"
+#include "store/data_upkeep.h"
 #include "store/settings.h"
 #include "store/startup_files.h"
 #include "transfer/csv_export.h"
@@ -157,6 +158,9 @@ int RunImportCommand(int argc, const char* const* argv, std::FILE* out, std::FIL
         TellFailure(err, locked + "\nNothing was imported.");
         return TransferCommandFailure;
     }
+    // What a kill cut short is finished or taken back first, as at a start.
+    if (const std::string settled = SettleDataFiles(); !settled.empty())
+        TellFailure(err, settled);
     const ImportResult result = ImportCsvFiles(files);
     UnlockDataFiles();
     if (result.imported) {

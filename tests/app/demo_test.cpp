@@ -197,4 +197,27 @@ TEST_F(DemoRun, AUsageErrorAfterTheOptionLeavesNoFolder) {
     ExpectNothingLeftAndTheUsersFilesAlone();
 }
 
+// A demo that was killed leaves its folder; the next demo removes it once no
+// running program holds it, and leaves alone what is no demo folder of the
+// user's: another name, a link, a demo that still runs.
+TEST_F(DemoRun, EarlierDemoFoldersWhoseProgramIsGoneAreRemoved) {
+    const std::string left = temporary_ + "/vantrel-demo-Ab12Cd";
+    std::filesystem::create_directories(left + "/backups/20260101-000000");
+    WriteWholeFile(left + "/company.db", "left by a demo that was killed");
+    WriteWholeFile(left + "/backups/20260101-000000/order.db", "");
+    const std::string other = temporary_ + "/vantrel-test-Ab12Cd";
+    std::filesystem::create_directories(other);
+    const std::string elsewhere = PathOf("elsewhere");
+    std::filesystem::create_directories(elsewhere);
+    WriteWholeFile(elsewhere + "/keep", "x");
+    std::filesystem::create_directory_symlink(elsewhere, temporary_ + "/vantrel-demo-Linked");
+
+    const ProgramRun run = Vantrel({"--demo", "report", "orders", "1/1/2000", "12/31/2099"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(left));
+    EXPECT_TRUE(std::filesystem::exists(other));
+    EXPECT_TRUE(std::filesystem::is_symlink(temporary_ + "/vantrel-demo-Linked"));
+    EXPECT_EQ(ReadWholeFile(elsewhere + "/keep"), "x");
+}
+
 } // namespace

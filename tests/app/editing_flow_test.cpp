@@ -115,8 +115,8 @@ TEST_F(EditingFlow, DeleteCompanyKeepsTheCompanyWhenItsOrdersCannotBeRemoved) {
     PickCompany("Acme Tools");
     const std::string companies = CompanyFile();
     const std::string orders = OrderFile();
-    TurnBackupsOff();                     // the renames counted are the deletion's own
-    FailFileCallOf("RenameFile", 1, EIO); // the order file's rewrite cannot take its place
+    TurnBackupsOff(); // the renames counted are the deletion's own: its record's, the orders', the company's
+    FailFileCallOf("RenameFile", 2, EIO); // the order file's rewrite cannot take its place
     SetNextMessageBoxAnswer(IDYES);
     Command(IDC_DELETECOMPANY);
     EXPECT_EQ(OrderFile(), orders);
@@ -133,7 +133,7 @@ TEST_F(EditingFlow, DeleteCompanyThatKeepsOnlyTheCompanySaysWhatWasRemoved) {
     PickCompany("Acme Tools");
     const std::string companies = CompanyFile();
     TurnBackupsOff();
-    FailFileCallOf("RenameFile", 2, EIO);
+    FailFileCallOf("RenameFile", 3, EIO);
     SetNextMessageBoxAnswer(IDYES);
     Command(IDC_DELETECOMPANY);
     EXPECT_EQ(CompanyFile(), companies);

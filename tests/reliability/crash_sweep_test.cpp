@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The crash sweep: each operation runs in a child process that is killed at
-// its Nth file call, for every N the operation makes. Each data file must
-// then be as it was just before or just after the operation, and the
-// operation run again after the "restart" (another process) must succeed.
+// its Nth file call, for every N the operation makes. After one start of the
+// program on the folder (another process), each file must be as it was just
+// before or just after the operation, nothing may be left behind, and an
+// operation over both data files must have happened whole or not at all; and
+// the operation run again must succeed.
 //
 // The test process itself never makes the application object, so that a
 // child may run the record store after fork(); nothing in these runs fails,
@@ -73,6 +75,7 @@ TEST_P(CrashSweep, EveryFileIsAsBeforeOrAfterAndARetrySucceeds) {
     const FileState fixture = FixtureFiles();
 
     folder.Write(fixture);
+    ASSERT_EQ(folder.Read(), fixture);
     int calls = 0;
     ASSERT_EQ(RunInChild(
                   [&] {
@@ -84,8 +87,10 @@ TEST_P(CrashSweep, EveryFileIsAsBeforeOrAfterAndARetrySucceeds) {
     const FileState after = folder.Read();
     ASSERT_NE(after, fixture) << "the operation changes a file";
     ASSERT_GT(calls, 0);
+    ASSERT_EQ(folder.Leftovers(), std::vector<std::string>{});
 
-    int leftBehind = 0;
+    int leftByCrashes = 0;
+    int settledAtStart = 0;
     for (int nth = 1; nth <= calls; ++nth) {
         folder.Write(fixture);
         folder.RemoveLeftovers();
@@ -97,16 +102,33 @@ TEST_P(CrashSweep, EveryFileIsAsBeforeOrAfterAndARetrySucceeds) {
                   SIGKILL)
             << "killed at call " << nth;
         const FileState crashed = folder.Read();
-        EXPECT_TRUE(crashed.companies == fixture.companies || crashed.companies == after.companies) << nth;
-        EXPECT_TRUE(crashed.orders == fixture.orders || crashed.orders == after.orders) << nth;
-        EXPECT_TRUE(crashed.settings == fixture.settings || crashed.settings == after.settings) << nth;
-        // A crash cannot remove the new file it was writing; it holds no
-        // record that is not also in a data file, and no later run takes it
-        // over (every run makes its own).
-        const std::vector<std::string> leftovers = folder.Leftovers();
-        leftBehind += static_cast<int>(leftovers.size());
+        leftByCrashes += folder.Leftovers().empty() ? 0 : 1;
 
-        if (crashed != after) {
+        // One start of the program on the folder: a change cut short is
+        // finished or taken back, and nothing is left behind.
+        ASSERT_EQ(RunInChild([&] {
+                      ClearFileFaults();
+                      StartOnFolder();
+                  }),
+                  0)
+            << "the start after a crash at call " << nth;
+        const FileState started = folder.Read();
+        settledAtStart += started == crashed ? 0 : 1;
+        EXPECT_TRUE(started.companies == fixture.companies || started.companies == after.companies) << nth;
+        EXPECT_TRUE(started.orders == fixture.orders || started.orders == after.orders) << nth;
+        EXPECT_TRUE(started.settings == fixture.settings || started.settings == after.settings) << nth;
+        EXPECT_TRUE(started.exported == fixture.exported || started.exported == after.exported) << nth;
+        EXPECT_TRUE(SetsAreWhole(started, fixture, after)) << nth;
+        if (!operation.leftBesideItsOwnFile) {
+            EXPECT_EQ(folder.Leftovers(), std::vector<std::string>{}) << "after the start that followed call " << nth;
+        }
+        if (operation.wholeOrNothing) {
+            const bool before = started.companies == fixture.companies && started.orders == fixture.orders;
+            const bool done = started.companies == after.companies && started.orders == after.orders;
+            EXPECT_TRUE(before || done) << "both data files as before or both as after, crash at call " << nth;
+        }
+
+        if (started != after) {
             ASSERT_EQ(RunInChild([&] {
                           ClearFileFaults();
                           operation.run();
@@ -115,10 +137,10 @@ TEST_P(CrashSweep, EveryFileIsAsBeforeOrAfterAndARetrySucceeds) {
                 << "the retry after a crash at call " << nth;
         }
         EXPECT_TRUE(operation.doneAgain(folder.Read(), fixture, after)) << "retry after a crash at call " << nth;
-        EXPECT_EQ(folder.Leftovers(), leftovers) << "the retry after call " << nth << " leaves nothing of its own";
+        EXPECT_EQ(folder.Leftovers(), std::vector<std::string>{}) << "the retry after call " << nth;
     }
-    std::cout << "crash sweep " << operation.name << ": " << calls << " crash points, " << leftBehind
-              << " new files left by the crashes\n";
+    std::cout << "crash sweep " << operation.name << ": " << calls << " kill points, " << leftByCrashes
+              << " left something behind, " << settledAtStart << " finished or taken back at the next start\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Operations, CrashSweep, ::testing::Range(0, static_cast<int>(Operations().size())),

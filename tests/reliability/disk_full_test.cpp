@@ -62,7 +62,7 @@ protected:
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         mountPoint_ = pattern;
         const std::string why = OwnMountNamespace();
-        if (why.empty() && mount("tmpfs", mountPoint_.c_str(), "tmpfs", 0, "size=64k,mode=0700") == 0)
+        if (why.empty() && mount("tmpfs", mountPoint_.c_str(), "tmpfs", 0, "size=128k,mode=0700") == 0)
             mounted_ = true;
         WindowsFolderTest::SetUp();
         if (!mounted_)

@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace {
 
@@ -160,13 +161,81 @@ TEST_F(Backups, ARestoreThatFailsLeavesTheFilesAsTheyWere) {
     ASSERT_EQ(MessageTexts().size(), 1u);
     EXPECT_EQ(MessageTexts()[0], "Error, could not restore the backup of 03/07/26 14:22:05:\nNo such file or "
                                  "directory.\nThe data files are as they were.");
-    EXPECT_EQ(ListBackupSets().size(), 1u) << "no safety set for a restore that could not start";
+    EXPECT_EQ(SetFolders().size(), 1u) << "no safety set for a restore that could not start";
+    EXPECT_TRUE(ListBackupSets().empty()) << "a set without its order file is not offered";
 
     ClearRecordedMessageBoxes();
     FailFileCallOf("CopyWholeFile", 1, ENOSPC);
     WriteWholeFile(set.folder + "/order.db", "");
     EXPECT_FALSE(RestoreBackupSet(set)) << "no restore without the backup of the present files";
     EXPECT_EQ(ReadWholeFile(CompanyPath()), companies);
+}
+
+// What someone else put into the backups folder: a link to a folder of the
+// user's, under the name of an unfinished set or of an old set that pruning
+// removes. Neither the link nor anything where it points is touched.
+class BackupsFolderLinks : public Backups, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(BackupsFolderLinks, AreNeverFollowedNorRemoved) {
+    SetBackupCount("1");
+    const std::string elsewhere = PathOf("elsewhere");
+    std::filesystem::create_directories(elsewhere + "/inner");
+    WriteWholeFile(elsewhere + "/f", "x");
+    WriteWholeFile(elsewhere + "/company.db", "y");
+    WriteWholeFile(elsewhere + "/inner/g", "z");
+    std::filesystem::create_directories(BackupsFolder());
+    const std::string link = BackupsFolder() + "/" + GetParam();
+    std::filesystem::create_directory_symlink(elsewhere, link);
+
+    for (int second = 0; second < 2; ++second) {
+        SetNow(LocalTime{{2026, 3, 7}, 9, 0, second});
+        ASSERT_TRUE(BackUpDataFiles());
+    }
+    EXPECT_EQ(ReadWholeFile(elsewhere + "/f"), "x");
+    EXPECT_EQ(ReadWholeFile(elsewhere + "/company.db"), "y");
+    EXPECT_EQ(ReadWholeFile(elsewhere + "/inner/g"), "z");
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    std::vector<std::string> left = {"20260307-090001", GetParam()};
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(SetFolders(), left) << "the older set is pruned, the link stays";
+    for (const BackupSet& set : ListBackupSets())
+        EXPECT_NE(set.folder, link) << "a link is no set";
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, BackupsFolderLinks, ::testing::Values("~junk", "~20260101-000000", "20000101-000000"));
+
+// Restore offers only sets the program made: its own name form, not in the
+// future, a real folder, and both copies regular files of that folder.
+TEST_F(Backups, RestoreListsOnlyWholeSetsOfItsOwnInTheBackupsFolder) {
+    const std::string elsewhere = PathOf("elsewhere");
+    std::filesystem::create_directories(elsewhere);
+    WriteWholeFile(elsewhere + "/company.db", BytesOf(Company("Planted", 7)));
+    WriteWholeFile(elsewhere + "/order.db", "");
+    const auto set = [](const std::string& name) {
+        const std::string folder = BackupsFolder() + "/" + name;
+        std::filesystem::create_directories(folder);
+        WriteWholeFile(folder + "/company.db", BytesOf(Company("Kept", 1)));
+        WriteWholeFile(folder + "/order.db", "");
+        return folder;
+    };
+    const std::string good = set("20260301-080000");
+    std::filesystem::create_directories(BackupsFolder());
+    std::filesystem::create_directory_symlink(elsewhere, BackupsFolder() + "/20260302-080000");
+    const std::string linkedCopy = set("20260303-080000");
+    std::filesystem::remove(linkedCopy + "/company.db");
+    std::filesystem::create_symlink(elsewhere + "/company.db", linkedCopy + "/company.db");
+    const std::string fifo = set("20260304-080000");
+    std::filesystem::remove(fifo + "/order.db");
+    ASSERT_EQ(mkfifo((fifo + "/order.db").c_str(), 0600), 0);
+    set("20260307-142206"); // one second ahead of the clock
+    set("20990101-000000");
+    const std::string missing = set("20260305-080000");
+    std::filesystem::remove(missing + "/order.db");
+
+    const std::vector<BackupSet> sets = ListBackupSets();
+    ASSERT_EQ(sets.size(), 1u);
+    EXPECT_EQ(sets[0].folder, good);
+    EXPECT_EQ(sets[0].companies, 1);
 }
 
 TEST(BackupNames, NamesAreTheTimeAndASequenceAndOtherNamesAreNoSets) {

@@ -78,7 +78,7 @@ std::vector<std::uint32_t> Numbers(std::size_t count) {
 class BlockScanTest : public WindowsFolderTest {
 protected:
     std::string path_;
-    DataFile File() const { return {path_.c_str(), RecordSize, "Order", "~VANTMPO"}; }
+    DataFile File() const { return {path_.c_str(), RecordSize, "Order"}; }
     void SetUp() override {
         WindowsFolderTest::SetUp();
         path_ = PathOf("order.db");

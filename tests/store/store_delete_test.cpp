@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace {
 
@@ -50,6 +51,22 @@ TEST_F(Deletion, TheRewrittenFileAndItsCopyKeepTheFilesAccessRights) {
     EXPECT_EQ(fs::status(CompanyPath()).permissions() & fs::perms::mask, mine);
     EXPECT_EQ(fs::status(OrderPath()).permissions() & fs::perms::mask, mine);
     EXPECT_EQ(fs::status(OrderPath() + ".bak").permissions() & fs::perms::mask, mine);
+}
+
+// A temporary file is never wider than the file it comes from, not even for a
+// moment, nor when its rights cannot be set to the data file's: a deletion's
+// rewrite, a backup's copies, the copy kept of a file with a partial tail.
+TEST_F(Deletion, NoTemporaryIsWiderThanItsDataFileWhenItsRightsCannotBeCopied) {
+    namespace fs = std::filesystem;
+    const fs::perms mine = fs::perms::owner_read | fs::perms::owner_write;
+    const mode_t umaskWas = umask(0);
+    WriteCompanies({Company("C0", 1), Company("C1", 2)});
+    fs::permissions(CompanyPath(), mine);
+    FailFileCallOf("CopyFileAccess", 1, EPERM, true);
+    const bool deleted = DeleteCompany(0);
+    umask(umaskWas);
+    ASSERT_TRUE(deleted);
+    EXPECT_EQ(fs::status(CompanyPath()).permissions() & fs::perms::mask, mine);
 }
 
 // A data file named through a link (kept in a synced folder, say) is replaced
@@ -120,7 +137,8 @@ TEST_F(Deletion, ACompanysOrdersScatteredOrAdjacentGoInOneRewrite) {
         WriteOrders(orders);
         const int callsBefore = FileCallCount();
         ASSERT_TRUE(DeleteCompanyOrders(1));
-        EXPECT_LE(FileCallCount() - callsBefore, 12) << "one rewrite, read in large blocks";
+        // A second rewrite would cost as many calls again.
+        EXPECT_LE(FileCallCount() - callsBefore, 14) << "one rewrite, read in large blocks";
         EXPECT_EQ(ReadWholeFile(OrderPath()), reference);
         EXPECT_TRUE(TemporaryFiles().empty());
     }
@@ -331,7 +349,10 @@ TEST_F(CompanyWithOrders, AFailureBeforeTheFirstReplacementChangesNothing) {
          "Error, could not write the temporary file for\nthe Company file: " + CompanyPath() +
              "\nThe file is unchanged."},
         {"_lread", 2, "Error, could not read\nthe Company file: " + CompanyPath()},
-        {"RenameFile", 1, "Error, could not rename the temporary file."},
+        {"RenameFile", 1,
+         "Error, could not write the record of the change:\n" + OrderPath() +
+             ".unfinished\nNo space left on device.\nNothing was changed."},
+        {"RenameFile", 2, "Error, could not rename the temporary file."},
     };
     for (const auto& c : cases) {
         ClearRecordedMessageBoxes();
@@ -348,7 +369,7 @@ TEST_F(CompanyWithOrders, AFailureBeforeTheFirstReplacementChangesNothing) {
 // The orders are replaced first; when the company file's replacement then
 // fails, the user is told that the orders are gone and the company stays.
 TEST_F(CompanyWithOrders, WhenOnlyTheOrdersWereRemovedTheMessageSaysSo) {
-    FailFileCallOf("RenameFile", 2, EIO);
+    FailFileCallOf("RenameFile", 3, EIO); // the record of the change, the orders, the company
     EXPECT_EQ(DeleteCompanyWithOrders(1, 2), CompanyDeletion::OrdersOnly);
     ClearFileFaults();
     EXPECT_EQ(ReadWholeFile(OrderPath()), ordersAfter);

@@ -110,7 +110,8 @@ std::vector<std::string> StoreTest::TemporaryFiles(const std::string& inside) co
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(inside.empty() ? Folder() : PathOf(inside))) {
         const std::string name = entry.path().filename().string();
-        if (name.starts_with("~VANTMP") || name.find(".bak~") != std::string::npos)
+        if (name.starts_with("~VANTMP") || name.find(".db~") != std::string::npos ||
+            name.find(".bak~") != std::string::npos || name.find(".unfinished") != std::string::npos)
             names.push_back(name);
     }
     return names;

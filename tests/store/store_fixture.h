@@ -30,7 +30,9 @@ protected:
     static std::vector<std::pair<std::string, long>> ListItems(int list);
     // The texts of the message boxes shown so far.
     static std::vector<std::string> MessageTexts();
-    // The rewrites' temporary files ("~VANTMPC…", "~VANTMPO…") and the
-    // copies' ("….bak~…") left in the folder (or a folder inside it).
+    // The rewrites' and restores' temporary files ("company.db~…",
+    // "order.db~…", and earlier versions' "~VANTMPC…"), the copies'
+    // ("….bak~…") and records of changes ("….unfinished") left in the folder
+    // (or a folder inside it).
     std::vector<std::string> TemporaryFiles(const std::string& inside = "") const;
 };

@@ -316,7 +316,7 @@ TEST_P(FailedAppends, TakeBackEveryRecordAppended) {
     WriteOrders({Order("Gloves", 1)});
     const std::string orders = ReadWholeFile(OrderPath());
     WriteWholeFile(PathOf("in.csv"), "Description,Company\r\nA,Acme Tools\r\nB,Acme Tools\r\nC,Acme Tools\r\n");
-    FailFileCallOf(GetParam(), 1, ENOSPC);
+    FailFileCallOf(GetParam(), 2, ENOSPC); // the first is the record of the change's
     const ImportResult result = ImportCsvFile(TableKind::Orders, PathOf("in.csv"));
     EXPECT_FALSE(result.imported);
     EXPECT_EQ(ReadWholeFile(OrderPath()), orders);
