@@ -63,7 +63,8 @@ void FillMainWindow(HWND window) {
         BringWindowToTop(App.SplashWindow);
     ShowHint(window, HintProgramLine);
     FillChoiceLists(window);
-    ListCompanies(window);
+    // The names are read beside the window, which shows and paints meanwhile.
+    StartListingCompanies(window);
     App.SizeLock = SizeMeasure;
     EnableOrderControls(window, FALSE);
     EnableControls(window, {IDC_NEWORDER, IDC_ORDERLIST, IDC_ENVELOPE, IDC_LABEL, IDC_MEMO}, FALSE);

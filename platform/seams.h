@@ -68,8 +68,20 @@ void SetNextDialogAction(const char* templateName, std::function<void(HWND dialo
 int UnansweredDialogs();
 
 // Runs queued messages and the system's pending events until the queue is
-// empty (posted messages included), without blocking.
+// empty (posted messages included), without blocking; list fills under way
+// (list_box_fill.h) are finished first, as are they before every deed of a
+// person below.
 void PumpMessages();
+
+// ---- list fills beside the window (list_box_fill.h) ---------------------------------
+// From HoldListFills on, a fill's thread waits before it reads until
+// ReleaseListFills, or until something finishes the fill (a message to its
+// list, a person's deed below, PumpMessages), which releases every hold
+// first: nothing waits for ever.
+void HoldListFills();
+void ReleaseListFills();
+// Whether a fill is under way.
+bool ListFillsUnderWay();
 
 // ---- acting as the user ----------------------------------------------------------------
 // These go through the real widgets (focus changes, key events, the widgets'

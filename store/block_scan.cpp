@@ -28,6 +28,20 @@ void LowerTo(std::atomic<std::size_t>& end, std::size_t value) {
     }
 }
 
+// Waits a little, busily, for `done`, where a processor is free for it; whether it came.
+template <typename Done>
+bool SpinUntil(bool spin, const Done& done) {
+    constexpr int Rounds = 2000;
+    for (int round = 0; spin && round < Rounds; ++round) {
+        if (done())
+            return true;
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#endif
+    }
+    return done();
+}
+
 // Starts up to `count` threads running `body`; fewer when the system has no
 // more to give.
 template <typename Body>
@@ -151,33 +165,58 @@ std::size_t BlockScan::RunInOrder(const std::function<void(const RecordBlock&, s
         return InOrderAlone(make, take);
 
     const std::size_t places = PiecePlaces();
-    std::vector<Read> read(blocks_, Read::Pending);
-    std::vector<std::uint8_t> hasRecords(blocks_, 0);
+    // Each block's state, set once by its reader: how it was read, whether
+    // it had records, and that it is done.
+    constexpr std::uint8_t Done = 0x80;
+    constexpr std::uint8_t HadRecords = 0x40;
+    std::vector<std::atomic<std::uint8_t>> state(blocks_);
+    std::atomic<std::size_t> next{0};      // the next block a reader claims
+    std::atomic<std::size_t> taken{0};     // the blocks taken so far
+    std::atomic<std::size_t> end{blocks_}; // no block from here on is made or taken
+    // Who sleeps: a wait spins a little first, since the next block (or the
+    // next place) is seldom more than a few microseconds away, then sleeps on
+    // the lock.
     std::mutex lock;
     std::condition_variable readerWaits; // for a place to make a block into
     std::condition_variable takerWaits;  // for the next block to be made
-    std::size_t next = 0;                // the next block a reader claims
-    std::size_t taken = 0;               // the blocks taken so far
-    std::size_t end = blocks_;           // no block from here on is claimed or taken
+    std::atomic<int> readersAsleep{0};
+    std::atomic<bool> takerAsleep{false};
     std::exception_ptr thrown;
+    // Spinning only where a processor is left over for it.
+    const bool spin = ProcessorsToUse() > Readers();
 
-    const auto stop = [&](std::exception_ptr error) {
+    const auto wakeAll = [&] {
         const std::lock_guard<std::mutex> locked(lock);
-        if (error && !thrown)
-            thrown = error;
-        end = 0;
         readerWaits.notify_all();
         takerWaits.notify_all();
     };
+    const auto stop = [&](std::exception_ptr error) {
+        {
+            const std::lock_guard<std::mutex> locked(lock);
+            if (error && !thrown)
+                thrown = error;
+        }
+        LowerTo(end, 0);
+        wakeAll();
+    };
+    const auto awaitPlace = [&](std::size_t b) {
+        const auto free = [&] { return b < taken.load() + places || b >= end.load(); };
+        if (SpinUntil(spin, free))
+            return;
+        std::unique_lock<std::mutex> locked(lock);
+        ++readersAsleep;
+        readerWaits.wait(locked, free);
+        --readersAsleep;
+    };
     const auto reader = [&] {
         std::vector<char> buffer;
-        std::unique_lock<std::mutex> locked(lock);
         for (;;) {
-            readerWaits.wait(locked, [&] { return next >= end || next < taken + places; });
-            if (next >= end)
-                return;
             const std::size_t b = next++;
-            locked.unlock();
+            if (b >= end.load())
+                return;
+            awaitPlace(b);
+            if (b >= end.load())
+                return;
             RecordBlock block{};
             const Read result = ReadBlock(b, buffer, block);
             const bool made = result != Read::Failed && block.records > 0;
@@ -189,14 +228,15 @@ std::size_t BlockScan::RunInOrder(const std::function<void(const RecordBlock&, s
                     return;
                 }
             }
-            locked.lock();
-            read[b] = result;
-            hasRecords[b] = made ? 1 : 0;
+            state[b].store(
+                static_cast<std::uint8_t>(Done | (made ? HadRecords : 0) | static_cast<std::uint8_t>(result)));
             if (result != Read::Whole) {
-                end = std::min(end, b + 1);
-                readerWaits.notify_all();
+                LowerTo(end, b + 1);
+                wakeAll();
+            } else if (takerAsleep.load()) {
+                const std::lock_guard<std::mutex> locked(lock);
+                takerWaits.notify_one();
             }
-            takerWaits.notify_one();
         }
     };
 
@@ -211,26 +251,36 @@ std::size_t BlockScan::RunInOrder(const std::function<void(const RecordBlock&, s
         StartThreads(readers, Readers(), reader);
         if (readers.empty())
             return InOrderAlone(make, take);
-        std::unique_lock<std::mutex> locked(lock);
         for (std::size_t t = 0;; ++t) {
-            takerWaits.wait(locked, [&] { return t >= end || read[t] != Read::Pending; });
-            if (t >= end || read[t] == Read::Failed || hasRecords[t] == 0) {
-                failed_ = t < blocks_ && t < end && read[t] == Read::Failed;
+            const auto ready = [&] { return t >= end.load() || (state[t].load() & Done) != 0; };
+            if (!SpinUntil(spin, ready)) {
+                std::unique_lock<std::mutex> locked(lock);
+                takerAsleep = true;
+                takerWaits.wait(locked, ready);
+                takerAsleep = false;
+            }
+            if (t >= end.load()) {
                 break;
             }
-            locked.unlock();
+            const std::uint8_t done = state[t].load();
+            const auto result = static_cast<Read>(done & 0x0F);
+            if (result == Read::Failed || (done & HadRecords) == 0) {
+                failed_ = result == Read::Failed;
+                break;
+            }
             try {
                 take(t, t % places);
             } catch (...) {
                 stop(std::current_exception());
-                locked.lock();
                 break;
             }
-            locked.lock();
             kept = t + 1;
             taken = kept;
-            readerWaits.notify_all();
-            if (read[t] == Read::Short)
+            if (readersAsleep.load() > 0) {
+                const std::lock_guard<std::mutex> locked(lock);
+                readerWaits.notify_all();
+            }
+            if (result == Read::Short)
                 break;
         }
     } // the readers are stopped and joined here

@@ -1,15 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's company list (100) and order list (101), filled from the
 // files. Both lists sort themselves; every item carries its record's position.
+// The company list is filled in one go: the names read block by block, on a
+// few threads for a large file, and sorted once by the list.
+#include "app/app_state.h"
+#include "platform/list_box_fill.h"
 #include "platform/windows.h"
 #include "resources/resource_ids.h"
+#include "store/block_scan.h"
 #include "store/record_file.h"
 #include "store/record_rules.h"
 #include "store/record_store.h"
 #include "store/store_messages.h"
 
 #include <cstring>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -29,24 +36,71 @@ const char* EntryText(const char (&field)[N], char (&text)[N + 1]) {
 
 } // namespace
 
+namespace {
+
+// Every company's name with its position, in file order, into `entries`; the
+// message of a failure into `failure`. False when the file could not be
+// opened. Touches no window: the start-up reads on a thread of its own.
+bool ReadCompanyNames(const std::string& path, ListBoxEntries& entries, std::string& failure) {
+    DataFile file = CompanyDataFile();
+    file.path = path.c_str();
+    BlockScan scan(file, DefaultBlockScanSplit(CompanyRecordSize));
+    if (!scan.Opened()) {
+        failure = OpenFailureText(FilePurpose::Listing, file);
+        return false;
+    }
+    entries.Reserve(static_cast<std::size_t>(WholeRecords(scan.Length(), CompanyRecordSize)),
+                    static_cast<std::size_t>(WholeRecords(scan.Length(), CompanyRecordSize)) * 24);
+    // Each block's entries made on the thread that read it, put together in file order.
+    std::vector<ListBoxEntries> pieces(scan.Blocks());
+    const std::size_t kept = scan.Run([&pieces](const RecordBlock& block) {
+        ListBoxEntries& piece = pieces[block.index];
+        piece.Reserve(block.records, block.records * 24);
+        for (std::size_t i = 0; i < block.records; ++i) {
+            const char* name = ScannedRecord<CompanyRecord>(block.bytes + i * CompanyRecordSize).CompanyName;
+            const char* end = static_cast<const char*>(std::memchr(name, '\0', sizeof CompanyRecord::CompanyName));
+            const std::size_t length =
+                end != nullptr ? static_cast<std::size_t>(end - name) : sizeof CompanyRecord::CompanyName;
+            piece.Add(std::string_view(name, length), block.firstPosition + static_cast<std::int32_t>(i));
+        }
+    });
+    for (std::size_t b = 0; b < kept; ++b)
+        entries.Add(pieces[b]);
+    if (scan.Failed())
+        failure = ReadFailureText(file);
+    return true;
+}
+
+} // namespace
+
 void ListCompanies(HWND window) {
     const LRESULT selection = SendDlgItemMessage(window, IDC_COMPANYLIST, LB_GETCURSEL, 0, 0);
-    const DataFile file = CompanyDataFile();
-    RecordScan scan(file);
-    if (!scan.Opened()) {
-        ShowStoreMessage(OpenFailureText(FilePurpose::Listing, file));
+    ListBoxEntries entries;
+    std::string failure;
+    if (!ReadCompanyNames(App.CompanyFilePath, entries, failure)) {
+        ShowStoreMessage(failure);
         return;
     }
-    HWND list = GetDlgItem(window, IDC_COMPANYLIST);
-    SendMessage(list, LB_RESETCONTENT, 0, 0);
-    char name[sizeof CompanyRecord::CompanyName + 1];
-    while (const char* bytes = scan.Next())
-        AddItem(list, EntryText(ScannedRecord<CompanyRecord>(bytes).CompanyName, name), scan.Position());
-    scan.Close();
-    if (scan.Failed())
-        ShowStoreMessage(ReadFailureText(file));
+    SetListBoxEntries(GetDlgItem(window, IDC_COMPANYLIST), std::move(entries));
+    if (!failure.empty())
+        ShowStoreMessage(failure);
     // The index as it was, without adjustment: after a change it may be another entry.
     SendDlgItemMessage(window, IDC_COMPANYLIST, LB_SETCURSEL, static_cast<WPARAM>(selection), 0);
+}
+
+void StartListingCompanies(HWND window) {
+    const LRESULT selection = SendDlgItemMessage(window, IDC_COMPANYLIST, LB_GETCURSEL, 0, 0);
+    auto failure = std::make_shared<std::string>();
+    FillListBoxBeside(
+        GetDlgItem(window, IDC_COMPANYLIST),
+        [path = App.CompanyFilePath, failure](ListBoxEntries& entries) {
+            return ReadCompanyNames(path, entries, *failure);
+        },
+        [window, selection, failure] {
+            if (!failure->empty())
+                ShowStoreMessage(*failure);
+            SendDlgItemMessage(window, IDC_COMPANYLIST, LB_SETCURSEL, static_cast<WPARAM>(selection), 0);
+        });
 }
 
 std::int32_t ListOrders(std::int16_t companyId, HWND window) {

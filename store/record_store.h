@@ -61,6 +61,9 @@ enum class CompanyDeletion { Nothing, OrdersOnly, Whole };
 CompanyDeletion DeleteCompanyWithOrders(std::int32_t position, std::int16_t companyId);
 // Refills list 100 of the window with every company's name, item data = position.
 void ListCompanies(HWND window);
+// The same, the names read on a thread of their own while the window shows;
+// the list is full before anything looks at it (platform/list_box_fill.h).
+void StartListingCompanies(HWND window);
 
 // ---- orders -----------------------------------------------------------------
 std::int32_t CountOrders(); // 0 after a failure

@@ -6,18 +6,22 @@
 // standard input is a deed, and every box and dialog shown is written to
 // standard output.
 //
-//     vantrel-copy [--ignore-locks]
+//     vantrel-copy [--ignore-locks] [--hold-list-fills]
 //
 // Lines in:  ping | pick COMPANY | order INDEX | type ID TEXT | click ID | answer ID
 //            | menu ID (the system menu's command) | savefile PATH (the next save dialog's choice)
-//            | where ID | where background | where item TEXT | focus | active?
+//            | where ID | where background | where item TEXT | where top ID | focus | active?
+//            | filling? | release fills | text ID | selected ID
 // (type, click and where act in the dialog in front when it has a control of that ID)
 // Lines out: "pong"; "box TEXT" (line ends as \n), "dialog TEMPLATE" and the
 // rest that WatchWhatPersonsAreShown tells, as they come; "at X Y" (a screen
 // point in the middle of the control, of the main window's background or of
-// the open menu's item; "at none" when there is none) for where, "focus ID"
-// for focus, "active NAME" for the window that has the keyboard now; "done
-// LINE" once a deed has returned.
+// the open menu's item, near the top left of the control for where top; "at
+// none" when there is none) for where, "focus ID" for focus, "active NAME"
+// for the window that has the keyboard now, "filling yes" or "filling no"
+// for whether a list fills (with --hold-list-fills the start's fill waits
+// until release fills), "text ID TEXT" for a control's text, "selected ID
+// INDEX" for a list's selection; "done LINE" once a deed has returned.
 #include "app/app_state.h"
 #include "app/winmain.h"
 #include "platform/seams.h"
@@ -62,6 +66,11 @@ std::string WhereIs(const std::string& what) {
     if (what.rfind("item ", 0) == 0) {
         if (!OpenMenuItemOnScreen(what.substr(5).c_str(), &at))
             return "at none";
+    } else if (what.rfind("top ", 0) == 0) {
+        RECT box{};
+        if (!GetWindowRect(ItemOf(what.substr(4)), &box))
+            return "at none";
+        at = POINT{box.left + 12, box.top + 7};
     } else if (what == "background") {
         RECT client{};
         GetClientRect(App.MainWindow, &client);
@@ -96,6 +105,15 @@ void RunLine(const std::string& line) {
         Say("active " + ActiveWindowName());
         return;
     }
+    if (word == "filling?") {
+        Say(ListFillsUnderWay() ? "filling yes" : "filling no");
+        return;
+    }
+    if (word == "release") {
+        ReleaseListFills();
+        Say("done " + line);
+        return;
+    }
     if (App.MainWindow == nullptr && word != "answer") {
         Say("done " + line + " (no window)");
         return;
@@ -119,6 +137,12 @@ void RunLine(const std::string& line) {
         Say(WhereIs(rest));
     } else if (word == "focus") {
         Say("focus " + std::to_string(GetDlgCtrlID(GetFocus())));
+    } else if (word == "text") {
+        char text[256] = {};
+        GetWindowText(ItemOf(rest), text, sizeof text);
+        Say("text " + rest + " " + text);
+    } else if (word == "selected") {
+        Say("selected " + rest + " " + std::to_string(SendMessage(ItemOf(rest), LB_GETCURSEL, 0, 0)));
     }
     Say("done " + line);
 }
@@ -134,6 +158,8 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--ignore-locks") == 0)
             IgnoreDataFileLocks(true);
+        else if (std::strcmp(argv[i], "--hold-list-fills") == 0)
+            HoldListFills();
     WatchWhatPersonsAreShown([](const char* kind, const char* what) { Say(std::string(kind) + " " + what); });
     return RunWinMain(1, argv, &VantrelModule, CopyWinMain);
 }

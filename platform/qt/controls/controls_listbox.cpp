@@ -7,6 +7,7 @@
 #include "platform/qt/controls/controls.h"
 #include "platform/qt/controls/list_box_model.h"
 #include "platform/qt/controls/list_entries.h"
+#include "platform/qt/controls/list_fills.h"
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -60,7 +61,10 @@ public:
             }
         });
     }
-    ~ListBoxControl() override { setModel(nullptr); }
+    ~ListBoxControl() override {
+        DropListFill(self_);
+        setModel(nullptr);
+    }
 
     // The entries changed: the view catches up at the next turn of the event
     // loop, or before, when something needs it.
@@ -146,6 +150,7 @@ public:
 
     ListEntries entries_;
     int selected_ = -1;
+    HWND self_ = nullptr;
 
 private:
     ListBoxModel model_;
@@ -224,6 +229,8 @@ LRESULT Find(const ListBoxControl* list, WPARAM start, LPARAM text, ListMatch ma
 }
 
 LRESULT ListBoxMessage(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
+    // A fill under way ends first: nothing looks at a list half filled.
+    FinishListFill(control);
     ListBoxControl* list = ListOf(control);
     if (list == nullptr) {
         return LB_ERR;
@@ -288,7 +295,25 @@ HWND CreateListBoxControl(HWND dialog, const ControlTemplate& c, const QRect& pi
     list->setFocusPolicy((c.style & WS_TABSTOP) != 0 ? Qt::StrongFocus : Qt::ClickFocus);
     HWND window = RegisterWindow(list, WindowKind::ListBox);
     window->control = ListBoxMessage;
+    list->self_ = window;
     return window;
+}
+
+bool ListBoxSorts(HWND list) {
+    WindowObject* w = LiveWindow(list);
+    return w != nullptr && (w->style & LBS_SORT) != 0;
+}
+
+bool GiveListBoxEntries(HWND list, ListEntries&& entries) {
+    WindowObject* w = LiveWindow(list);
+    ListBoxControl* control = w != nullptr && w->kind == WindowKind::ListBox ? ListOf(list) : nullptr;
+    if (control == nullptr) {
+        return false;
+    }
+    control->entries_ = std::move(entries);
+    // The selection stays on its index, which may now be another entry.
+    control->EntriesChanged();
+    return true;
 }
 
 bool PickListBoxRow(QWidget* widget, int row) {
@@ -296,6 +321,7 @@ bool PickListBoxRow(QWidget* widget, int row) {
     if (list == nullptr) {
         return false;
     }
+    FinishListFill(list->self_);
     list->CatchUp();
     list->setCurrentIndex(list->model()->index(row, 0));
     return true;
@@ -306,6 +332,7 @@ bool ListBoxShownText(QWidget* widget, QString& text) {
     if (list == nullptr) {
         return false;
     }
+    FinishListFill(list->self_);
     list->CatchUp();
     text = list->currentIndex().data().toString();
     return true;

@@ -34,9 +34,12 @@ std::string CollationLocale() {
 // Secondary strength: letters and accents count, case does not. Opened
 // again when the locale changes, as a test may change it; null where ICU
 // has no collation at all, and the folded order of list_keys.h stands in.
+// Each thread has its own: a list's entries may be made on several at once
+// (list_box_fill.h), and one thread's reopening must not pull the collator
+// from under another.
 UCollator* Collator() {
-    static std::string opened;
-    static std::unique_ptr<UCollator, CloseCollator> collator;
+    thread_local std::string opened;
+    thread_local std::unique_ptr<UCollator, CloseCollator> collator;
     const std::string wanted = CollationLocale();
     if (collator == nullptr || wanted != opened) {
         UErrorCode status = U_ZERO_ERROR;

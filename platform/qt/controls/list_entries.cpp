@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/controls/list_entries.h"
 
+#include "platform/processors.h"
 #include "platform/qt/controls/list_collation.h"
 #include "platform/qt/controls/list_keys.h"
 
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -163,6 +165,105 @@ int ListEntries::AddSorted(const char* bytes) {
     }
     InsertAt(at, place, key);
     return at;
+}
+
+void ListEntries::Reserve(std::size_t entries, std::size_t textBytes) {
+    entries_.reserve(entries_.size() + entries);
+    bytes_.reserve(bytes_.size() + 2 * textBytes);
+}
+
+void ListEntries::Append(std::string_view text, LPARAM data) {
+    const std::uint32_t entry = Store(text.data(), text.size());
+    entries_[entry].data = data;
+}
+
+void ListEntries::AppendAll(const ListEntries& other) {
+    const auto base = static_cast<std::uint32_t>(bytes_.size());
+    bytes_.insert(bytes_.end(), other.bytes_.begin(), other.bytes_.end());
+    entries_.reserve(entries_.size() + other.entries_.size());
+    for (const Entry& e : other.entries_) {
+        entries_.push_back(Entry{e.offset + base, e.length, e.sortLength, e.data});
+    }
+}
+
+namespace {
+
+// Below this many entries a thread of its own sorts no faster.
+constexpr std::size_t EntriesPerSortThread = 2048;
+
+} // namespace
+
+void ListEntries::SortSlots(std::vector<Slot>& ordered) const {
+    const auto before = [this](const Slot& a, const Slot& b) { return Compare(a, b) < 0; };
+    const std::size_t parts = std::clamp<std::size_t>(ordered.size() / EntriesPerSortThread, 1, ProcessorsToUse());
+    if (parts == 1) {
+        std::stable_sort(ordered.begin(), ordered.end(), before);
+        return;
+    }
+    // Parts side by side, each sorted on a thread, then merged two by two;
+    // a merge takes the earlier part's entry first among equals, so the
+    // order of equal texts is the order they came in, as in one sort.
+    std::vector<std::size_t> bounds;
+    for (std::size_t k = 0; k <= parts; ++k) {
+        bounds.push_back(ordered.size() * k / parts);
+    }
+    const auto at = [&ordered](std::size_t offset) { return ordered.begin() + static_cast<std::ptrdiff_t>(offset); };
+    {
+        std::vector<std::jthread> sorters;
+        for (std::size_t k = 1; k < parts; ++k) {
+            sorters.emplace_back([&, k] { std::stable_sort(at(bounds[k]), at(bounds[k + 1]), before); });
+        }
+        std::stable_sort(at(bounds[0]), at(bounds[1]), before);
+    }
+    std::vector<Slot> merged(ordered.size());
+    while (bounds.size() > 2) {
+        std::vector<std::size_t> wider{0};
+        {
+            std::vector<std::jthread> mergers;
+            for (std::size_t k = 0; k + 1 < bounds.size(); k += 2) {
+                const std::size_t from = bounds[k];
+                const std::size_t middle = bounds[k + 1];
+                const std::size_t to = k + 2 < bounds.size() ? bounds[k + 2] : middle;
+                wider.push_back(to);
+                mergers.emplace_back([&, from, middle, to] {
+                    std::merge(at(from), at(middle), at(middle), at(to),
+                               merged.begin() + static_cast<std::ptrdiff_t>(from), before);
+                });
+            }
+        }
+        ordered.swap(merged);
+        bounds = std::move(wider);
+    }
+}
+
+void ListEntries::Arrange(bool sorted) {
+    std::vector<Slot> ordered;
+    ordered.reserve(entries_.size());
+    for (std::uint32_t entry = 0; entry < entries_.size(); ++entry) {
+        ordered.push_back(SlotOf(entry));
+    }
+    // One sort; equal texts keep the order they came in, as they do when added one after another.
+    if (sorted) {
+        SortSlots(ordered);
+    }
+    runs_.clear();
+    lasts_.clear();
+    // Runs half full, as splits leave them: room to grow on either side.
+    for (std::size_t from = 0; from < ordered.size(); from += LongestRun / 2) {
+        const std::size_t to = std::min(ordered.size(), from + LongestRun / 2);
+        Run& run = runs_.emplace_back();
+        run.reserve(LongestRun);
+        run.assign(ordered.begin() + static_cast<std::ptrdiff_t>(from),
+                   ordered.begin() + static_cast<std::ptrdiff_t>(to));
+        lasts_.push_back(run.back());
+    }
+    count_ = static_cast<int>(ordered.size());
+    lastAt_ = -1;
+    if (runs_.empty()) {
+        sizes_.clear();
+        return;
+    }
+    Reindex();
 }
 
 void ListEntries::Insert(int at, const char* bytes) {

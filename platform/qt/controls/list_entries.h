@@ -29,6 +29,18 @@ public:
     void Erase(int at);
     void Clear();
 
+    // A refill in one go, for a list emptied first: Append puts the entries
+    // after one another as they come, each with its data; Arrange then puts
+    // them in order, as AddSorted one after another (sorted) or Insert at the
+    // end would have. Nothing else may be asked in between.
+    void Reserve(std::size_t entries, std::size_t textBytes);
+    void Append(std::string_view text, LPARAM data);
+    // Those appended to `other`, after these.
+    void AppendAll(const ListEntries& other);
+    std::size_t Appended() const { return entries_.size(); }
+    // The sort of many entries runs on a few threads.
+    void Arrange(bool sorted);
+
     std::string_view Text(int at) const;
     LPARAM Data(int at) const;
     void SetData(int at, LPARAM data);
@@ -66,6 +78,8 @@ private:
     const char* SortKeyOf(const Entry& e) const { return bytes_.data() + e.offset + 2 * e.length; }
     // Negative, zero or positive as the slot's entry sorts before, with or after the key.
     int Compare(const Slot& slot, const Slot& key) const;
+    // Sorts the slots as AddSorted one after another would have put their entries.
+    void SortSlots(std::vector<Slot>& ordered) const;
     Slot SlotOf(std::uint32_t entry) const;
     Place Locate(int at) const;
     void MakeFirstRun();

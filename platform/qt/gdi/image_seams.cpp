@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Images for tests: a DC over a QImage, and a window painted into a PNG file.
+#include "platform/qt/controls/list_fills.h"
 #include "platform/qt/gdi/dc_internal.h"
 #include "platform/qt/windows/window_object.h"
 #include "platform/seams.h"
@@ -41,6 +42,7 @@ HDC CreateWindowImageDC(HWND window) {
     if (w == nullptr || w->widget == nullptr) {
         return nullptr;
     }
+    FinishListFills();
     QCoreApplication::processEvents();
     auto surface = std::make_unique<ImageSurface>();
     surface->image = w->widget->grab().toImage().convertToFormat(QImage::Format_RGB32);

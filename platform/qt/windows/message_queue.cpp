@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/windows/message_queue.h"
 
+#include "platform/qt/controls/list_fills.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
@@ -134,7 +136,11 @@ BOOL GetMessage(MSG* msg, HWND, UINT, UINT) {
         if (procedureDepth == 0) {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        // While a list fills, the person's keys and clicks wait for it in the
+        // system's queue; painting and the window manager's questions go on.
+        QCoreApplication::processEvents(ListFillsUnderWay()
+                                            ? QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents
+                                            : QEventLoop::WaitForMoreEvents);
     }
 }
 
@@ -153,6 +159,7 @@ LRESULT DispatchMessage(const MSG* msg) {
 void PumpMessages() {
     Queue& queue = TheQueue();
     for (int round = 0; round < PumpLimit; ++round) {
+        FinishListFills();
         if (QCoreApplication::instance() != nullptr) {
             QCoreApplication::sendPostedEvents();
             QCoreApplication::processEvents(QEventLoop::AllEvents);

@@ -2,6 +2,7 @@
 // The user-action seams: a person's clicks, keys and choices, delivered to
 // the real widgets.
 #include "platform/qt/controls/controls.h"
+#include "platform/qt/controls/list_fills.h"
 #include "platform/qt/controls/text_encoding.h"
 #include "platform/qt/windows/user_keys.h"
 #include "platform/qt/windows/window_object.h"
@@ -21,12 +22,16 @@
 
 namespace {
 
+// A person's deed waits for the lists that fill, as the message loop holds
+// the keys and clicks that arrive while they do.
 bool Reachable(HWND window) {
+    FinishListFills();
     WindowObject* w = LiveWindow(window);
     return w != nullptr && w->widget != nullptr && w->widget->isEnabled() && w->widget->isVisible();
 }
 
 QWidget* KeyTarget(HWND window) {
+    FinishListFills();
     QWidget* focus = QApplication::focusWidget();
     if (focus != nullptr) {
         return focus;
@@ -230,6 +235,7 @@ void UserPressKeyWith(HWND window, UINT virtualKey, UINT modifierFlags) {
 namespace {
 
 void SendPointer(HWND window, POINT clientPoint, QEvent::Type type, Qt::MouseButton button) {
+    FinishListFills();
     WindowObject* w = LiveWindow(window);
     if (w == nullptr || w->widget == nullptr) {
         return;
