@@ -71,6 +71,9 @@ void FillMainWindow(HWND window) {
     SetFieldLimits(window);
     if (App.ViewOnly)
         ShowViewingOnly(window);
+    // After the window is filled and shown, so that the reminder's count of
+    // the order file does not hold up the first look at it.
+    PostMessage(window, LateReminderMessage, 0, 0);
 }
 
 void ShowViewingOnly(HWND window) {

@@ -3,6 +3,7 @@
 #include "app/app_state.h"
 #include "app/data_commands.h"
 #include "app/editing_flow.h"
+#include "app/late_reminder.h"
 #include "app/main_window.h"
 #include "app/main_window_messages.h"
 #include "app/memo.h"
@@ -190,6 +191,9 @@ LRESULT WNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     case ViewOnlyMessage:
         ShowViewingOnly(window);
+        break;
+    case LateReminderMessage:
+        RemindOfLateOrders(window);
         break;
     case WM_ENDSESSION:
         App.SessionEnding = wParam != FALSE;

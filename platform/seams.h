@@ -292,6 +292,26 @@ struct RecordedHelpCall {
 };
 const std::vector<RecordedHelpCall>& RecordedHelpCalls();
 
+// ---- desktop notifications ------------------------------------------------------------
+// Under a test ShowDesktopNotification sends nothing to a bus: it records
+// each notification, which the test may click as a person clicks it.
+struct RecordedNotification {
+    HWND owner;
+    std::string title; // Windows-1252, as passed
+    std::string text;
+    UINT command;
+};
+const std::vector<RecordedNotification>& RecordedNotifications();
+// Clicks the recorded notification at `index` as a person clicks it on the
+// desktop (its owner brought to the front and given its command); false
+// when there is none at that index.
+bool ClickRecordedNotification(std::size_t index);
+// While set (until ResetTestSeams), notifications go to the session bus even
+// under a test: for the test of the bus itself.
+void SendNotificationsToTheBus(bool send);
+// The notifications sent to the bus whose answer has not come yet.
+int NotificationsAwaitingAnswer();
+
 // ---- files the user would choose --------------------------------------------------------
 // The next "save as" question (the PDF printer's, or GetSaveFileName) answers
 // this path; an empty path answers Cancel. A file dialog shown without a

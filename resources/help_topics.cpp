@@ -98,6 +98,10 @@ const HelpTopic ProgramHelpTopics[] = {
      "Reports offers a Late report beside Orders and Payment: the orders late today that were placed in the "
      "range of dates, with the day each was expected and how many days late it is, their count and their "
      "total (see the topic Reports).\n\n"
+     "To hear of late orders when Vantrel starts, check \"Tell me about late orders at start\" in Setup. When "
+     "some orders are late, your desktop then shows a notification that says how many; click it and Vantrel "
+     "shows the first of them, as Shift+F5 does. Without a notification service on the desktop nothing is "
+     "shown.\n\n"
      "From a script, vantrel late prints one line for each late order (see vantrel --help); vantrel report "
      "late FROM TO prints the Late report."},
     {"Transit Times", "Transit Times",
@@ -173,7 +177,9 @@ const HelpTopic ProgramHelpTopics[] = {
      "Tax Information: the Tax Rate in percent, which the tax button beside the Tax field uses.\n\n"
      "Dialing: the Dial Prefix dialled before every number (for example 9, for an outside line) and the Modem "
      "Port your modem is connected to.\n\n"
-     "Late Orders: Transit... opens the days each way of shipping takes (see the topic Transit Times).\n\n"
+     "Late Orders: check \"Tell me about late orders at start\" and, when some orders are late as Vantrel starts, "
+     "your desktop shows a notification that says how many; click it to see the first of them. Transit... opens "
+     "the days each way of shipping takes (see the topic Transit Times).\n\n"
      "Click OK to keep your changes or Cancel to leave everything as it was."},
     {"Reports", "Reports",
      "Click Reports in the main window to list your orders for a range of dates.\n\n"

@@ -131,10 +131,11 @@ constexpr int IDM_NEXTLATE = 7003;        // Shift+F5
 constexpr int IDM_TRACKSHIPMENT = 7010;   // Ctrl+Enter: on the Ship # field, its tracking page
 
 // ---- private messages of the main window ----------------------------------------------------
-constexpr UINT StatusCheckMessage = WM_USER + 68;  // 1092
-constexpr UINT DeferredInitMessage = WM_USER + 88; // 1112
-constexpr UINT ViewOnlyMessage = WM_USER + 120;    // 1144: the data files are for viewing only from now on
-constexpr UINT NotOfferedMessage = WM_USER + 160;  // 1184: Restore Backup names what it does not offer
+constexpr UINT StatusCheckMessage = WM_USER + 68;   // 1092
+constexpr UINT DeferredInitMessage = WM_USER + 88;  // 1112
+constexpr UINT ViewOnlyMessage = WM_USER + 120;     // 1144: the data files are for viewing only from now on
+constexpr UINT LateReminderMessage = WM_USER + 140; // 1164: the reminder of late orders, once the window is filled
+constexpr UINT NotOfferedMessage = WM_USER + 160;   // 1184: Restore Backup names what it does not offer
 
 // ---- pictures --------------------------------------------------------------------------------
 constexpr UINT IDI_FIRSTFACE = 600;     // 600 to 608
@@ -168,7 +169,8 @@ constexpr int IDC_SETUPOK = 300;
 constexpr int IDC_SETUPCANCEL = 301;
 constexpr int IDC_SETUPMODEMPORT = 400;
 constexpr int IDC_SETUPHELP = 950;
-constexpr int IDC_SETUPTRANSIT = 302; // "&Transit...": the transit times
+constexpr int IDC_SETUPTRANSIT = 302;      // "&Transit...": the transit times
+constexpr int IDC_SETUPLATEREMINDER = 208; // "Tell me about late orders at start"
 // ---- transit times dialog (TRANSIT) ---------------------------------------------------------------
 constexpr int IDC_TRANSITLIST = 100; // each Ship Via text with its days, then Default and Handling
 constexpr int IDC_TRANSITDAYS = 200; // the picked row's days

@@ -84,6 +84,7 @@ void StoreModemPort(HWND dialog) {
 void StoreSettings(HWND dialog) {
     const SettingsWriteGroup group;
     StoreModemPort(dialog);
+    WriteSettingInt(Setting::LateReminder, IsDlgButtonChecked(dialog, IDC_SETUPLATEREMINDER) == BST_CHECKED ? 1 : 0);
     for (std::size_t i = 0; i < SetupFieldCount; ++i) {
         const SetupField& field = SetupFields[i];
         char value[144];
@@ -125,6 +126,9 @@ LRESULT SETUPPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_INITDIALOG:
         ShowSettings(dialog);
         ShowModemPorts(dialog);
+        // Only 1 checks it, as with the other boxes of the settings.
+        CheckDlgButton(dialog, IDC_SETUPLATEREMINDER,
+                       ReadSettingInt(Setting::LateReminder) == 1 ? BST_CHECKED : BST_UNCHECKED);
         return TRUE;
     case WM_COMMAND:
         return SetupCommand(dialog, CommandId(wParam));

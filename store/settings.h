@@ -67,6 +67,8 @@ inline constexpr SettingKey EnvelopeOrient{"EnvelopeOrient", "1", 0};
 inline constexpr SettingKey EnvelopePrinter{"EnvelopePrinter", "", 143};
 // How many backup sets of the data files are kept; 0 makes none.
 inline constexpr SettingKey BackupCount{"BackupCount", "20", 0};
+// 1: a desktop notification at start tells of the orders that are late.
+inline constexpr SettingKey LateReminder{"LateReminder", "0", 0};
 } // namespace Setting
 
 // The whole table, in the order above.
@@ -98,6 +100,7 @@ inline constexpr const SettingKey* AllSettings[] = {
     &Setting::EnvelopeOrient,
     &Setting::EnvelopePrinter,
     &Setting::BackupCount,
+    &Setting::LateReminder,
 };
 
 // Reads a text key of the settings file (App.SettingsFileName, section

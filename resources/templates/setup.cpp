@@ -20,6 +20,8 @@ const ControlTemplate SetupControls[] = {
     {IDC_SETUPDIALPREFIX, ControlClass::Edit, "", Field, 260, 96, 33, 12},
     {IDC_SETUPMODEMPORT, ControlClass::ComboBox, "", Child | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 260, 110, 33,
      51},
+    {IDC_SETUPLATEREMINDER, ControlClass::Button, "Tell me about late orders at &start",
+     Child | WS_TABSTOP | BS_AUTOCHECKBOX, 9, 97, 150, 10},
     {IDC_SETUPTRANSIT, ControlClass::Button, "&Transit...", Child | WS_TABSTOP | BS_PUSHBUTTON, 9, 109, 50, 13},
     {IDC_SETUPOK, ControlClass::Button, "OK", Child | WS_TABSTOP | BS_DEFPUSHBUTTON, 60, 134, 50, 14},
     {IDC_SETUPHELP, ControlClass::Button, "&Help", Child | WS_TABSTOP | BS_PUSHBUTTON, 126, 134, 50, 14},

@@ -249,4 +249,33 @@ TEST_F(SetupDialog, HelpOpensTheSetupTopicAndTheDialogStays) {
     EXPECT_EQ(Stored("TaxRate"), "3") << "the dialog went on after Help";
 }
 
+// The box of the reminder at start: checked only by a stored 1, stored as 1
+// or 0 on OK, and untouched by Cancel.
+TEST_F(SetupDialog, TheLateReminderBoxIsCheckedOnlyByOneAndStoredAsOneOrZero) {
+    const struct {
+        const char* stored; // nullptr: missing
+        UINT shown;
+        bool click;
+        const char* storedAfter;
+    } cases[] = {
+        {nullptr, BST_UNCHECKED, false, "0"}, {nullptr, BST_UNCHECKED, true, "1"}, {"1", BST_CHECKED, false, "1"},
+        {"1", BST_CHECKED, true, "0"},        {"2", BST_UNCHECKED, false, "0"},
+    };
+    for (const auto& c : cases) {
+        WritePrivateProfileString("Vantrel", "LateReminder", c.stored, Settings);
+        UINT shown = 99;
+        Run(
+            [&](HWND dialog) {
+                shown = IsDlgButtonChecked(dialog, IDC_SETUPLATEREMINDER);
+                if (c.click)
+                    UserClick(GetDlgItem(dialog, IDC_SETUPLATEREMINDER));
+            },
+            IDC_SETUPOK);
+        EXPECT_EQ(shown, c.shown) << (c.stored ? c.stored : "missing");
+        EXPECT_EQ(Stored("LateReminder"), c.storedAfter) << (c.stored ? c.stored : "missing") << c.click;
+    }
+    Run([](HWND dialog) { UserClick(GetDlgItem(dialog, IDC_SETUPLATEREMINDER)); }, IDC_SETUPCANCEL);
+    EXPECT_EQ(Stored("LateReminder"), "0") << "Cancel stores nothing";
+}
+
 } // namespace

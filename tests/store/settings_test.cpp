@@ -20,7 +20,7 @@ TEST_F(Settings, EveryKeyHasOneEntryInTheTable) {
     std::set<std::string> names;
     for (const SettingKey* key : AllSettings)
         EXPECT_TRUE(names.insert(key->name).second) << key->name;
-    EXPECT_EQ(names.size(), 27u);
+    EXPECT_EQ(names.size(), 28u);
 }
 
 TEST_F(Settings, MissingFileSectionOrKeyGivesTheDefaults) {
