@@ -23,6 +23,43 @@ struct NamedCompany {
     char name[sizeof(CompanyRecord::CompanyName)];
 };
 
+} // namespace
+
+bool ReadCompanyNames(CompanyNames& names, const BlockScanSplit& split, std::string& failure) {
+    const DataFile file = CompanyDataFile();
+    BlockScan scan(file, split);
+    if (!scan.Opened()) {
+        failure = OpenFailureText(FilePurpose::Reading, file);
+        return false;
+    }
+    // The first company with an identifier names it: the blocks' names go in in file order.
+    std::vector<std::vector<NamedCompany>> pieces(scan.Blocks());
+    const std::size_t kept = scan.Run([&pieces](const RecordBlock& block) {
+        std::vector<NamedCompany>& piece = pieces[block.index];
+        piece.resize(block.records);
+        for (std::size_t i = 0; i < block.records; ++i) {
+            const auto& company = ScannedRecord<CompanyRecord>(block.bytes + i * sizeof(CompanyRecord));
+            piece[i].companyID = company.CompanyID;
+            std::memcpy(piece[i].name, company.CompanyName, sizeof piece[i].name);
+        }
+    });
+    CompanyRecord company{};
+    for (std::size_t b = 0; b < kept; ++b) {
+        for (const NamedCompany& named : pieces[b]) {
+            company.CompanyID = named.companyID;
+            std::memcpy(company.CompanyName, named.name, sizeof company.CompanyName);
+            names.Add(company);
+        }
+    }
+    if (scan.Failed()) {
+        failure = ReadFailureText(file);
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
 // The company names, read at the first order that needs one, on whichever
 // thread that is; a failure is kept for the report to tell.
 class CompanyNamesOnDemand {
@@ -49,33 +86,7 @@ public:
 
 private:
     void Load() {
-        const DataFile file = CompanyDataFile();
-        BlockScan scan(file, split_);
-        if (!scan.Opened()) {
-            failure_ = OpenFailureText(FilePurpose::Reading, file);
-        } else {
-            // The first company with an identifier names it: the blocks' names go in in file order.
-            std::vector<std::vector<NamedCompany>> pieces(scan.Blocks());
-            const std::size_t kept = scan.Run([&pieces](const RecordBlock& block) {
-                std::vector<NamedCompany>& piece = pieces[block.index];
-                piece.resize(block.records);
-                for (std::size_t i = 0; i < block.records; ++i) {
-                    const auto& company = ScannedRecord<CompanyRecord>(block.bytes + i * sizeof(CompanyRecord));
-                    piece[i].companyID = company.CompanyID;
-                    std::memcpy(piece[i].name, company.CompanyName, sizeof piece[i].name);
-                }
-            });
-            CompanyRecord company{};
-            for (std::size_t b = 0; b < kept; ++b) {
-                for (const NamedCompany& named : pieces[b]) {
-                    company.CompanyID = named.companyID;
-                    std::memcpy(company.CompanyName, named.name, sizeof company.CompanyName);
-                    names_.Add(company);
-                }
-            }
-            if (scan.Failed())
-                failure_ = ReadFailureText(file);
-        }
+        ReadCompanyNames(names_, split_, failure_);
         loadedYet_.store(true);
     }
 

@@ -24,6 +24,12 @@ enum class ReportChoice { Orders = 1, Payment = 2 };
 
 using ReportFailure = std::function<void(const std::string& message)>;
 
+// The names of the company file, read in blocks on the split's readers; the
+// first company with an identifier names it. False, with the record store's
+// message in `failure`, when the file could not be opened or read to its end
+// (the names of the blocks read before are kept).
+bool ReadCompanyNames(CompanyNames& names, const BlockScanSplit& split, std::string& failure);
+
 struct ReportFromFiles {
     std::string text;
     bool filesRead = true; // false when a failure was reported

@@ -55,24 +55,6 @@ bool TallyInTurn(const DataFile& file, SpendingTally& tally) {
     return !scan.Failed();
 }
 
-CompanyNames ReadCompanyNames(const ReportFailure& failure, bool& filesRead) {
-    CompanyNames names;
-    const DataFile file = CompanyDataFile();
-    RecordScan scan(file);
-    if (!scan.Opened()) {
-        filesRead = false;
-        failure(OpenFailureText(FilePurpose::Reading, file));
-        return names;
-    }
-    while (const char* bytes = scan.Next())
-        names.Add(ScannedRecord<CompanyRecord>(bytes));
-    if (scan.Failed()) {
-        filesRead = false;
-        failure(ReadFailureText(file));
-    }
-    return names;
-}
-
 } // namespace
 
 SpendingFromFiles BuildSpendingFromFiles(const char* fromText, const char* toText, const ReportFailure& failure,
@@ -107,8 +89,11 @@ SpendingFromFiles BuildSpendingFromFiles(const char* fromText, const char* toTex
         }
     }
     CompanyNames names;
-    if (tally.Listed())
-        names = ReadCompanyNames(failure, result.filesRead);
+    std::string namesFailure;
+    if (tally.Listed() && !ReadCompanyNames(names, DefaultBlockScanSplit(sizeof(CompanyRecord)), namesFailure)) {
+        result.filesRead = false;
+        failure(namesFailure);
+    }
     result.chart = tally.Chart(names);
     return result;
 }

@@ -211,14 +211,25 @@ TEST_F(ChartCommandTest, AUsageErrorNamesWhatIsWrongAndEndsWith2) {
     EXPECT_TRUE(FileExists(png));
 }
 
-TEST_F(ChartCommandTest, AnOrderFileThatCannotBeOpenedGivesTheStoresMessageAndExitCode1) {
-    std::filesystem::remove(OrderPath());
-    const CommandResult result = Chart({"11/01/99", "02/29/00"});
-    EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err,
-              "vantrel: could not open (for sizing) the Order file: " + OrderPath() + ": No such file or directory\n");
-    EXPECT_FALSE(FileExists(OrderPath()));
+TEST_F(ChartCommandTest, ADataFileThatCannotBeOpenedGivesTheStoresMessageAndExitCode1) {
+    struct Case {
+        std::string path;
+        std::string message;
+    } cases[] = {
+        {OrderPath(), "could not open (for sizing) the Order file: " + OrderPath()},
+        {CompanyPath(), "could not open (for reading) the Company file: " + CompanyPath()},
+    };
+    for (const Case& c : cases) {
+        const std::string kept = ReadWholeFile(c.path);
+        std::filesystem::remove(c.path);
+        const CommandResult result = Chart({"11/01/99", "02/29/00", "--png", PathOf("chart.png").c_str()});
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, "vantrel: " + c.message + ": No such file or directory\n");
+        EXPECT_FALSE(FileExists(c.path)) << "the command creates no data file";
+        EXPECT_FALSE(FileExists(PathOf("chart.png"))) << "no chart of a part of the orders";
+        WriteWholeFile(c.path, kept);
+    }
 }
 
 // The numbers of the text form added up: each of the two lists gives the order
