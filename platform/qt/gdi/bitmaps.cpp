@@ -63,8 +63,11 @@ std::string BitmapPngBytes(HBITMAP bitmap) {
     FlushDCsDrawingOn(&object->image);
     QByteArray bytes;
     QBuffer buffer(&bytes);
+    // A middle compression: a picture of a few flat colours compresses well
+    // at it in two thirds of the time the default takes.
+    constexpr int Quality = 60;
     if (!buffer.open(QIODevice::WriteOnly) ||
-        !object->image.convertToFormat(QImage::Format_RGB32).save(&buffer, "PNG")) {
+        !object->image.convertToFormat(QImage::Format_RGB32).save(&buffer, "PNG", Quality)) {
         return {};
     }
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
