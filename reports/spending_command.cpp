@@ -18,6 +18,7 @@
 #include "store/settings.h"
 #include "store/startup_files.h"
 
+#include <future>
 #include <optional>
 #include <string>
 #include <vector>
@@ -138,9 +139,14 @@ int RunChartCommand(int argc, const char* const* argv, std::FILE* out, std::FILE
     // The data files the settings name, without creating one or writing the settings.
     App.CompanyFilePath = DataFilePathOf(Setting::CompanyFile.name, "company.db");
     App.OrderFilePath = DataFilePathOf(Setting::OrderFile.name, "order.db");
-    const SpendingFromFiles made =
-        BuildSpendingFromFiles(request->from.c_str(), request->to.c_str(),
-                               [err](const std::string& message) { TellFileFailure(err, message); });
+    // The readers read the files while this thread makes the drawing ready.
+    std::future<SpendingFromFiles> reading = std::async(std::launch::async, [&request, err] {
+        return BuildSpendingFromFiles(request->from.c_str(), request->to.c_str(),
+                                      [err](const std::string& message) { TellFileFailure(err, message); });
+    });
+    if (request->output != ChartOutput::Text)
+        PrepareSpendingDrawing();
+    const SpendingFromFiles made = reading.get();
     if (!made.filesRead)
         return ExitFailure;
     ChartWriter writer(out, err);

@@ -15,6 +15,20 @@ constexpr int PageMargin = 60;
 
 } // namespace
 
+void PrepareSpendingDrawing() {
+    HDC dc = CreateCompatibleDC(nullptr);
+    if (dc == nullptr)
+        return;
+    const LOGFONT description = SpendingLookFor(SpendingPictureWidth, SpendingPictureHeight, true).font;
+    HFONT font = CreateFontIndirect(&description);
+    HGDIOBJ previous = SelectObject(dc, font);
+    SIZE size{};
+    GetTextExtentPoint(dc, "0", 1, &size);
+    SelectObject(dc, previous);
+    DeleteObject(font);
+    DeleteDC(dc);
+}
+
 std::string SpendingPngBytes(const SpendingChart& chart) {
     HDC dc = CreateCompatibleDC(nullptr);
     if (dc == nullptr)

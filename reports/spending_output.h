@@ -12,6 +12,10 @@ constexpr int SpendingPictureWidth = 1600;
 constexpr int SpendingPictureHeight = 1000;
 inline constexpr const char* SpendingDocumentName = "Spending Chart";
 
+// Makes the drawing ready (the platform's drawing and its fonts, which take a
+// while the first time), so that it can be done while the files are read.
+void PrepareSpendingDrawing();
+
 // The chart in the screen's look, at 1600 x 1000 pixels, as the bytes of a
 // PNG file; empty when the picture cannot be made.
 std::string SpendingPngBytes(const SpendingChart& chart);
