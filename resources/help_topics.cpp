@@ -282,6 +282,11 @@ const HelpTopic ProgramHelpTopics[] = {
      "companies; pick one to go on. A window that shows the files for viewing only shows Restore Backup... "
      "greyed: it cannot restore a backup.\n\n"
      "When a backup cannot be made (a full disk, a folder that cannot be written), Vantrel says so and does not make "
-     "the change the backup was to protect. Make room, or turn backups off with BackupCount=0."},
+     "the change the backup was to protect. Make room, or turn backups off with BackupCount=0.\n\n"
+     "Vantrel offers only backups it made itself: a folder of its own name form, not dated in the future, holding "
+     "two regular files of yours. It follows no link in the backups folder, and names what it leaves alone there "
+     "when Restore Backup opens.\n\n"
+     "When Vantrel is stopped in the middle of deleting a company and its orders, of a restore or of an import, "
+     "its next start finishes the change (an import it takes back) and says which."},
 };
 const std::size_t ProgramHelpTopicCount = sizeof ProgramHelpTopics / sizeof ProgramHelpTopics[0];

@@ -288,6 +288,30 @@ TEST_F(StartupTest, ClosingTheMainWindowEndsTheLoopWithZero) {
     App.MainWindow = nullptr;
 }
 
+// A deletion a kill cut between its two renames is finished when the window
+// starts, which says so before anything is shown; what the crash left is gone.
+TEST_F(StartupTest, AChangeCutShortIsFinishedAtStartAndTheUserIsTold) {
+    WriteWholeFile(PathOf("company.db"), "");
+    WriteWholeFile(PathOf("order.db"), "");
+    WriteWholeFile(PathOf("company.db~Ab12Cd"), "");
+    struct stat info {};
+    ASSERT_EQ(stat(PathOf("company.db~Ab12Cd").c_str(), &info), 0);
+    const std::string record = "Vantrel change under way\nwhat=the deletion of a company and its orders\n"
+                               "stage=finish\nreplace=" +
+                               PathOf("company.db~Ab12Cd") + "|" + PathOf("company.db") + "|" +
+                               std::to_string(info.st_dev) + "|" + std::to_string(info.st_ino) + "\nend\n";
+    WriteWholeFile(PathOf("company.db.unfinished"), record);
+    WriteWholeFile(PathOf("order.db~Left01"), "left by the crash");
+    Start();
+    ASSERT_EQ(RecordedMessageBoxes().size(), 1u);
+    EXPECT_EQ(RecordedMessageBoxes()[0].text,
+              "An earlier change was not finished: the deletion of a company and its orders.\nIt has now been "
+              "finished.");
+    EXPECT_FALSE(FileExists(PathOf("company.db.unfinished")));
+    EXPECT_FALSE(FileExists(PathOf("company.db~Ab12Cd")));
+    EXPECT_FALSE(FileExists(PathOf("order.db~Left01")));
+}
+
 // ---- one copy per user: real processes ----------------------------------------------
 
 class SecondStartTest : public WindowsFolderTest {

@@ -4,6 +4,7 @@
 #include "platform/file_lock.h"
 #include "platform/profile.h"
 #include "store/backups.h"
+#include "store/change_record.h"
 #include "tests/store/store_fixture.h"
 #include "tests/support/command_streams.h"
 #include "transfer/csv_import.h"
@@ -11,8 +12,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
-
 #include <vector>
 
 namespace {
@@ -220,6 +222,42 @@ TEST_F(TransferCommands, ImportWhileAnotherCopyHoldsAFileSaysWhoAndWritesNothing
         EXPECT_NE(after, nullptr) << path;
         UnlockDataFile(after);
     }
+}
+
+// A copy that holds the data files is named even when their lock files were
+// removed: the lock on the data file itself says who holds it.
+TEST_F(TransferCommands, ARefusedImportNamesTheHolderAlsoWhenTheLockFilesWereRemoved) {
+    WriteWholeFile(PathOf("in.csv"), "CompanyName\r\nFirst\r\n");
+    const std::string companies = ReadWholeFile(CompanyPath());
+    HDATALOCK other = LockDataFile(CompanyPath().c_str()).lock;
+    ASSERT_NE(other, nullptr);
+    ASSERT_EQ(std::remove((CompanyPath() + ".lock").c_str()), 0);
+    const CommandResult result = RunCommand("import", {"companies", PathOf("in.csv").c_str()});
+    UnlockDataFile(other);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.err.find("is in use by another copy of Vantrel ("), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find(", process " + std::to_string(getpid()) + ")"), std::string::npos) << result.err;
+    EXPECT_EQ(ReadWholeFile(CompanyPath()), companies);
+}
+
+// An import cut short by a kill is taken back before the next import, which
+// says so and then goes on.
+TEST_F(TransferCommands, ImportTakesBackAnImportCutShortFirstAndSaysSo) {
+    const std::string companies = ReadWholeFile(CompanyPath());
+    struct stat info {};
+    ASSERT_EQ(stat(CompanyPath().c_str(), &info), 0);
+    ChangeRecord record{"the import of 1 company", ChangeRecord::Stage::TakeBack, {}, {}};
+    record.appends = {{CompanyPath(), static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+                       static_cast<std::int64_t>(info.st_size)}};
+    WriteWholeFile(ChangeRecordPathOf(CompanyPath()), ChangeRecordText(record));
+    WriteWholeFile(CompanyPath(), companies + BytesOf(Company("Half", 3)).substr(0, 100));
+    WriteWholeFile(PathOf("in.csv"), "CompanyName\r\nFirst\r\n");
+    const CommandResult result = RunCommand("import", {"companies", PathOf("in.csv").c_str()});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.err, "vantrel: An earlier change was not finished: the import of 1 company. It was taken back: "
+                          "the files are as they were before it.\n");
+    EXPECT_EQ(ReadWholeFile(CompanyPath()).size(), companies.size() + sizeof(CompanyRecord));
+    EXPECT_FALSE(FileExists(ChangeRecordPathOf(CompanyPath())));
 }
 
 } // namespace
