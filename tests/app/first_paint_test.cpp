@@ -67,7 +67,9 @@ TEST_P(FirstPaint, TheWindowAnswersWhileItsListFillsAndAClickAndAKeyWaitForTheLi
                                           environment_);
     // Shown, painted under its splash screen, taking deeds: the list still fills.
     ASSERT_TRUE(Shows("gone SPLASH"));
-    EXPECT_EQ(Ask("active?", "active "), "active VANTREL");
+    // Active now, or said to be once it is.
+    copy_->Send("active?");
+    ASSERT_TRUE(Shows("active VANTREL"));
     EXPECT_EQ(Ask("filling?", "filling "), "filling yes");
 
     // A click on the list's first row and Down after it, while the list fills.

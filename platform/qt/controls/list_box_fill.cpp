@@ -19,6 +19,9 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -71,6 +74,8 @@ namespace {
 
 // How often the pointer is looked for while a list fills.
 constexpr int PointerWatchMilliseconds = 30;
+// How far behind the window's thread a fill's threads run.
+constexpr int FillNiceness = 10;
 
 struct Fill {
     HWND list = nullptr;
@@ -174,6 +179,9 @@ void FillListBoxBeside(HWND list, std::function<bool(ListBoxEntries& entries)> m
     Fills().push_back(std::move(fill));
     const bool sorted = ListBoxSorts(list);
     f.worker = std::jthread([&f, list, sorted, make = std::move(make)] {
+        // Behind the window's own thread, which answers the person and the
+        // system meanwhile; the threads it starts take its priority.
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), FillNiceness);
         WaitWhileHeld();
         try {
             f.keep = !make(f.entries);

@@ -2,9 +2,13 @@
 #include "platform/qt/gdi/font_faces.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHash>
 
 #include <cmath>
+#include <future>
 #include <strings.h>
+#include <system_error>
 
 QString StandInFace(const char* face) {
     if (face == nullptr || face[0] == '\0') {
@@ -37,11 +41,67 @@ QFont DialogFont(const char* face, int pointSize) {
     return font;
 }
 
-QSize BaseUnitsOf(const QFont& font) {
+namespace {
+
+QSize MeasureBaseUnits(const QFont& font) {
     const QFontMetrics metrics(font);
     const int letters =
         metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     return QSize((letters / 26 + 1) / 2, metrics.height());
+}
+
+// The standard dialog font measured beside the start-up.
+struct PreparedFont {
+    QString key;
+    std::future<QSize> baseUnits;
+};
+
+PreparedFont& Prepared() {
+    static PreparedFont prepared;
+    return prepared;
+}
+
+} // namespace
+
+QSize BaseUnitsOf(const QFont& font) {
+    // Window's thread only: each dialog of a run asks again.
+    static QHash<QString, QSize> measured;
+    const QString key = font.key();
+    if (const auto found = measured.constFind(key); found != measured.constEnd()) {
+        return *found;
+    }
+    PreparedFont& prepared = Prepared();
+    const QSize base =
+        prepared.baseUnits.valid() && prepared.key == key ? prepared.baseUnits.get() : MeasureBaseUnits(font);
+    measured.insert(key, base);
+    return base;
+}
+
+void PrepareDialogFonts() {
+    PreparedFont& prepared = Prepared();
+    if (prepared.baseUnits.valid()) {
+        return;
+    }
+    const QFont dialogFont = DialogFont("MS Sans Serif", 8);
+    const QFont systemFont = QGuiApplication::font();
+    prepared.key = dialogFont.key();
+    try {
+        prepared.baseUnits = std::async(std::launch::async, [dialogFont, systemFont] {
+            // The system font's fallbacks come with its first measure; an
+            // edit lays out its (empty) text in it before it takes the dialog's.
+            QFontMetrics(systemFont).horizontalAdvance(QLatin1Char('x'));
+            return MeasureBaseUnits(dialogFont);
+        });
+    } catch (const std::system_error&) {
+        prepared.key.clear(); // no thread to be had: the window measures it itself
+    }
+}
+
+void FinishPreparingDialogFonts() {
+    PreparedFont& prepared = Prepared();
+    if (prepared.baseUnits.valid()) {
+        prepared.baseUnits.wait();
+    }
 }
 
 int DialogUnitsToPixels(int units, int base, int divisor) {

@@ -4,6 +4,7 @@
 #include "platform/posix/temporary_folders.h"
 #include "platform/printer.h"
 #include "platform/qt/controls/classic_style.h"
+#include "platform/qt/gdi/font_faces.h"
 #include "platform/qt/printing/printer_ports_soon.h"
 #include "platform/qt/windows/message_queue.h"
 #include "platform/qt/windows/running_module.h"
@@ -11,6 +12,7 @@
 #include "platform/qt/windows/single_instance.h"
 #include "platform/qt/windows/window_object.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QTimer>
 
@@ -92,6 +94,10 @@ int RunWinMain(int argc, char** argv, const ModuleObject* module, WINMAIN winMai
     SetRunningModule(module);
     QApplication::setQuitOnLastWindowClosed(false);
     UseClassicStyle();
+    // The fonts are read on a thread of their own meanwhile, while this one
+    // connects to the accessibility bus, which the first control would do.
+    PrepareDialogFonts();
+    QAccessible::isActive();
     QApplication::setApplicationName(QString::fromLatin1(module != nullptr && module->name ? module->name : "Vantrel"));
     // Ties the window to the program's menu entry and icon on the desktop.
     if (module != nullptr && module->applicationId != nullptr)
@@ -109,6 +115,7 @@ int RunWinMain(int argc, char** argv, const ModuleObject* module, WINMAIN winMai
         // either: the windows go, the next copy may start, and the program ends
         // at once, with the thread that still asks it.
         DestroyLeftoverWindows();
+        FinishPreparingDialogFonts();
         instance.Leave();
         std::fflush(nullptr);
         RemoveTemporaryFolders();
@@ -116,6 +123,7 @@ int RunWinMain(int argc, char** argv, const ModuleObject* module, WINMAIN winMai
     }
     EndPrinterPortsRefresh();
     DestroyLeftoverWindows();
+    FinishPreparingDialogFonts();
     return result;
 }
 
