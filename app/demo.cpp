@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "resources/module.h"
+#include "store/command_output.h"
 #include "store/data_file_location.h"
 
 #include <cstdio>
@@ -69,7 +70,8 @@ int DemoCommandMain(int argc, const char* const* argv) {
 int RunDemo(int argc, char** argv, const CommandEntry* command, int commandAt) {
     const DemoFolder folder;
     if (!folder.Made()) {
-        std::fprintf(stderr, "vantrel: no temporary folder could be made for the sample data\n");
+        TellUtf8Failure(stderr, "no temporary folder could be made for the sample data in " + TemporaryFolderParent() +
+                                    ": " + FileErrorText(FileError()));
         return 1;
     }
     if (command == nullptr)

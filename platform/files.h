@@ -147,10 +147,13 @@ void UseWindowsFolder(const char* path);
 
 // Temporary folders of the run, such as the windows folder of a demo: made
 // private to the user in the temporary folder ($TMPDIR, else /tmp), named
-// `prefix` and a few letters; "" when none could be made. RemoveTemporaryFolder
+// `prefix` and a few letters; "" when none could be made, with FileError()
+// saying why. TemporaryFolderParent() is the folder they are made in, as a
+// message names it. RemoveTemporaryFolder
 // removes one with everything in it. One still there when the program ends at
 // once (no display to open the window on) is removed then.
 std::string MakeTemporaryFolder(const char* prefix);
+std::string TemporaryFolderParent();
 void RemoveTemporaryFolder(const std::string& path);
 // Removes the folders of `prefix` that earlier runs made and left (a run that
 // was killed): folders of the user's of that name form whose run has ended.

@@ -48,7 +48,8 @@ bool PrintCommandPdf(const std::string& file, const std::function<bool(const cha
         return PrintToFile(file, print, err);
     const std::string folder = MakeTemporaryFolder("vantrel-pdf");
     if (folder.empty()) {
-        TellFailure(err, "no temporary folder could be made for the PDF file");
+        TellUtf8Failure(err, "no temporary folder could be made for the PDF file in " + TemporaryFolderParent() + ": " +
+                                 FileErrorText(FileError()));
         return false;
     }
     const std::string made = folder + "/output.pdf";

@@ -3,6 +3,7 @@
 // locked (flock on the folder) while its run goes on, so that a later run
 // tells a folder whose program is gone from one still in use.
 #include "platform/files.h"
+#include "platform/posix/file_seam.h"
 #include "platform/posix/temporary_folders.h"
 
 #include <algorithm>
@@ -33,12 +34,6 @@ std::vector<MadeFolder>& Made() {
 void RemoveTree(const std::string& path) {
     std::error_code ignored;
     std::filesystem::remove_all(path, ignored);
-}
-
-std::string TemporaryBase() {
-    std::error_code error;
-    const std::filesystem::path base = std::filesystem::temp_directory_path(error);
-    return error ? std::string() : base.string();
 }
 
 // Removes the entry `name` of `folder` and, for a folder, all it holds,
@@ -78,14 +73,22 @@ bool IsMadeName(const std::string& name, const std::string& prefix) {
 
 } // namespace
 
+std::string TemporaryFolderParent() {
+    // The variables the C++ library looks at for its temporary folder, in its order.
+    for (const char* name : {"TMPDIR", "TMP", "TEMP", "TEMPDIR"})
+        if (const char* value = std::getenv(name); value != nullptr && *value != '\0')
+            return value;
+    return "/tmp";
+}
+
 std::string MakeTemporaryFolder(const char* prefix) {
-    const std::string base = TemporaryBase();
-    if (base.empty())
+    std::string pattern = (std::filesystem::path(TemporaryFolderParent()) / (std::string(prefix) + "-XXXXXX")).string();
+    // mkdtemp makes the folder with rights for the user alone; it fails on a
+    // parent that is missing or no folder, which is the reason to tell.
+    if (mkdtemp(pattern.data()) == nullptr) {
+        KeepFileError(errno);
         return {};
-    std::string pattern = (std::filesystem::path(base) / (std::string(prefix) + "-XXXXXX")).string();
-    // mkdtemp makes the folder with rights for the user alone.
-    if (mkdtemp(pattern.data()) == nullptr)
-        return {};
+    }
     int lock = open(pattern.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (lock >= 0 && flock(lock, LOCK_EX | LOCK_NB) != 0) {
         close(lock);
@@ -119,8 +122,7 @@ void RemoveTemporaryFolders() {
 }
 
 void RemoveAbandonedTemporaryFolders(const char* prefix) {
-    const std::string base = TemporaryBase();
-    const int folder = base.empty() ? -1 : open(base.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int folder = open(TemporaryFolderParent().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0)
         return;
     std::vector<std::string> names;

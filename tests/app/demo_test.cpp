@@ -197,6 +197,32 @@ TEST_F(DemoRun, AUsageErrorAfterTheOptionLeavesNoFolder) {
     ExpectNothingLeftAndTheUsersFilesAlone();
 }
 
+// A temporary folder that cannot be made under $TMPDIR is said with the
+// folder and the system's reason, and nothing of the user's is touched.
+TEST_F(DemoRun, NoTemporaryFolderIsToldWithTheFolderAndItsReason) {
+    const std::string file = PathOf("a file");
+    WriteWholeFile(file, "");
+    const struct {
+        std::string parent;
+        const char* reason;
+    } cases[] = {
+        {PathOf("missing"), "No such file or directory"},
+        {file, "Not a directory"},
+    };
+    for (const auto& c : cases) {
+        for (const std::vector<std::string>& arguments :
+             {std::vector<std::string>{"--demo"}, std::vector<std::string>{"--demo", "late"}}) {
+            const ProgramRun run =
+                RunProgram(VANTREL_EXECUTABLE, arguments, {{"TMPDIR", c.parent}, {"VANTREL_WINDIR", users_}});
+            EXPECT_EQ(run.exitCode, 1) << c.parent;
+            EXPECT_EQ(run.out, "");
+            EXPECT_EQ(run.err, "vantrel: no temporary folder could be made for the sample data in " + c.parent + ": " +
+                                   c.reason + "\n");
+        }
+    }
+    ExpectNothingLeftAndTheUsersFilesAlone();
+}
+
 // A demo that was killed leaves its folder; the next demo removes it once no
 // running program holds it, and leaves alone what is no demo folder of the
 // user's: another name, a link, a demo that still runs.

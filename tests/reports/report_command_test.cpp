@@ -231,6 +231,24 @@ TEST_F(ReportCommandTest, APdfFileThatCannotBeWrittenGivesItsNameAndReasonAndExi
     EXPECT_TRUE(ReadWholeFile(pdf).starts_with("%PDF-"));
 }
 
+// A PDF for standard output is made in a temporary folder first; one that
+// cannot be made is said with the folder and the system's reason.
+TEST_F(ReportCommandTest, APdfForStandardOutputWithoutATemporaryFolderGivesTheFolderAndReason) {
+    const char* was = std::getenv("TMPDIR");
+    const std::string saved = was != nullptr ? was : "";
+    const std::string missing = PathOf("no such folder");
+    setenv("TMPDIR", missing.c_str(), 1);
+    const CommandResult result = RunCommand({"orders", "03/01/95", "03/31/95", "--pdf", "-"});
+    if (was != nullptr)
+        setenv("TMPDIR", saved.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "vantrel: no temporary folder could be made for the PDF file in " + missing +
+                              ": No such file or directory\n");
+}
+
 TEST_F(ReportCommandTest, AnOrderFileThatCannotBeOpenedGivesTheStoresMessageAndExitCode1) {
     std::remove(OrderPath().c_str());
     const CommandResult result = RunCommand({"orders", "03/01/95", "03/31/95"});
