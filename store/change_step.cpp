@@ -368,11 +368,12 @@ std::string ReadRecordText(HFOLDER folder, const std::string& name, bool& read) 
 
 } // namespace
 
-std::string FinishUnfinishedChanges(bool& settled) {
+std::string FinishUnfinishedChanges(bool& settled, std::vector<std::string>* leftAloneOut) {
     settled = true;
     const DataPaths data = CurrentDataPaths();
     std::string told;
-    std::vector<std::string> leftAlone;
+    std::vector<std::string> own;
+    std::vector<std::string>& leftAlone = leftAloneOut != nullptr ? *leftAloneOut : own;
     std::vector<std::string> seen;
     for (const std::string& dataFile : {data.companies, data.orders}) {
         const std::string path = ChangeRecordPathOf(dataFile);
@@ -414,7 +415,7 @@ std::string FinishUnfinishedChanges(bool& settled) {
         if (!outcome.empty())
             told += (told.empty() ? "" : "\n\n") + outcome;
     }
-    const std::string alone = LeftAloneText(leftAlone);
+    const std::string alone = leftAloneOut != nullptr ? std::string() : LeftAloneText(own);
     if (!alone.empty())
         told += (told.empty() ? "" : "\n\n") + alone;
     unsettled = !settled;

@@ -104,8 +104,10 @@ private:
 // At start (under the data-file lock) and before a change: finishes or takes
 // back every step a record beside the data files names, and removes the
 // record. Returns what the person is to be told ("" when there was none), and
-// sets `settled` to whether every record could be dealt with.
-std::string FinishUnfinishedChanges(bool& settled);
+// sets `settled` to whether every record could be dealt with. A record that
+// is none of the program's is left alone and named: in the text, or in
+// `leftAlone` when one is given (leftovers.h).
+std::string FinishUnfinishedChanges(bool& settled, std::vector<std::string>* leftAlone = nullptr);
 // Before a change in this run, before the files are read for it: true when
 // no step of this run was left unsettled. Otherwise settles it now and tells
 // what was done, with `refusal` added (null: nothing added), and gives false:

@@ -6,12 +6,13 @@
 
 std::string SettleDataFiles() {
     bool settled = true;
-    std::string told = FinishUnfinishedChanges(settled);
+    std::vector<std::string> leftAlone;
+    std::string told = FinishUnfinishedChanges(settled, &leftAlone);
     // The new files of a change that must still be finished are not leftovers.
-    if (!settled)
-        return told;
-    const std::string removed = RemoveLeftovers();
-    if (!removed.empty())
-        told += (told.empty() ? "" : "\n\n") + removed;
+    if (settled)
+        RemoveLeftovers(leftAlone);
+    const std::string alone = LeftAloneText(leftAlone);
+    if (!alone.empty())
+        told += (told.empty() ? "" : "\n\n") + alone;
     return told;
 }

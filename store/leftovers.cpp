@@ -187,8 +187,7 @@ void RemoveUnfinishedSets(HFOLDER backups, const std::string& backupsPath, std::
     }
 }
 
-std::string RemoveLeftovers() {
-    std::vector<std::string> leftAlone;
+void RemoveLeftovers(std::vector<std::string>& leftAlone) {
     RemoveIn(WindowsFolderPath(), IsSettingsLeftover, &leftAlone);
     for (const std::string& data : {App.CompanyFilePath, App.OrderFilePath}) {
         if (data.empty())
@@ -205,5 +204,4 @@ std::string RemoveLeftovers() {
         RemoveUnfinishedSets(backups.get(), BackupsFolder(), leftAlone);
     else if (error == ERROR_LINK_NOT_FOLLOWED || error == ERROR_OWNED_BY_ANOTHER || error == ENOTDIR)
         NoteLeftAlone(leftAlone, BackupsFolder(), FileErrorText(error));
-    return LeftAloneText(leftAlone);
 }

@@ -24,10 +24,10 @@ bool IsTemporaryName(const std::string& name, const std::string& base);
 void RemoveLeftoversBeside(const std::string& path);
 
 // Removes what was left in the windows folder (the settings' temporaries),
-// beside each data file, and in the backups folder (unfinished sets). Returns
-// what to tell: the entries left alone that were not named before in this
-// run, or "".
-std::string RemoveLeftovers();
+// beside each data file, and in the backups folder (unfinished sets). The
+// entries left alone that were not named before in this run are added to
+// `leftAlone` (LeftAloneText tells them).
+void RemoveLeftovers(std::vector<std::string>& leftAlone);
 
 // The same for the backups folder alone (open as `backups`, at
 // `backupsPath`); the names of what was left alone there and not named before
