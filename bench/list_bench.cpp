@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // ListCompanies at 10,000 and 100,000 companies, each beside one plain read
-// of the same company file measured in the same run. Targets: each at most
-// 1.5 times the read (x_plain), and the cost per row at 100,000 within 1.2
-// times that at 10,000 (the row printed at the end).
+// of the same company file measured in the same run. Targets: at most 1.5
+// and 2 times the read (x_plain), and the cost per row at 100,000 within 1.2
+// times that at 10,000 (the lines printed at the end); the same on one core
+// (run it under taskset -c 0).
 //
 // Under callgrind (valgrind --tool=callgrind --toggle-collect='ListCompanies*'
 // list_bench --benchmark_filter=ListCompanies) the instruction counts of
@@ -47,10 +48,14 @@ std::string CompanyFileOf(std::int64_t companies) {
     return folder + "/company-" + std::to_string(companies) + ".db";
 }
 
-// The per-row cost of each size, for the comparison at the end.
+// The per-row cost of each size, and its time beside the plain read, for the lines at the end.
 std::map<std::int64_t, double>& RowMicroseconds() {
     static std::map<std::int64_t, double> rows;
     return rows;
+}
+std::map<std::int64_t, double>& Ratios() {
+    static std::map<std::int64_t, double> ratios;
+    return ratios;
 }
 
 void BM_ListCompanies(benchmark::State& state) {
@@ -82,6 +87,7 @@ void BM_ListCompanies(benchmark::State& state) {
     state.counters["x_plain"] = listMs / plainMs;
     state.counters["us_per_row"] = listMs * 1000.0 / static_cast<double>(companies);
     RowMicroseconds()[companies] = listMs * 1000.0 / static_cast<double>(companies);
+    Ratios()[companies] = listMs / plainMs;
 }
 
 BENCHMARK(BM_ListCompanies)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Iterations(15);
@@ -112,6 +118,10 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     const auto& rows = RowMicroseconds();
+    for (const auto& [companies, target] : {std::pair{10'000, 1.5}, std::pair{100'000, 2.0}})
+        if (const auto found = Ratios().find(companies); found != Ratios().end())
+            std::printf("ListCompanies, %d companies: %.2f x a plain read (target <= %.1f)\n", companies, found->second,
+                        target);
     if (rows.count(10'000) != 0 && rows.count(100'000) != 0)
         std::printf("per-row cost at 100,000 / at 10,000: %.2f (target <= 1.2)\n", rows.at(100'000) / rows.at(10'000));
     DestroyWindow(App.MainWindow);

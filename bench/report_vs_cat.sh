@@ -16,7 +16,11 @@
 # load changes from round to round still compares like with like; beside it
 # the medians of the wall times and of the processor times (user + system),
 # and the peak memory of the report beside that of the one that lists
-# nothing. Wrap it in `nice -n -5 taskset -c CORES` on a shared machine.
+# nothing. Run it as it is for all cores and under `taskset -c 0` for one:
+# the targets printed are those of the processors it may use (0.8 x cat on
+# several, 1.5 x on one). With $BENCH_BEFORE naming another build, that
+# build's reports run in the same rounds too, for a figure before a change
+# beside the one after it.
 set -euo pipefail
 build="$(cd "${1:?usage: report_vs_cat.sh BUILD [ORDERS...]}" && pwd)"
 shift
@@ -38,18 +42,22 @@ for orders in "${counts[@]}"; do
         mkdir -p "$folder"
         "$build/bench/bench_files" "$folder" 10000 "$orders"
     fi
-    VANTREL_WINDIR="$folder" python3 - "$build/app/vantrel" "$folder" "$orders" "${BENCH_RUNS:-15}" <<'EOF'
+    before="${BENCH_BEFORE:+$(cd "$BENCH_BEFORE" && pwd)/app/vantrel}"
+    VANTREL_WINDIR="$folder" python3 - "$build/app/vantrel" "$folder" "$orders" "${BENCH_RUNS:-15}" "$before" <<'EOF'
 import os, statistics, subprocess, sys, time
 
-vantrel, folder, orders, runs = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4])
+vantrel, folder, orders, runs, before = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4]), sys.argv[5]
 everything, nothing = ["00/00/00", "99/99/99"], ["01/01/80", "01/01/80"]  # the generator's orders lie in 1990-1999
-commands = {
-    "cat": ["cat", f"{folder}/company.db", f"{folder}/order.db"],
-    "orders": [vantrel, "report", "orders", *everything],
-    "payment": [vantrel, "report", "payment", *everything],
-    "orders, none listed": [vantrel, "report", "orders", *nothing],
-    "payment, none listed": [vantrel, "report", "payment", *nothing],
-}
+one_core = len(os.sched_getaffinity(0)) == 1
+builds = {"": vantrel, **({"before: ": before} if before else {})}
+commands = {"cat": ["cat", f"{folder}/company.db", f"{folder}/order.db"]}
+for tag, program in builds.items():
+    commands.update({
+        f"{tag}orders": [program, "report", "orders", *everything],
+        f"{tag}payment": [program, "report", "payment", *everything],
+        f"{tag}orders, none listed": [program, "report", "orders", *nothing],
+        f"{tag}payment, none listed": [program, "report", "payment", *nothing],
+    })
 
 def run(command):
     """Wall seconds, processor seconds and peak memory (KB) of one run."""
@@ -70,15 +78,19 @@ for round in range(runs + 2):
             measured[name].append(times[name] + (times[name][0] / times["cat"][0], times[name][1] / times["cat"][1]))
 
 median = lambda name, i: statistics.median(m[i] for m in measured[name])
-print(f"{'work':36} {'x cat':>7} {'wall':>9} {'cat':>9} {'x cat cpu':>10} {'target':>7}")
-for kind in ("orders", "payment"):
-    label = f"report {kind}, {orders:,} orders"
-    print(f"{label:36} {median(kind, 3):7.2f} {median(kind, 0) * 1000:7.0f}ms {median('cat', 0) * 1000:7.0f}ms "
-          f"{median(kind, 4):10.2f} {'<= 1.5':>7}")
-print(f"{'':36} {'ratio':>7} {'peak':>9} {'none':>9}")
-for kind in ("orders", "payment"):
-    label = f"peak memory {kind}, {orders:,} orders"
-    full, empty = median(kind, 2), median(f"{kind}, none listed", 2)
-    print(f"{label:36} {full / empty:7.2f} {full / 1024:7.1f}MB {empty / 1024:7.1f}MB {'':>10} {'<= 2':>7}")
+cores = "one core" if one_core else f"{len(os.sched_getaffinity(0))} cores"
+print(f"{'work (' + cores + ')':44} {'x cat':>7} {'wall':>9} {'cat':>9} {'x cat cpu':>10} {'target':>7}")
+for tag in builds:
+    for kind in ("orders", "payment"):
+        label = f"{tag}report {kind}, {orders:,} orders"
+        name = tag + kind
+        print(f"{label:44} {median(name, 3):7.2f} {median(name, 0) * 1000:7.0f}ms {median('cat', 0) * 1000:7.0f}ms "
+              f"{median(name, 4):10.2f} {'<= 1.5' if one_core else '<= 0.8':>7}")
+print(f"{'':44} {'ratio':>7} {'peak':>9} {'none':>9}")
+for tag in builds:
+    for kind in ("orders", "payment"):
+        label = f"{tag}peak memory {kind}, {orders:,} orders"
+        full, empty = median(tag + kind, 2), median(f"{tag}{kind}, none listed", 2)
+        print(f"{label:44} {full / empty:7.2f} {full / 1024:7.1f}MB {empty / 1024:7.1f}MB {'':>10} {'<= 2':>7}")
 EOF
 done

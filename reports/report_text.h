@@ -129,7 +129,7 @@ public:
     // lines beyond `linesHeld` bytes wait in a temporary file for their
     // method's turn.
     PaymentReportBuilder(const char* fromText, const char* toText, std::string_view today, ReportBlocks blocks = {},
-                         std::size_t linesHeld = 4 << 20);
+                         std::size_t linesHeld = 1 << 20);
     void Expect(std::size_t orders);
     void Add(const OrderRecord& order, const CompanyNameLookup& companyName);
     // Add in two halves, as the order report has them.
