@@ -8,7 +8,8 @@
 //   it until UnlockDataFile: an open file description lock (fcntl, or flock
 //   where the file system has no such locks) on a lock file beside the data
 //   file, named as the data file with ".lock" added, and one on the data file
-//   itself, so that removing the lock file lets no second holder in. A shared
+//   itself (where the file system has open file description locks), so that
+//   removing the lock file lets no second holder in. A shared
 //   folder passes such locks on between machines as it passes the data file
 //   (NFS, SMB). Links are followed first, so every name of one data file
 //   shares one lock. A data file that may only be read gets a shared lock,

@@ -173,8 +173,8 @@ DataFileLockResult LockDataFile(const char* path) {
     struct stat dataInfo {};
     if (writable && info.st_size == 0 && stat(data.c_str(), &dataInfo) == 0)
         fchmod(file, dataInfo.st_mode & 0666);
-    const int error =
-        writable ? TakeLockBase(file, LockFileBase) : (LockBaseHeld(file, LockFileBase) ? EAGAIN : EACCES);
+    const int error = writable ? TakeLockBase(file, LockFileBase, false, true)
+                               : (LockBaseHeld(file, LockFileBase, true) ? EAGAIN : EACCES);
     if (error != 0) {
         result.heldElsewhere = error == EAGAIN;
         if (result.heldElsewhere)

@@ -26,13 +26,13 @@ off_t MarkOf(off_t base, unsigned user, long process) {
 
 } // namespace
 
-int TakeLockBase(int file, off_t base, bool shared) {
+int TakeLockBase(int file, off_t base, bool shared, bool wholeFile) {
     struct flock range = Range(shared ? F_RDLCK : F_WRLCK, base, 1);
     if (fcntl(file, F_OFD_SETLK, &range) == 0)
         return 0;
     if (errno == EAGAIN || errno == EACCES)
         return EAGAIN;
-    if (errno != EINVAL && errno != EOVERFLOW)
+    if ((errno != EINVAL && errno != EOVERFLOW) || !wholeFile)
         return errno;
     // A file system without open file description locks, or without ranges that far.
     if (flock(file, (shared ? LOCK_SH : LOCK_EX) | LOCK_NB) == 0)
@@ -40,11 +40,11 @@ int TakeLockBase(int file, off_t base, bool shared) {
     return errno == EWOULDBLOCK ? EAGAIN : errno;
 }
 
-bool LockBaseHeld(int file, off_t base) {
+bool LockBaseHeld(int file, off_t base, bool wholeFile) {
     struct flock range = Range(F_WRLCK, base, 1);
     if (fcntl(file, F_OFD_GETLK, &range) == 0)
         return range.l_type != F_UNLCK;
-    if (errno != EINVAL && errno != EOVERFLOW)
+    if ((errno != EINVAL && errno != EOVERFLOW) || !wholeFile)
         return false;
     // flock has no question to ask: taking the lock and giving it back is one.
     if (flock(file, LOCK_SH | LOCK_NB) != 0)

@@ -2,7 +2,7 @@
 // Internal to platform/posix: the byte-range locks that say a file is in use,
 // and who uses it. Open file description locks (fcntl F_OFD_*), so that no
 // other descriptor of the same file, in this process or another, gives them
-// back when it is closed; flock where a file system has no such locks.
+// back when it is closed.
 //
 // A lock has a base byte, held alone by whoever uses the file, and holder
 // marks past it: one byte for each user and process, held by the holder as
@@ -20,10 +20,14 @@ constexpr off_t InUseBase = off_t{1} << 62;
 
 // Takes the base byte for this open file without waiting: 0, EAGAIN when
 // another open file holds it, or another errno value. `shared` for a file
-// open for reading only.
-int TakeLockBase(int file, off_t base, bool shared = false);
-// Whether another open file holds the base byte.
-bool LockBaseHeld(int file, off_t base);
+// open for reading only. Where the file system has no open file description
+// locks, `wholeFile` takes an flock instead; never on a file whose bytes are
+// read (a data file, a temporary file): on SMB such a lock may bar reading
+// the whole file.
+int TakeLockBase(int file, off_t base, bool shared = false, bool wholeFile = false);
+// Whether another open file holds the base byte (or, with `wholeFile`, the
+// flock of a file system without open file description locks).
+bool LockBaseHeld(int file, off_t base, bool wholeFile = false);
 // Marks the lock taken as this user's and process's (nothing where the file
 // system keeps no ranges).
 void MarkLockHolder(int file, off_t base);
