@@ -46,6 +46,9 @@ constexpr int ERROR_LINK_NOT_FOLLOWED = 0x10001;
 // The error the program gives for a folder or file it would use that belongs
 // to another user.
 constexpr int ERROR_OWNED_BY_ANOTHER = 0x10002;
+// The error of a write into a FIFO that no program has open for reading (the
+// system's ENXIO from an open that does not wait for one).
+constexpr int ERROR_PIPE_NOT_READ = 0x10003;
 
 constexpr int FILE_BEGIN = 0;
 constexpr int FILE_CURRENT = 1;

@@ -652,6 +652,8 @@ const char* FileErrorText(int error) {
         return "A symbolic link, which Vantrel does not follow there";
     if (error == ERROR_OWNED_BY_ANOTHER)
         return "It belongs to another user";
+    if (error == ERROR_PIPE_NOT_READ)
+        return "No program is reading from this pipe (FIFO); start the one that reads it first";
     return std::strerror(error);
 }
 

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -87,6 +88,8 @@ TEST_F(LabelDialogTest, PrinterErrorKeepsTheDialogOpenAndRestoresTheDefault) {
 TEST_F(LabelDialogTest, ACancelledSaveIsQuietAndAFileThatCannotBeWrittenIsNamed) {
     const std::string missing = PathOf("no such folder/label.pdf");
     const std::string full = PathOf("label.pdf");
+    const std::string pipe = PathOf("unread.pdf");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     const struct {
         std::string answer; // the save dialog's, "" for Cancel
         const char* fault;  // a file call that fails with ENOSPC from the first on, or null
@@ -97,6 +100,9 @@ TEST_F(LabelDialogTest, ACancelledSaveIsQuietAndAFileThatCannotBeWrittenIsNamed)
          "Printer error!\n\nThe file could not be written:\n" + missing + "\nNo such file or directory."},
         {full, "_lwrite", "Printer error!\n\nThe file could not be written:\n" + full + "\nNo space left on device."},
         {full, "_lflush", "Printer error!\n\nThe file could not be written:\n" + full + "\nNo space left on device."},
+        {pipe, nullptr,
+         "Printer error!\n\nThe file could not be written:\n" + pipe +
+             "\nNo program is reading from this pipe (FIFO); start the one that reads it first."},
     };
     for (const auto& c : cases) {
         ClearRecordedMessageBoxes();

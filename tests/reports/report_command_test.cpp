@@ -204,6 +204,8 @@ TEST_F(ReportCommandTest, AStandardOutputThatTakesNothingGivesItsReasonAndExitCo
 TEST_F(ReportCommandTest, APdfFileThatCannotBeWrittenGivesItsNameAndReasonAndExitCode1) {
     const std::string pdf = PathOf("march.pdf");
     const std::string missing = PathOf("no such folder/march.pdf");
+    const std::string pipe = PathOf("unread.pdf");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     WriteWholeFile(pdf, "the earlier report");
     const struct {
         std::string file;
@@ -213,6 +215,7 @@ TEST_F(ReportCommandTest, APdfFileThatCannotBeWrittenGivesItsNameAndReasonAndExi
         {missing, nullptr, "No such file or directory"},
         {pdf, "_lwrite", "No space left on device"},
         {pdf, "RenameFile", "No space left on device"},
+        {pipe, nullptr, "No program is reading from this pipe (FIFO); start the one that reads it first"},
     };
     for (const auto& c : cases) {
         if (c.fault != nullptr)
@@ -224,6 +227,7 @@ TEST_F(ReportCommandTest, APdfFileThatCannotBeWrittenGivesItsNameAndReasonAndExi
         EXPECT_EQ(result.err, "vantrel: " + c.file + ": could not write the PDF file: " + c.reason + "\n");
         EXPECT_EQ(ReadWholeFile(pdf), "the earlier report");
     }
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
     for (const auto& entry : std::filesystem::directory_iterator(PathOf("")))
         EXPECT_FALSE(entry.path().filename().string().starts_with("march.pdf~")) << "a temporary is left";
     const CommandResult written = RunCommand({"orders", "03/01/95", "03/31/95", "--pdf", pdf.c_str()});

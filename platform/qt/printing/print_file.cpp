@@ -38,11 +38,15 @@ Place PlaceOf(const std::string& path, int& error) {
 }
 
 // Opens a FIFO or device for writing without waiting: a FIFO that no one
-// reads fails at once (ENXIO) rather than holding the job.
+// reads fails at once rather than holding the job. The system's word for
+// that (ENXIO, "No such device or address") says nothing of a pipe.
 HFILE OpenStream(const std::string& path, int& error) {
     const int file = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (file < 0) {
         error = errno;
+        struct stat info {};
+        if (error == ENXIO && stat(path.c_str(), &info) == 0 && S_ISFIFO(info.st_mode))
+            error = ERROR_PIPE_NOT_READ;
         return HFILE_ERROR;
     }
     fcntl(file, F_SETFL, fcntl(file, F_GETFL) & ~O_NONBLOCK);

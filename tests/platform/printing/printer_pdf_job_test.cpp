@@ -312,7 +312,7 @@ TEST_F(PdfJobTest, StartDocFailsWhenTheUserCancelsOrTheFileCannotBeWritten) {
         int error;
     } places[] = {
         {PathOf("no such folder/x.pdf"), ENOENT},
-        {PathOf("fifo.pdf"), ENXIO},
+        {PathOf("fifo.pdf"), ERROR_PIPE_NOT_READ},
         {PathOf("folder.pdf"), EISDIR},
     };
     for (const auto& place : places) {
