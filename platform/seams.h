@@ -24,9 +24,11 @@ void EnterTestMode(const char* windowsFolder);
 void ResetTestSeams();
 
 // ---- message boxes -----------------------------------------------------------------
-// A box under a test is the real widget, shown on the offscreen screen. The
-// seam chooses what to press and presses it there: a click on a button, a key,
-// or the close box; the program gets the ID the widget gives for that press.
+// A box under a test is the real widget, shown on the offscreen screen, and it
+// waits in the program's modal loop as a person's does. The seam chooses what
+// to press and presses it there, once the loop has nothing else to do (what
+// was posted and the timers have run): a click on a button, a key, or the
+// close box; the program gets the ID the widget gives for that press.
 struct RecordedMessageBox {
     HWND owner;
     std::string text; // Windows-1252, as passed
@@ -52,18 +54,19 @@ const std::vector<RecordedMessageBox>& RecordedMessageBoxes();
 void ClearRecordedMessageBoxes();
 // The beeps (MessageBeep) since then; under a test they make no sound.
 int RecordedBeeps();
-// Runs `look` once, for the next box, while it is up: after it is recorded and
-// before anything is pressed (what a person sees at that moment).
+// Runs `look` once, for the next box, while it is up: the first deed in its
+// loop, before anything is pressed (what a person sees at that moment).
 void WhileNextMessageBoxIsUp(std::function<void(const RecordedMessageBox& box)> look);
 
 // ---- modal dialogs -------------------------------------------------------------------
-// The next DialogBox of that template runs `action` once its WM_INITDIALOG has
-// been handled, with the dialog's handle, inside its nested loop. The dialog
-// is the real widget, shown on the offscreen screen; the action fills it in
-// and ends it as a user would, pressing its buttons and keys with the
-// User... calls below, and the dialog ends when its procedure calls
-// EndDialog. A dialog the action leaves open is ended with IDCANCEL and
-// counted in UnansweredDialogs().
+// The next DialogBox of that template runs `action` with the dialog's handle
+// as the person's deed in its modal loop, once WM_INITDIALOG has been handled
+// and the loop has run what was posted meanwhile. The dialog is the real
+// widget, shown on the offscreen screen; the action fills it in and ends it as
+// a user would, pressing its buttons and keys with the User... calls below,
+// and the dialog ends when its procedure calls EndDialog. A dialog still open
+// once the action has returned and the loop has nothing left to do is ended
+// with IDCANCEL and counted in UnansweredDialogs().
 void SetNextDialogAction(const char* templateName, std::function<void(HWND dialog)> action);
 int UnansweredDialogs();
 
@@ -138,6 +141,11 @@ bool UserChooseSystemMenuItem(HWND window, const char* utf8Text);
 std::vector<std::string> SystemMenuTexts(HWND window);
 // Whether that item shows greyed (false for one the menu lacks).
 bool SystemMenuItemGrayed(HWND window, const char* utf8Text);
+// A system menu opened under a test (Alt+Space, Shift+F10, the Menu key, a
+// right click on the background) waits in the modal loop as a person's does:
+// `look` runs once, for the next menu, while it is up; then the menu is
+// closed as Esc closes it.
+void WhileNextMenuIsUp(std::function<void()> look);
 // The screen point at the middle of that item of the menu a person has open,
 // for a copy's test to click; false when no menu is open or it lacks the item.
 bool OpenMenuItemOnScreen(const char* utf8Text, POINT* at);
@@ -314,7 +322,8 @@ int NotificationsAwaitingAnswer();
 
 // ---- files the user would choose --------------------------------------------------------
 // The next "save as" question (the PDF printer's, or GetSaveFileName) answers
-// this path; an empty path answers Cancel. A file dialog shown without a
+// this path: it is typed into the real dialog, up in the modal loop, and Save
+// is clicked; an empty path clicks Cancel. A file dialog shown without a
 // queued answer is cancelled.
 void SetNextSaveFileName(const char* path);
 // The same for the next GetOpenFileName.

@@ -115,13 +115,14 @@ TEST_F(DesktopKeys, ShiftF10AndTheMenuKeyOpenTheMenuWhereverTheFocusIs) {
     const int focus[] = {IDC_COMPANYNAME, IDC_COMPANYLIST, IDC_COMPANYNOTES, IDC_SETUP, IDC_SHIPVIA};
     int setups = 0;
     SetNextDialogAction("SETUP", [&](HWND) { ++setups; });
-    int opened = 0;
     for (const Key& key : keys) {
         for (const int id : focus) {
+            int shown = 0;
+            WhileNextMenuIsUp([&] { shown = ForeignWindowsShown(); });
             UserSetFocus(Item(id));
             UserPressKeyWith(Main(), key.virtualKey, key.modifiers);
             PumpMessages();
-            EXPECT_EQ(ForeignWindowsShown(), ++opened) << "key " << key.virtualKey << " in " << id;
+            EXPECT_EQ(shown, 1) << "key " << key.virtualKey << " in " << id;
         }
     }
     EXPECT_EQ(setups, 0);

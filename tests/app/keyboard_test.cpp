@@ -86,12 +86,13 @@ TEST_F(KeyboardAlone, AltSpaceOpensTheSystemMenuAndPressesNoButton) {
     UserClick(Item(IDC_HELP));
     ASSERT_EQ(RecordedHelpCalls().size(), 1u);
     ASSERT_EQ(GetFocus(), Item(IDC_HELP));
+    int shown = 0;
+    WhileNextMenuIsUp([&] { shown = ForeignWindowsShown(); });
     UserPressKeyWithAlt(Main(), VK_SPACE);
     PumpMessages();
     EXPECT_EQ(RecordedHelpCalls().size(), 1u);
-    EXPECT_EQ(ForeignWindowsShown(), 1) << "the system menu";
+    EXPECT_EQ(shown, 1) << "the system menu";
 
-    UserPressKey(Main(), VK_ESCAPE);
     SetFocus(Item(IDC_SETUP));
     UserPressKeyWithAlt(Main(), VK_SPACE);
     PumpMessages();

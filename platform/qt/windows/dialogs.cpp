@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Modal dialogs: DialogBox runs a nested loop until EndDialog. Under a test
-// the queued action drives the dialog instead, and a dialog left open ends
-// with IDCANCEL. When the session ends, a dialog up ends as its Cancel ends
-// it, and one started then ends with IDCANCEL at once.
-#include "platform/qt/windows/message_queue.h"
+// Modal dialogs: DialogBox runs the modal loop until EndDialog. Under a test
+// the queued action is the person's deed in that loop, and a dialog left open
+// ends with IDCANCEL. When the session ends, a dialog up ends as its Cancel
+// ends it, and one started then ends with IDCANCEL at once.
+#include "platform/qt/windows/modal_loop.h"
 #include "platform/qt/windows/session_end.h"
 #include "platform/qt/windows/templates.h"
 #include "platform/qt/windows/test_mode.h"
@@ -24,52 +24,43 @@ std::vector<HWND>& OpenDialogs() {
 
 // The dialog's procedure gets Cancel as from Esc; a dialog that stays up
 // after it is ended with IDCANCEL all the same.
-void CancelForSessionEnd(HWND dialog) {
-    SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+void CancelDialog(HWND dialog) {
+    if (IsWindow(dialog) && !dialog->ended) {
+        SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+    }
     if (IsWindow(dialog) && !dialog->ended) {
         dialog->ended = true;
         dialog->result = IDCANCEL;
     }
 }
 
-void RunModalLoop(HWND dialog, const char* templateName) {
-    const ModalLoopScope loop;
-    OpenDialogs().push_back(dialog);
-    TellShownToPerson("dialog", templateName);
-    MSG msg;
-    while (!dialog->ended && IsWindow(dialog)) {
-        if (SessionEnding()) {
-            CancelForSessionEnd(dialog);
-            break;
-        }
-        if (!GetMessage(&msg, nullptr, 0, 0)) {
-            // The program is quitting: leave the quit for the outer loop.
-            PostQuitMessage(static_cast<int>(msg.wParam));
+// A test's action for the dialog runs once, as the person's first deed; a
+// dialog it leaves up ends with IDCANCEL and is counted.
+void RunDialogLoop(HWND dialog, const char* templateName) {
+    ModalWait wait;
+    wait.dialog = dialog;
+    wait.answered = [dialog] { return dialog->ended || !IsWindow(dialog); };
+    wait.cancel = [dialog] { CancelDialog(dialog); };
+    if (InTestMode()) {
+        wait.act = [dialog, action = TakeDialogAction(templateName)]() mutable {
+            if (!action) {
+                return false;
+            }
+            const auto deed = std::move(action);
+            action = nullptr;
+            deed(dialog);
+            return true;
+        };
+        wait.leave = [dialog] {
+            CountUnansweredDialog();
             dialog->ended = true;
             dialog->result = IDCANCEL;
-            break;
-        }
-        if (!IsDialogMessage(dialog, &msg)) {
-            TranslateMessage(&msg);
-            DispatchMessage(&msg);
-        }
+        };
     }
+    OpenDialogs().push_back(dialog);
+    TellShownToPerson("dialog", templateName);
+    RunModalLoop(wait);
     std::erase(OpenDialogs(), dialog);
-}
-
-void RunTestDialog(HWND dialog, const char* templateName) {
-    auto action = TakeDialogAction(templateName);
-    if (action) {
-        action(dialog);
-        if (!dialog->ended && IsWindow(dialog)) {
-            PumpMessages();
-        }
-    }
-    if (!dialog->ended) {
-        CountUnansweredDialog();
-        dialog->ended = true;
-        dialog->result = IDCANCEL;
-    }
 }
 
 } // namespace
@@ -94,11 +85,7 @@ int DialogBox(HINSTANCE instance, const char* templateName, HWND owner, DLGPROC 
         dialog->widget->setWindowModality(Qt::ApplicationModal);
         ShowWindow(dialog, SW_SHOW);
     }
-    if (InTestMode()) {
-        RunTestDialog(dialog, t->name);
-    } else {
-        RunModalLoop(dialog, t->name);
-    }
+    RunDialogLoop(dialog, t->name);
     const int result = dialog->ended ? dialog->result : IDCANCEL;
     if (IsWindow(dialog)) {
         DestroyWindow(dialog);
@@ -125,10 +112,6 @@ BOOL EndDialog(HWND dialog, int result) {
     d->result = result;
     if (!d->modal) {
         ShowWindow(dialog, SW_HIDE);
-    } else if (!InTestMode()) {
-        // The key or click that ended the dialog ran inside GetMessage, which
-        // would otherwise wait on for the next event before the loop looks.
-        WakeMessageLoop();
     }
     return TRUE;
 }

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The file dialogs over QFileDialog: the desktop's own dialog for a person; a
-// Qt dialog that takes the seam's answer under a test.
+// The file dialogs over QFileDialog, in the modal loop: the desktop's own
+// dialog for a person; Qt's own dialog under a test, where the seam's answer
+// is typed into it as the person's deed.
 #include "platform/file_dialogs.h"
 #include "platform/qt/controls/text_encoding.h"
 #include "platform/qt/windows/console_mode.h"
 #include "platform/qt/windows/file_answers.h"
+#include "platform/qt/windows/modal_loop.h"
 #include "platform/qt/windows/session_end.h"
 #include "platform/qt/windows/test_mode.h"
 #include "platform/qt/windows/window_object.h"
@@ -17,6 +19,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QStringList>
@@ -26,6 +29,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -105,30 +109,7 @@ void StartAt(QFileDialog& dialog, const OPENFILENAME& request) {
         dialog.selectFile(start);
 }
 
-// A person chooses. The hourglass of a long job must not hide the dialog.
-std::optional<QString> AskPerson(const OPENFILENAME& request, bool save) {
-    QFileDialog dialog(OwnerWidget(request.hwndOwner), FromWindows1252(request.lpstrTitle ? request.lpstrTitle : ""),
-                       QString(), QtFilter(request.lpstrFilter));
-    SetUp(dialog, request, save);
-    StartAt(dialog, request);
-    const bool overridden = QApplication::overrideCursor() != nullptr;
-    if (overridden)
-        QApplication::setOverrideCursor(Qt::ArrowCursor);
-    bool chosen = false;
-    if (!SessionEnding()) {
-        const ModalLoopScope loop;
-        chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
-    }
-    if (overridden)
-        QApplication::restoreOverrideCursor();
-    if (!chosen)
-        return std::nullopt;
-    return dialog.selectedFiles().constFirst();
-}
-
-// Save (or Open) or Cancel clicked on the dialog once it is up, as a person
-// clicks them. A dialog still up after that (its button was disabled, or the
-// name was a folder, which the dialog opens) is cancelled and noted.
+// Save (or Open) or Cancel clicked on the dialog, as a person clicks them.
 void PressAnswer(QFileDialog& dialog, bool cancel) {
     QPushButton* button = nullptr;
     if (auto* buttons = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))) {
@@ -139,25 +120,13 @@ void PressAnswer(QFileDialog& dialog, bool cancel) {
     }
     if (button != nullptr && button->isEnabled())
         button->click();
-    if (dialog.isVisible()) {
-        std::fprintf(stderr, "file dialog \"%s\": the answer could not be given; cancelled\n",
-                     dialog.windowTitle().toUtf8().constData());
-        dialog.reject();
-    }
 }
 
 // The test's answer is typed into the dialog, whose Save or Open button is
 // then clicked (an empty answer clicks Cancel). The dialog's own questions
 // (a file that is missing or there already) are left out: the answer stands
 // for what the person finally chose.
-std::optional<QString> AnswerAsPerson(const OPENFILENAME& request, bool save, const std::string& answer) {
-    QFileDialog dialog(OwnerWidget(request.hwndOwner), FromWindows1252(request.lpstrTitle ? request.lpstrTitle : ""),
-                       QString(), QtFilter(request.lpstrFilter));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    SetUp(dialog, request, save);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    StartAt(dialog, request);
+void TypeAnswer(QFileDialog& dialog, const std::string& answer) {
     if (!answer.empty()) {
         // Typed into the name field as a person types a whole path.
         const QString typed = QFile::decodeName(answer.c_str());
@@ -169,20 +138,79 @@ std::optional<QString> AnswerAsPerson(const OPENFILENAME& request, bool save, co
         else
             dialog.selectFile(typed);
     }
-    QTimer::singleShot(0, &dialog, [&dialog, cancel = answer.empty()] { PressAnswer(dialog, cancel); });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    PressAnswer(dialog, answer.empty());
+}
+
+// Under a test (or with an answer queued), Qt's own dialog, which takes the
+// answer as a person's typing.
+void SetUpForSeam(QFileDialog& dialog) {
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setFileMode(QFileDialog::AnyFile);
+}
+
+// The dialog waits in the modal loop: the desktop's own dialog for a person.
+// A queued answer is the person's deed; a dialog still up
+// after it (its button was disabled, or the name was a folder, which the
+// dialog opens) is cancelled and noted, and one with no answer queued is
+// cancelled. The hourglass of a long job must not hide the dialog.
+std::optional<QString> Ask(const OPENFILENAME& request, bool save, std::optional<std::string> answer) {
+    const QPointer<QFileDialog> dialog =
+        new QFileDialog(OwnerWidget(request.hwndOwner), FromWindows1252(request.lpstrTitle ? request.lpstrTitle : ""),
+                        QString(), QtFilter(request.lpstrFilter));
+    SetUp(*dialog, request, save);
+    const bool seamAnswers = InTestMode() || answer.has_value();
+    if (seamAnswers)
+        SetUpForSeam(*dialog);
+    StartAt(*dialog, request);
+    bool finished = false;
+    QObject::connect(dialog, &QDialog::finished, dialog, [&finished] { finished = true; });
+    ModalWait wait;
+    wait.answered = [&] { return finished || dialog == nullptr; };
+    wait.cancel = [&dialog] {
+        if (dialog != nullptr)
+            dialog->reject();
+    };
+    if (seamAnswers) {
+        wait.act = [&dialog, &answer] {
+            if (!answer || dialog == nullptr)
+                return false;
+            const std::string typed = *std::exchange(answer, std::nullopt);
+            TypeAnswer(*dialog, typed);
+            return true;
+        };
+        wait.leave = [&dialog, asked = answer.has_value()] {
+            if (asked && dialog != nullptr)
+                std::fprintf(stderr, "file dialog \"%s\": the answer could not be given; cancelled\n",
+                             dialog->windowTitle().toUtf8().constData());
+        };
+    }
+    const bool overridden = QApplication::overrideCursor() != nullptr;
+    if (overridden)
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->show();
+    // A copy run as a person runs it has no test's person: its queued answer
+    // is posted into the loop.
+    if (!InTestMode() && answer)
+        QTimer::singleShot(0, dialog, [] { RunNextDeed(); });
+    RunModalLoop(wait);
+    if (overridden)
+        QApplication::restoreOverrideCursor();
+    std::optional<QString> chosen;
+    if (dialog != nullptr && dialog->result() == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
+        chosen = dialog->selectedFiles().constFirst();
+    delete dialog.data();
+    return chosen;
 }
 
 BOOL AskFileName(OPENFILENAME* request, bool save) {
     if (request == nullptr || request->lpstrFile == nullptr || request->nMaxFile == 0)
         return FALSE;
-    std::optional<QString> chosen;
-    if (std::optional<std::string> answer = save ? TakeSaveFileAnswer() : TakeOpenFileAnswer())
-        chosen = AnswerAsPerson(*request, save, *answer);
-    else if (!InTestMode() && !InConsoleMode() && QApplication::instance() != nullptr)
-        chosen = AskPerson(*request, save);
+    std::optional<std::string> answer = save ? TakeSaveFileAnswer() : TakeOpenFileAnswer();
+    if (SessionEnding() || QApplication::instance() == nullptr || (InConsoleMode() && !answer))
+        return FALSE;
+    const std::optional<QString> chosen = Ask(*request, save, std::move(answer));
     if (!chosen)
         return FALSE;
     const QByteArray path = QFile::encodeName(*chosen);

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Message boxes: the same widget for a person and under a test. A person
-// presses its buttons; a test's seam chooses a button or a key and presses it
-// on the widget, so the ID returned is the one the widget gives.
+// Message boxes: the same widget and the same modal loop for a person and
+// under a test. A person presses its buttons; a test's seam chooses a button
+// or a key and presses it on the widget from inside that loop, so the ID
+// returned is the one the widget gives.
 #include "platform/qt/controls/text_encoding.h"
 #include "platform/qt/windows/console_mode.h"
 #include "platform/qt/windows/message_box_widget.h"
+#include "platform/qt/windows/modal_loop.h"
 #include "platform/qt/windows/session_end.h"
 #include "platform/qt/windows/test_mode.h"
 #include "platform/qt/windows/user_keys.h"
@@ -106,57 +108,79 @@ void Apply(MessageBoxWidget& box, const Press& press, QWidget* activeBefore) {
     }
 }
 
-// Under a test: the box is shown on the offscreen screen, the look runs while
-// it is up, then the queued presses act on it until it is answered. A box
-// left up when they run out gets its default button clicked, as before any
-// seam chose otherwise.
-int PressInTest(HWND owner, const char* text, const char* caption, UINT type) {
-    MessageBoxWidget box(ParentOf(owner), FromWindows1252(text), FromWindows1252(caption), type);
-    QWidget* activeBefore = QApplication::activeWindow();
-    box.show();
-    QApplication::setActiveWindow(&box);
-    box.DefaultButton()->setFocus();
-
-    const std::size_t index = Recorded().size();
-    Recorded().push_back(RecordedMessageBox{owner, text, caption, type, 0, box.ButtonCaptions()});
+// The look a test asked for runs once the box is up, before anything is
+// pressed; then each queued press is one deed, until the box is answered.
+bool NextDeed(MessageBoxWidget& box, const RecordedMessageBox& recorded, QWidget* activeBefore) {
     if (NextLook()) {
         const auto look = std::move(NextLook());
         NextLook() = nullptr;
-        const RecordedMessageBox seen = Recorded()[index];
-        look(seen);
+        look(recorded);
+        return true;
     }
-    while (box.Answer() == 0 && !QueuedPresses().empty()) {
-        const Press press = QueuedPresses().front();
-        QueuedPresses().pop_front();
-        Apply(box, press, activeBefore);
+    if (QueuedPresses().empty()) {
+        return false;
     }
-    if (box.Answer() == 0) {
-        box.DefaultButton()->click();
-    }
-    Recorded()[index].answer = box.Answer();
-    if (activeBefore != nullptr) {
-        QApplication::setActiveWindow(activeBefore);
-    }
-    return box.Answer();
+    const Press press = QueuedPresses().front();
+    QueuedPresses().pop_front();
+    Apply(box, press, activeBefore);
+    return true;
 }
 
+// The box waits in the modal loop. Under a test it is shown on the offscreen
+// screen, made the active window as a window manager would, and a box left
+// up when the test's presses run out gets its default button clicked, as
+// before any seam chose otherwise.
 int AskPerson(HWND owner, const char* text, const char* caption, UINT type) {
-    MessageBoxWidget box(ParentOf(owner), FromWindows1252(text), FromWindows1252(caption), type);
+    const QPointer<MessageBoxWidget> box =
+        new MessageBoxWidget(ParentOf(owner), FromWindows1252(text), FromWindows1252(caption), type);
+    QWidget* activeBefore = QApplication::activeWindow();
     // The cursor of a long job must not hide the question.
     const bool overridden = QApplication::overrideCursor() != nullptr;
     if (overridden) {
         QApplication::setOverrideCursor(Qt::ArrowCursor);
     }
-    const ModalLoopScope loop;
-    OpenBoxes().push_back(&box);
+    box->show();
+    const std::size_t index = Recorded().size();
+    ModalWait wait;
+    wait.answered = [&box] { return box == nullptr || box->Answer() != 0; };
+    wait.cancel = [&box] {
+        if (box != nullptr) {
+            ClickAnswer(*box, MessageBoxWidget::SafeAnswerOf(box->Type()));
+        }
+    };
+    if (InTestMode()) {
+        QApplication::setActiveWindow(box);
+        box->DefaultButton()->setFocus();
+        Recorded().push_back(RecordedMessageBox{owner, text, caption, type, 0, box->ButtonCaptions()});
+        wait.act = [&box, index, activeBefore] {
+            const RecordedMessageBox seen = index < Recorded().size() ? Recorded()[index] : RecordedMessageBox{};
+            return box != nullptr && NextDeed(*box, seen, activeBefore);
+        };
+        wait.leave = [&box] {
+            if (box != nullptr) {
+                box->DefaultButton()->click();
+            }
+        };
+    }
+    OpenBoxes().push_back(box);
     // Told once the box is up, inside its loop.
-    QTimer::singleShot(0, &box, [text] { TellShownToPerson("box", text); });
-    box.exec();
-    std::erase(OpenBoxes(), &box);
+    QTimer::singleShot(0, box, [text] { TellShownToPerson("box", text); });
+    RunModalLoop(wait);
+    std::erase(OpenBoxes(), box.data());
     if (overridden) {
         QApplication::restoreOverrideCursor();
     }
-    return box.Answer() != 0 ? box.Answer() : UnaskedAnswer(type);
+    const int answer = box != nullptr && box->Answer() != 0 ? box->Answer() : UnaskedAnswer(type);
+    delete box.data();
+    if (InTestMode()) {
+        if (index < Recorded().size()) {
+            Recorded()[index].answer = answer;
+        }
+        if (activeBefore != nullptr) {
+            QApplication::setActiveWindow(activeBefore);
+        }
+    }
+    return answer;
 }
 
 } // namespace
@@ -170,10 +194,7 @@ int MessageBox(HWND owner, const char* text, const char* caption, UINT type) {
         TellStandardError(shownText, shownCaption);
         return MessageBoxWidget::SafeAnswerOf(type);
     }
-    if (InTestMode()) {
-        return PressInTest(owner, shownText, shownCaption, type);
-    }
-    if (InConsoleMode()) {
+    if (InConsoleMode() && !InTestMode()) {
         TellStandardError(shownText, shownCaption);
         return UnaskedAnswer(type);
     }
@@ -220,13 +241,6 @@ void MessageBeep(UINT) {
 
 int RecordedBeeps() {
     return beeps;
-}
-
-void AnswerOpenMessageBoxesSafely() {
-    const std::vector<MessageBoxWidget*> boxes = OpenBoxes();
-    for (MessageBoxWidget* box : boxes) {
-        ClickAnswer(*box, MessageBoxWidget::SafeAnswerOf(box->Type()));
-    }
 }
 
 bool AnswerPersonsMessageBox(int answer) {

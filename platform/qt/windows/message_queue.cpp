@@ -2,6 +2,8 @@
 #include "platform/qt/windows/message_queue.h"
 
 #include "platform/qt/controls/list_fills.h"
+#include "platform/qt/windows/modal_loop.h"
+#include "platform/qt/windows/test_mode.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -41,6 +43,22 @@ void WakeWaitingLoop() {
 }
 
 constexpr int PumpLimit = 100000;
+
+// While a list fills, the person's keys and clicks wait for it in the
+// system's queue; painting and the window manager's questions go on. Under a
+// test nothing waits: when nothing is left to do, the test's person acts in
+// the modal loop that turns, and only the main loop waits for the system.
+void WaitForEvents() {
+    const QEventLoop::ProcessEventsFlags held =
+        ListFillsUnderWay() ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents;
+    if (InTestMode()) {
+        QCoreApplication::processEvents(held);
+        if (!TheQueue().posted.empty() || TheQueue().quit || ModalLoopMustLook() || RunNextDeed()) {
+            return;
+        }
+    }
+    QCoreApplication::processEvents(held | QEventLoop::WaitForMoreEvents);
+}
 
 } // namespace
 
@@ -103,10 +121,6 @@ BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return TRUE;
 }
 
-void WakeMessageLoop() {
-    PostMessage(nullptr, WM_NULL, 0, 0);
-}
-
 void PostQuitMessage(int exitCode) {
     TheQueue().quit = true;
     TheQueue().quitCode = exitCode;
@@ -136,11 +150,13 @@ BOOL GetMessage(MSG* msg, HWND, UINT, UINT) {
         if (procedureDepth == 0) {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
-        // While a list fills, the person's keys and clicks wait for it in the
-        // system's queue; painting and the window manager's questions go on.
-        QCoreApplication::processEvents(ListFillsUnderWay()
-                                            ? QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents
-                                            : QEventLoop::WaitForMoreEvents);
+        WaitForEvents();
+        // A modal wait answered under an event handler, or the session's end,
+        // is looked at by its loop before anything else comes.
+        if (ModalLoopMustLook()) {
+            *msg = MSG{nullptr, WM_NULL, 0, 0};
+            return TRUE;
+        }
     }
 }
 

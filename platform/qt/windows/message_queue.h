@@ -22,10 +22,6 @@ public:
 void DisposeWidgetLater(QWidget* widget);
 void DisposePendingWidgets();
 
-// Makes a GetMessage that waits return: a modal loop has ended (EndDialog
-// under an event handler that ran inside GetMessage). It posts WM_NULL with no
-// window, which DispatchMessage passes by.
-void WakeMessageLoop();
 // Drops posted messages for a window (it has been destroyed).
 void DropMessagesFor(HWND window);
 void ClearMessageQueue();

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/windows/session_end.h"
 
-#include "platform/qt/windows/message_queue.h"
+#include "platform/qt/windows/modal_loop.h"
 #include "platform/qt/windows/window_object.h"
 #include "platform/windows.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QSessionManager>
 #include <QSocketNotifier>
 
@@ -19,7 +18,6 @@ namespace {
 int signalPipe[2] = {-1, -1};
 bool ending = false;
 bool windowsClosed = false;
-int modalLoops = 0;
 
 void NoteSignal(int) {
     const char byte = 1;
@@ -30,7 +28,7 @@ void NoteSignal(int) {
 // Every top-level window without an owner gets WM_CLOSE, as from its close
 // box: once, from the main loop.
 void CloseTopLevelWindows() {
-    if (windowsClosed || modalLoops != 0)
+    if (windowsClosed || ModalLoopsRunning() != 0)
         return;
     windowsClosed = true;
     for (HWND window : LiveWindows()) {
@@ -48,25 +46,13 @@ void TellTopLevelWindows() {
     }
 }
 
-// What is up is answered as Cancel (or No) answers it; the dialogs' own
-// loops see SessionEnding() once woken and end through their Cancel.
-void EndModalLoops() {
-    AnswerOpenMessageBoxesSafely();
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* files = qobject_cast<QFileDialog*>(widget); files != nullptr && files->isVisible())
-            files->reject();
-    }
-    if (QWidget* menu = QApplication::activePopupWidget())
-        menu->close();
-    WakeMessageLoop();
-}
-
 void EndSession() {
     if (ending)
         return;
     ending = true;
     TellTopLevelWindows();
-    EndModalLoops();
+    // What is up is answered as Cancel (or No) answers it by its own loop,
+    // which looks at SessionEnding() as soon as this handler returns.
     CloseTopLevelWindows();
 }
 
@@ -76,12 +62,7 @@ bool SessionEnding() {
     return ending;
 }
 
-ModalLoopScope::ModalLoopScope() {
-    ++modalLoops;
-}
-
-ModalLoopScope::~ModalLoopScope() {
-    --modalLoops;
+void ModalLoopEnded() {
     if (ending)
         CloseTopLevelWindows();
 }

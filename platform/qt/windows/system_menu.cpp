@@ -6,6 +6,7 @@
 // a greyed item shows and cannot be chosen.
 #include "platform/qt/controls/text_encoding.h"
 #include "platform/qt/windows/menus.h"
+#include "platform/qt/windows/modal_loop.h"
 #include "platform/qt/windows/session_end.h"
 #include "platform/qt/windows/test_mode.h"
 #include "platform/qt/windows/window_object.h"
@@ -13,9 +14,12 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -57,28 +61,46 @@ void TellOpened(QMenu& popup) {
                      [&popup] { TellShownToPerson("menu", ItemsSeen(popup).c_str()); });
 }
 
+std::function<void()>& NextMenuLook() {
+    static std::function<void()> look;
+    return look;
+}
+
+void ForgetMenuLook() {
+    NextMenuLook() = nullptr;
+}
+
+// The menu waits in the modal loop until an item is chosen or it is closed.
+// Under a test the look asked for is the person's one deed; then the menu is
+// closed as Esc closes it.
 void OpenSystemMenu(HMENU menu, const QPoint& global) {
     WindowObject* w = LiveWindow(menu->window);
-    if (w == nullptr || w->widget == nullptr || menu->items.empty()) {
+    if (w == nullptr || w->widget == nullptr || menu->items.empty() || SessionEnding()) {
         return;
     }
+    const QPointer<QMenu> popup = new QMenu(w->widget);
+    FillSystemMenu(*popup, menu);
+    TellOpened(*popup);
+    ModalWait wait;
+    wait.answered = [&popup] { return popup == nullptr || !popup->isVisible(); };
+    wait.cancel = [&popup] {
+        if (popup != nullptr) {
+            popup->close();
+        }
+    };
     if (InTestMode()) {
-        // Shown and left up, so a test can see it without a loop to wait in.
-        auto* popup = new QMenu(w->widget);
-        popup->setAttribute(Qt::WA_DeleteOnClose);
-        FillSystemMenu(*popup, menu);
-        popup->popup(global);
-        return;
+        wait.act = [look = std::exchange(NextMenuLook(), nullptr)]() mutable {
+            if (!look) {
+                return false;
+            }
+            std::exchange(look, nullptr)();
+            return true;
+        };
     }
-    if (SessionEnding()) {
-        return;
-    }
-    QMenu popup(w->widget);
-    FillSystemMenu(popup, menu);
-    TellOpened(popup);
-    const ModalLoopScope loop;
-    popup.exec(global);
-    // Once the menu's own loop is over, the keys go to the window again.
+    popup->popup(global);
+    RunModalLoop(wait);
+    delete popup.data();
+    // Once the menu's loop is over, the keys go to the window again.
     TellShownToPerson("gone", "menu");
 }
 
@@ -123,6 +145,12 @@ void OpenSystemMenuByKeyboard(HWND window) {
         at = focus->mapToGlobal(QPoint(0, focus->height()));
     }
     OpenSystemMenu(GetSystemMenu(window, FALSE), at);
+}
+
+void WhileNextMenuIsUp(std::function<void()> look) {
+    static const bool hooked = (AddTestResetHook(ForgetMenuLook), true);
+    (void)hooked;
+    NextMenuLook() = std::move(look);
 }
 
 bool UserChooseSystemMenuItem(HWND window, const char* utf8Text) {

@@ -47,10 +47,6 @@ BOOL DestroyWindow(HWND window) {
     ForgetWindowSurface(window);
     DropMessagesFor(window);
     ForgetWindow(window);
-    // A modal dialog destroyed under its loop ends that loop.
-    if (w->modal && !w->ended) {
-        WakeMessageLoop();
-    }
     w->ended = true;
     DisposeWidgetLater(w->widget);
     return TRUE;

@@ -136,15 +136,20 @@ TEST_F(PanelTest, AKeyOfASystemMenuItemGivesItsSysCommandUnlessTheItemIsGreyed) 
 // Shift+F10 and the Menu key open the system menu as Alt+Space does, once the
 // program has put items on it; Alt+F4 is the close box.
 TEST_F(PanelTest, TheMenuKeysOpenTheSystemMenuAndAltF4IsTheCloseBox) {
+    std::vector<int> shown; // the windows up while each menu was
+    const auto look = [&] { shown.push_back(ForeignWindowsShown()); };
     UserSetFocus(Item(PanelField));
+    WhileNextMenuIsUp(look);
     UserPressKeyWith(panel_, VK_F10, FSHIFT);
-    EXPECT_EQ(ForeignWindowsShown(), 0) << "no items, no menu";
+    EXPECT_TRUE(shown.empty()) << "no items, no menu";
     ASSERT_TRUE(AppendMenu(GetSystemMenu(panel_, FALSE), MF_STRING, 121, "&Import..."));
     UserPressKeyWith(panel_, VK_F10, FSHIFT);
-    EXPECT_EQ(ForeignWindowsShown(), 1);
+    EXPECT_EQ(shown, std::vector<int>{1});
+    EXPECT_EQ(ForeignWindowsShown(), 0) << "closed once the person leaves it";
     UserSetFocus(Item(PanelField));
+    WhileNextMenuIsUp(look);
     UserPressKey(panel_, VK_APPS);
-    EXPECT_EQ(ForeignWindowsShown(), 2) << "a second menu, under a test left up as the first";
+    EXPECT_EQ(shown, (std::vector<int>{1, 1}));
     char text[8];
     GetDlgItemText(panel_, PanelField, text, sizeof text);
     EXPECT_STREQ(text, "");

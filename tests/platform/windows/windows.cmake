@@ -6,6 +6,7 @@ vantrel_test(platform_window_tests
         ${CMAKE_CURRENT_LIST_DIR}/main_window_template_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/message_loop_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/modal_dialog_test.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/modal_loop_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/message_box_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/window_events_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/resources_test.cpp

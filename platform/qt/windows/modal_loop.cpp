@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/qt/windows/modal_loop.h"
+
+#include "platform/qt/windows/message_queue.h"
+#include "platform/qt/windows/session_end.h"
+
+#include <vector>
+
+namespace {
+
+// The waits whose loops run, the innermost last.
+std::vector<ModalWait*>& Waits() {
+    static std::vector<ModalWait*> waits;
+    return waits;
+}
+
+// One turn of the loop: false once it must end.
+bool Turn(ModalWait& wait) {
+    if (SessionEnding()) {
+        wait.cancel();
+        return false;
+    }
+    MSG msg;
+    if (!GetMessage(&msg, nullptr, 0, 0)) {
+        // The program is quitting: the quit is left for the outer loop.
+        PostQuitMessage(static_cast<int>(msg.wParam));
+        wait.cancel();
+        return false;
+    }
+    if (wait.dialog == nullptr || !IsDialogMessage(wait.dialog, &msg)) {
+        TranslateMessage(&msg);
+        DispatchMessage(&msg);
+    }
+    return true;
+}
+
+} // namespace
+
+void RunModalLoop(ModalWait& wait) {
+    Waits().push_back(&wait);
+    while (!wait.answered() && Turn(wait)) {
+    }
+    std::erase(Waits(), &wait);
+    ModalLoopEnded();
+}
+
+int ModalLoopsRunning() {
+    return static_cast<int>(Waits().size());
+}
+
+bool ModalLoopMustLook() {
+    return !Waits().empty() && (SessionEnding() || Waits().back()->answered());
+}
+
+bool RunNextDeed() {
+    if (Waits().empty()) {
+        return false;
+    }
+    ModalWait& wait = *Waits().back();
+    if (wait.answered()) {
+        return true;
+    }
+    if (!wait.act || !wait.act()) {
+        if (wait.leave) {
+            wait.leave();
+        }
+        if (!wait.answered()) {
+            wait.cancel();
+        }
+    }
+    return true;
+}
