@@ -19,64 +19,22 @@
 
 namespace {
 
-// One row for each command. Its description lines are printed under the
-// commands of --help, in the order given here.
+// One row for each command, in the order --help lists them.
 const CommandEntry CommandTable[] = {
-    {"report", ReportCommandSynopsis,
-     "prints the order, payment or late report of the orders dated FROM\n"
-     "to TO (M/D/YY or M/D/YYYY) to standard output, or into the PDF file\n"
-     "FILE; --today takes another day for today",
-     RunReportCommand},
-    {"late", LateCommandSynopsis,
-     "prints each order late today, tab-separated: expected date, days\n"
-     "late, company, order # and description; exit status 1 when none is",
-     RunLateCommand},
-    {"chart", ChartCommandSynopsis,
-     "draws the spending chart of the orders dated FROM to TO into a PDF\n"
-     "or PNG file (- for standard output), or prints its numbers: the\n"
-     "amount of each month, then of each company",
-     RunChartCommand},
-    {"find", FindCommandSynopsis,
-     "prints each order that holds TEXT in any of its texts or its\n"
-     "company's name, case ignored: company, description, order #, PO #,\n"
-     "order date and status, tab-separated; exit status 1 when none does",
-     RunFindCommand},
-    {"export", ExportCommandSynopsis,
-     "writes the companies or the orders as CSV (UTF-8, a first row of\n"
-     "the field names) into FILE, or to standard output for -; --raw\n"
-     "writes formula-like texts without the apostrophe that guards them",
-     RunExportCommand},
-    {"import", ImportCommandSynopsis,
-     "takes the rows of the CSV files (companies, orders or both) as\n"
-     "new records, or with --update replaces the fields of the stored\n"
-     "ones they match; all or nothing, the data files backed up first",
-     RunImportCommand},
+    {&ReportCommandHelp, RunReportCommand}, {&LateCommandHelp, RunLateCommand},
+    {&ChartCommandHelp, RunChartCommand},   {&FindCommandHelp, RunFindCommand},
+    {&ExportCommandHelp, RunExportCommand}, {&ImportCommandHelp, RunImportCommand},
 };
-
-constexpr std::size_t DescriptionColumn = 14;
 
 // The program's own options, before the command word.
 const OptionSpec ProgramOptions[] = {{"help", 'h', false}, {"version", 0, false}, {"demo", 0, false}};
 
 const CommandEntry* FindCommand(const std::string& word) {
     for (const CommandEntry& command : CommandTable) {
-        if (word == command.word)
+        if (word == command.help->word)
             return &command;
     }
     return nullptr;
-}
-
-// "  WORD        first line\n" and the further lines under the first.
-std::string DescribedItem(const std::string& item, const char* description) {
-    std::string text = "  " + item;
-    text += item.size() + 2 < DescriptionColumn ? std::string(DescriptionColumn - 2 - item.size(), ' ')
-                                                : "\n" + std::string(DescriptionColumn, ' ');
-    for (const char* c = description; *c != '\0'; ++c) {
-        text += *c;
-        if (*c == '\n')
-            text += std::string(DescriptionColumn, ' ');
-    }
-    return text + "\n";
 }
 
 } // namespace
@@ -116,13 +74,13 @@ StartChoice ChooseStart(int argc, const char* const* argv) {
 }
 
 std::string CommandUsage(const CommandEntry& command) {
-    return std::string("usage: vantrel ") + command.synopsis + "\n";
+    return CommandUsageLine(command.help->synopsis);
 }
 
 std::string UsageText() {
     std::string text = "usage: vantrel\n";
     for (const CommandEntry& command : CommandTable)
-        text += std::string("       vantrel ") + command.synopsis + "\n";
+        text += std::string("       vantrel ") + command.help->synopsis + "\n";
     text += "       vantrel --demo [COMMAND ARGUMENT...]\n"
             "       vantrel --help | --version\n"
             "\n"
@@ -131,15 +89,15 @@ std::string UsageText() {
             "\n"
             "Commands (they need no display):\n";
     for (const CommandEntry& command : CommandTable)
-        text += DescribedItem(command.word, command.description);
+        text += DescribedHelpItem(command.help->word, command.help->description);
     text += "\n"
             "Options:\n";
-    text += DescribedItem("--help", "prints this text; \"vantrel COMMAND --help\" prints the usage\n"
-                                    "of the command");
-    text += DescribedItem("--demo", "opens the window, or runs the command, on a sample data set made\n"
-                                    "in a new temporary windows folder and removed at the end; your\n"
-                                    "own files are neither read nor changed");
-    text += DescribedItem("--version", "prints the version");
+    text += DescribedHelpItem("--help", "prints this text; \"vantrel COMMAND --help\" prints the usage\n"
+                                        "of the command and a line for each of its options");
+    text += DescribedHelpItem("--demo", "opens the window, or runs the command, on a sample data set made\n"
+                                        "in a new temporary windows folder and removed at the end; your\n"
+                                        "own files are neither read nor changed");
+    text += DescribedHelpItem("--version", "prints the version");
     text += "\n"
             "Options of a command may come anywhere after its word, and a long option\n"
             "may be shortened while it stays unambiguous; \"--\" ends the options. A\n"

@@ -15,23 +15,24 @@
 // points at --help on standard error, exit code 2, and the window is never
 // opened. Commands run under RunConsoleMain, so none needs a display.
 //
-// Every command is one row of the command table (command_line.cpp): its
-// word, its usage after "vantrel ", the lines --help gives it and the function
-// that runs it. A command reads its own arguments with ReadCommandArguments
-// (store/command_arguments.h), which also answers `vantrel COMMAND --help`,
+// Every command is one row of the command table (command_line.cpp): its help
+// (its word, its usage after "vantrel ", the lines --help gives it and its
+// options, kept beside the command) and the function that runs it. A command
+// reads its own arguments with ReadCommandArguments
+// (store/command_arguments.h), which also answers `vantrel COMMAND --help`
+// with the same lines and a line for each option,
 // and writes its messages and output with store/command_output.h, so that
 // every command keeps the same conventions.
 #pragma once
 
 #include "platform/windows.h"
+#include "store/command_arguments.h"
 
 #include <span>
 #include <string>
 
 struct CommandEntry {
-    const char* word;        // "report"
-    const char* synopsis;    // its usage after "vantrel "
-    const char* description; // for --help: lines separated by "\n"
+    const CommandHelp* help; // its word, usage and description, as --help gives them
     CONSOLEMAIN run;         // gets the command word as argv[0]
 };
 

@@ -18,8 +18,13 @@ constexpr CommandOption LateOptions[] = {TodayCommandOption};
 
 } // namespace
 
+const CommandHelp LateCommandHelp = {"late", LateCommandSynopsis,
+                                     "prints each order late today, tab-separated: expected date, days\n"
+                                     "late, company, order # and description; exit status 1 when none is",
+                                     LateOptions};
+
 int RunLateCommand(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
-    const CommandArguments arguments = ReadCommandArguments(argc, argv, LateCommandSynopsis, LateOptions, out, err);
+    const CommandArguments arguments = ReadCommandArguments(argc, argv, LateCommandHelp, out, err);
     if (arguments.done)
         return *arguments.done;
     if (!arguments.operands.empty())

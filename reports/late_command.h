@@ -12,6 +12,8 @@
 // error or a file that cannot be read (the reason on standard error).
 #pragma once
 
+#include "store/command_arguments.h"
+
 #include <cstdio>
 
 // argv[0] is the command word "late"; argv[1] on are its arguments.
@@ -20,6 +22,8 @@ int RunLateCommand(int argc, const char* const* argv);
 int RunLateCommand(int argc, const char* const* argv, std::FILE* out, std::FILE* err);
 
 constexpr const char* LateCommandSynopsis = "late [--today M/D/YYYY]";
+// What `vantrel --help` and `vantrel late --help` say of it.
+extern const CommandHelp LateCommandHelp;
 
 constexpr int LateCommandNoneLate = 1;
 constexpr int LateCommandError = 2;

@@ -69,7 +69,8 @@ bool IsCommandDate(const char* text) {
 
 namespace {
 
-constexpr CommandOption ReportOptions[] = {{"pdf", true}, TodayCommandOption};
+constexpr CommandOption ReportOptions[] = {
+    {"pdf", "FILE", "prints the report into the PDF file FILE (- for standard output)"}, TodayCommandOption};
 
 // The request the arguments make, or the usage error that names what is wrong.
 std::optional<ReportRequest> ParseArguments(const CommandArguments& arguments, std::string& problem) {
@@ -148,8 +149,13 @@ private:
 
 } // namespace
 
+const CommandHelp ReportCommandHelp = {"report", ReportCommandSynopsis,
+                                       "prints the order, payment or late report of the orders dated FROM\n"
+                                       "to TO (M/D/YY or M/D/YYYY) to standard output, or into a PDF file",
+                                       ReportOptions};
+
 int RunReportCommand(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
-    const CommandArguments arguments = ReadCommandArguments(argc, argv, ReportCommandSynopsis, ReportOptions, out, err);
+    const CommandArguments arguments = ReadCommandArguments(argc, argv, ReportCommandHelp, out, err);
     if (arguments.done)
         return *arguments.done;
     std::string problem;

@@ -39,7 +39,7 @@ bool IsCommandDate(const char* text);
 
 // "--today M/D/YYYY", which the report and late commands take: the day they
 // take for today, for the report's date and for what is late.
-constexpr CommandOption TodayCommandOption = {"today", true};
+constexpr CommandOption TodayCommandOption = {"today", "M/D/YYYY", "takes that day for today (M/D/YY or M/D/YYYY)"};
 // The day --today names (M/D/YY or M/D/YYYY, a day of the calendar), or
 // today when it is not given; none, with the usage error in `problem`, for
 // any other text.
@@ -47,6 +47,8 @@ std::optional<LocalDate> TodayOfArguments(const CommandArguments& arguments, std
 
 // Its usage after "vantrel ", as --help and its own usage line give it.
 constexpr const char* ReportCommandSynopsis = "report orders|payment|late FROM TO [--pdf FILE] [--today M/D/YYYY]";
+// What `vantrel --help` and `vantrel report --help` say of it.
+extern const CommandHelp ReportCommandHelp;
 
 constexpr int ReportCommandUsageError = 2;
 constexpr int ReportCommandFileError = 1;

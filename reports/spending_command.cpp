@@ -34,7 +34,10 @@ struct ChartRequest {
     std::string file;
 };
 
-constexpr CommandOption ChartOptions[] = {{"pdf", true}, {"png", true}};
+constexpr CommandOption ChartOptions[] = {
+    {"pdf", "FILE", "prints the chart into the PDF file FILE (- for standard output)"},
+    {"png", "FILE", "draws the chart into the PNG file FILE (- for standard output)"},
+};
 
 // The request the arguments make, or the usage error that names what is wrong.
 std::optional<ChartRequest> ParseArguments(const CommandArguments& arguments, std::string& problem) {
@@ -124,8 +127,14 @@ private:
 
 } // namespace
 
+const CommandHelp ChartCommandHelp = {"chart", ChartCommandSynopsis,
+                                      "draws the spending chart of the orders dated FROM to TO into a PDF\n"
+                                      "or PNG file (- for standard output), or prints its numbers: the\n"
+                                      "amount of each month, then of each company",
+                                      ChartOptions};
+
 int RunChartCommand(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
-    const CommandArguments arguments = ReadCommandArguments(argc, argv, ChartCommandSynopsis, ChartOptions, out, err);
+    const CommandArguments arguments = ReadCommandArguments(argc, argv, ChartCommandHelp, out, err);
     if (arguments.done)
         return *arguments.done;
     std::string problem;

@@ -17,6 +17,8 @@
 // Otherwise 0.
 #pragma once
 
+#include "store/command_arguments.h"
+
 #include <cstdio>
 
 // argv[0] is the command word "chart"; argv[1] on are its arguments.
@@ -24,3 +26,5 @@ int RunChartCommand(int argc, const char* const* argv);
 int RunChartCommand(int argc, const char* const* argv, std::FILE* out, std::FILE* err);
 
 constexpr const char* ChartCommandSynopsis = "chart FROM TO [--pdf FILE | --png FILE]";
+// What `vantrel --help` and `vantrel chart --help` say of it.
+extern const CommandHelp ChartCommandHelp;

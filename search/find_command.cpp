@@ -31,8 +31,15 @@ std::string CommandLine(const FoundOrder& order) {
 
 } // namespace
 
+const CommandHelp FindCommandHelp = {"find",
+                                     FindCommandSynopsis,
+                                     "prints each order that holds TEXT in any of its texts or its\n"
+                                     "company's name, case ignored: company, description, order #, PO #,\n"
+                                     "order date and status, tab-separated; exit status 1 when none does",
+                                     {}};
+
 int RunFindCommand(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
-    const CommandArguments arguments = ReadCommandArguments(argc, argv, FindCommandSynopsis, {}, out, err);
+    const CommandArguments arguments = ReadCommandArguments(argc, argv, FindCommandHelp, out, err);
     if (arguments.done)
         return *arguments.done;
     if (arguments.operands.empty())

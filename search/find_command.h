@@ -14,6 +14,8 @@
 // lets it begin with "-".
 #pragma once
 
+#include "store/command_arguments.h"
+
 #include <cstdio>
 
 // argv[0] is the command word "find"; argv[1] is the text.
@@ -22,6 +24,8 @@ int RunFindCommand(int argc, const char* const* argv);
 int RunFindCommand(int argc, const char* const* argv, std::FILE* out, std::FILE* err);
 
 constexpr const char* FindCommandSynopsis = "find TEXT";
+// What `vantrel --help` and `vantrel find --help` say of it.
+extern const CommandHelp FindCommandHelp;
 constexpr int FindCommandNoMatch = 1;
 constexpr int FindCommandUsageError = 2;
 constexpr int FindCommandError = 2;

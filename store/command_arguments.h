@@ -3,8 +3,8 @@
 // same conventions (store/command_output.h has the rest):
 //
 //     int RunFooCommand(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
-//         const CommandArguments arguments = ReadCommandArguments(argc, argv, FooCommandSynopsis, FooOptions, out,
-//         err); if (arguments.done)
+//         const CommandArguments arguments = ReadCommandArguments(argc, argv, FooCommandHelp, out, err);
+//         if (arguments.done)
 //             return *arguments.done;
 //         if (arguments.operands.size() != 1)
 //             return TellUsageError(err, "...what is wrong, naming the argument...");
@@ -13,7 +13,9 @@
 // Options are read as getopt_long reads them (platform/command_options.h):
 // anywhere among the operands, by any unambiguous prefix of their long name,
 // their value after "=" or as the next argument, "--" ending them, "-" an
-// operand. Every command takes --help (and -h), which prints its usage line.
+// operand. Every command takes --help (and -h), which prints its help: its
+// usage line, the lines `vantrel --help` gives it, and a line for each of its
+// options (CommandHelpText).
 #pragma once
 
 #include <cstdio>
@@ -23,10 +25,21 @@
 #include <utility>
 #include <vector>
 
-// A long option the command takes besides --help: "--pdf FILE" is {"pdf", true}.
+// A long option the command takes besides --help: "--pdf FILE" is {"pdf",
+// "FILE", "prints into the PDF file FILE ..."}.
 struct CommandOption {
     const char* name;
-    bool takesValue;
+    const char* value; // the name of its value, or null when it takes none
+    const char* help;  // one line, for the command's --help
+};
+
+// A command as help gives it. The same lines serve `vantrel --help`, which
+// lists every command, and the command's own --help.
+struct CommandHelp {
+    const char* word;
+    const char* synopsis;    // its usage after "vantrel "
+    const char* description; // lines separated by "\n", each short enough for the column
+    std::span<const CommandOption> options;
 };
 
 struct CommandArguments {
@@ -42,10 +55,17 @@ struct CommandArguments {
     const std::string* Value(const char* name) const;
 };
 
-// argv[0] is the command word; `synopsis` is the command's usage after
-// "vantrel ", as --help prints it.
-CommandArguments ReadCommandArguments(int argc, const char* const* argv, const char* synopsis,
-                                      std::span<const CommandOption> options, std::FILE* out, std::FILE* err);
+// argv[0] is the command word; `help` names the options the command takes
+// and is what its --help prints.
+CommandArguments ReadCommandArguments(int argc, const char* const* argv, const CommandHelp& help, std::FILE* out,
+                                      std::FILE* err);
 
-// "usage: vantrel " and the synopsis, one line, as a command's --help prints it.
+// "usage: vantrel " and the synopsis, one line.
 std::string CommandUsageLine(const char* synopsis);
+// What `vantrel COMMAND --help` prints: the usage line; the command as
+// `vantrel --help` lists it; "Options:" and a line for each option, -h and
+// --help last.
+std::string CommandHelpText(const CommandHelp& help);
+// "  ITEM        first line" and the further lines under the first, at the
+// column where every help text of the program describes its items.
+std::string DescribedHelpItem(const std::string& item, const char* description);

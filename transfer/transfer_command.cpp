@@ -64,8 +64,10 @@ bool ReadPairs(const std::vector<std::string>& operands, std::size_t most,
     return true;
 }
 
-constexpr CommandOption ExportOptionList[] = {{"raw", false}};
-constexpr CommandOption ImportOptionList[] = {{"update", false}};
+constexpr CommandOption ExportOptionList[] = {
+    {"raw", nullptr, "writes formula-like texts without the apostrophe that guards them"}};
+constexpr CommandOption ImportOptionList[] = {
+    {"update", nullptr, "replaces the fields of the stored records the rows match"}};
 
 // The store's messages are Windows-1252; a terminal shows UTF-8.
 void WriteMessage(std::FILE* stream, const std::string& message) {
@@ -103,9 +105,18 @@ bool FilesCanBeUsed(std::FILE* err) {
 
 } // namespace
 
+const CommandHelp ExportCommandHelp = {"export", ExportCommandSynopsis,
+                                       "writes the companies or the orders as CSV (UTF-8, a first row of\n"
+                                       "the field names) into FILE, or to standard output for -",
+                                       ExportOptionList};
+const CommandHelp ImportCommandHelp = {"import", ImportCommandSynopsis,
+                                       "takes the rows of the CSV files (companies, orders or both) as\n"
+                                       "new records, or updates the stored ones they match; all or\n"
+                                       "nothing, the data files backed up first",
+                                       ImportOptionList};
+
 int RunExportCommand(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
-    const CommandArguments arguments =
-        ReadCommandArguments(argc, argv, ExportCommandSynopsis, ExportOptionList, out, err);
+    const CommandArguments arguments = ReadCommandArguments(argc, argv, ExportCommandHelp, out, err);
     if (arguments.done)
         return *arguments.done;
     std::string problem;
@@ -131,8 +142,7 @@ int RunExportCommand(int argc, const char* const* argv, std::FILE* out, std::FIL
 }
 
 int RunImportCommand(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
-    const CommandArguments arguments =
-        ReadCommandArguments(argc, argv, ImportCommandSynopsis, ImportOptionList, out, err);
+    const CommandArguments arguments = ReadCommandArguments(argc, argv, ImportCommandHelp, out, err);
     if (arguments.done)
         return *arguments.done;
     std::string problem;

@@ -16,6 +16,8 @@
 // A failure: its message on standard error, exit code 1. Otherwise 0.
 #pragma once
 
+#include "store/command_arguments.h"
+
 #include <cstdio>
 
 // argv[0] is the command word; argv[1] on are its arguments.
@@ -26,5 +28,8 @@ int RunImportCommand(int argc, const char* const* argv);
 
 constexpr const char* ExportCommandSynopsis = "export [--raw] companies|orders FILE";
 constexpr const char* ImportCommandSynopsis = "import [--update] companies FILE [orders FILE] | orders FILE";
+// What `vantrel --help` and `vantrel export --help` or `import --help` say of them.
+extern const CommandHelp ExportCommandHelp;
+extern const CommandHelp ImportCommandHelp;
 constexpr int TransferCommandUsageError = 2;
 constexpr int TransferCommandFailure = 1;

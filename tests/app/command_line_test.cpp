@@ -75,7 +75,7 @@ TEST(ChooseStart, ReadsTheOptionsAndTheCommandWord) {
         const StartChoice choice = ChooseStart(static_cast<int>(argv.size()), argv.data());
         const std::string shown = argv.size() > 1 ? argv[1] : "(none)";
         EXPECT_EQ(choice.kind, c.kind) << shown;
-        EXPECT_EQ(choice.command != nullptr ? std::string(choice.command->word) : "", c.command) << shown;
+        EXPECT_EQ(choice.command != nullptr ? std::string(choice.command->help->word) : "", c.command) << shown;
         if (choice.command != nullptr)
             EXPECT_EQ(choice.commandAt, c.commandAt) << shown;
         EXPECT_EQ(choice.demo, c.demo) << shown;
@@ -149,13 +149,70 @@ TEST(CommandLine, AUsageErrorNamesTheArgumentInOneLineAndEndsWith2) {
     }
 }
 
-TEST(CommandLine, ACommandsHelpGivesItsOwnUsageLine) {
+TEST(CommandLine, ACommandsHelpGivesItsUsageAndALineForEachOption) {
     for (const std::vector<std::string>& arguments :
          {std::vector<std::string>{"report", "--help"}, {"report", "orders", "--he"}, {"--demo", "report", "-h"}}) {
         const ProgramRun help = Vantrel(arguments);
         EXPECT_EQ(help.exitCode, 0) << arguments[1];
-        EXPECT_EQ(help.out, "usage: vantrel report orders|payment|late FROM TO [--pdf FILE] [--today M/D/YYYY]\n");
+        EXPECT_EQ(help.out, "usage: vantrel report orders|payment|late FROM TO [--pdf FILE] [--today M/D/YYYY]\n"
+                            "\n"
+                            "  report      prints the order, payment or late report of the orders dated FROM\n"
+                            "              to TO (M/D/YY or M/D/YYYY) to standard output, or into a PDF file\n"
+                            "\n"
+                            "Options:\n"
+                            "  --pdf FILE  prints the report into the PDF file FILE (- for standard output)\n"
+                            "  --today M/D/YYYY\n"
+                            "              takes that day for today (M/D/YY or M/D/YYYY)\n"
+                            "  -h, --help  prints this text\n"
+                            "\n"
+                            "See vantrel(1) for more.\n");
         EXPECT_EQ(help.err, "");
+    }
+}
+
+// The lines that `vantrel --help` gives a command: its item under
+// "Commands" and the lines under it.
+std::string ListedLinesOf(const std::string& usage, const std::string& word) {
+    const std::string item = "\n  " + word + " ";
+    const std::size_t at = usage.find(item);
+    if (at == std::string::npos)
+        return "";
+    std::size_t end = usage.find('\n', at + 1);
+    while (end != std::string::npos && usage.compare(end + 1, 14, std::string(14, ' ')) == 0)
+        end = usage.find('\n', end + 1);
+    return usage.substr(at + 1, end - at);
+}
+
+// Every command's own help says of it what `vantrel --help` says, under the
+// same usage line, and names every option of its usage with a line of its own.
+TEST(CommandLine, EveryCommandsHelpRepeatsTheProgramsHelpAndDescribesEachOfItsOptions) {
+    const ProgramRun all = Vantrel({"--help"});
+    ASSERT_EQ(all.exitCode, 0);
+    for (const CommandEntry& command : Commands()) {
+        const std::string word = command.help->word;
+        const ProgramRun own = Vantrel({word, "--help"});
+        EXPECT_EQ(own.exitCode, 0) << word;
+        EXPECT_EQ(own.err, "") << word;
+        const std::string synopsis = command.help->synopsis;
+        EXPECT_TRUE(own.out.starts_with("usage: vantrel " + synopsis + "\n\n")) << own.out;
+        EXPECT_NE(all.out.find("       vantrel " + synopsis + "\n"), std::string::npos) << word;
+        const std::string listed = ListedLinesOf(all.out, word);
+        ASSERT_FALSE(listed.empty()) << word << " is not under Commands:\n" << all.out;
+        EXPECT_NE(own.out.find("\n\n" + listed + "\nOptions:\n"), std::string::npos) << own.out;
+        // Each "--name" of the usage, and --help, once under Options.
+        const std::string options = own.out.substr(own.out.find("\nOptions:\n"));
+        for (std::size_t at = synopsis.find("--"); at != std::string::npos; at = synopsis.find("--", at + 2)) {
+            const std::string option = synopsis.substr(at, synopsis.find_first_of(" ]|", at) - at);
+            const std::size_t line = options.find("\n  " + option + " ");
+            EXPECT_NE(line, std::string::npos) << option << " of " << word << ":\n" << own.out;
+            EXPECT_EQ(line, options.rfind("\n  " + option + " ")) << option << " of " << word;
+        }
+        EXPECT_NE(options.find("\n  -h, --help  prints this text\n"), std::string::npos) << own.out;
+        // Within 80 columns, the usage line aside as `vantrel --help` gives it.
+        for (std::size_t line = own.out.find('\n') + 1, next = 0; line < own.out.size(); line = next + 1) {
+            next = own.out.find('\n', line);
+            EXPECT_LE(next - line, 80u) << own.out.substr(line, next - line);
+        }
     }
 }
 
@@ -271,7 +328,7 @@ TEST(CommandLine, TheManualPageDescribesEveryCommand) {
             synopsis += line + "\n";
     }
     for (const CommandEntry& command : Commands()) {
-        const std::string word = command.word;
+        const std::string word = command.help->word;
         bool found = false;
         for (const std::string& entry : described)
             found = found || entry == word || entry.rfind(word + " ", 0) == 0;
