@@ -23,6 +23,10 @@ QString WithoutMnemonic(const QString& text);
 // widget that is no list box.
 bool PickListBoxRow(QWidget* widget, int row);
 bool ListBoxShownText(QWidget* widget, QString& text);
+// Where a list box shows a row: the widget that takes the pointer over its
+// rows and the row's place in it, with the view brought up to date first.
+// False for a widget that is no list box and for a row it lacks.
+bool ListBoxRowArea(QWidget* widget, int row, QWidget*& viewport, QRect& area);
 
 // The controls of the group (from a control with WS_GROUP up to the next one,
 // in template order) that holds the control: the radio buttons that uncheck

@@ -337,3 +337,20 @@ bool ListBoxShownText(QWidget* widget, QString& text) {
     text = list->currentIndex().data().toString();
     return true;
 }
+
+bool ListBoxRowArea(QWidget* widget, int row, QWidget*& viewport, QRect& area) {
+    ListBoxControl* list = ListBoxOfWidget(widget);
+    if (list == nullptr) {
+        return false;
+    }
+    FinishListFill(list->self_);
+    list->CatchUp();
+    const QModelIndex index = list->model()->index(row, 0);
+    if (!index.isValid()) {
+        return false;
+    }
+    list->scrollTo(index);
+    viewport = list->viewport();
+    area = list->visualRect(index);
+    return true;
+}

@@ -11,3 +11,8 @@ vantrel_test(platform_control_tests
         ${CMAKE_CURRENT_LIST_DIR}/buttons_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/windows1252_text_test.cpp
     LIBS platform_test_support)
+
+# Each kind of control held to its contract table, through Qt's real input.
+vantrel_test(platform_control_contract_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/control_contracts_test.cpp
+    LIBS platform_control_contracts platform_person_input)
