@@ -6,6 +6,16 @@ using namespace contract;
 
 const std::vector<ContractRow>& CheckBoxContract() {
     static const std::vector<ContractRow> rows = {
+        {"a click beside its caption",
+         Subject::CheckBox,
+         {Watch(), Click()},
+         {Notifies(BN_CLICKED)},
+         "the box's whole rectangle is the button, as the template lays it out; Qt by itself takes a click on the "
+         "mark and the caption only"},
+        {"a click on a checked box",
+         Subject::CheckBox,
+         {Program(Act::Check), Watch(), Click()},
+         {Notifies(BN_CLICKED)}},
         {"a press, and the release off the box",
          Subject::CheckBox,
          {Watch(), Pointer(Act::Press), Pointer(Act::Release, Spot::Background)},

@@ -73,11 +73,18 @@ private:
     }
 };
 
+// The whole rectangle of a check box or a radio button is the button, as the
+// templates lay it out; Qt by itself takes a click on its mark and caption only.
+bool InButton(const QWidget* button, const QPoint& point) {
+    return button->rect().contains(point);
+}
+
 class CheckBoxControl : public QCheckBox {
 public:
     CheckBoxControl(const QString& text, QWidget* parent, bool automatic) : QCheckBox(text, parent), auto_(automatic) {}
 
 protected:
+    bool hitButton(const QPoint& point) const override { return InButton(this, point); }
     void nextCheckState() override {
         if (auto_) {
             QCheckBox::nextCheckState();
@@ -96,6 +103,7 @@ public:
     }
 
 protected:
+    bool hitButton(const QPoint& point) const override { return InButton(this, point); }
     void nextCheckState() override {
         if (!auto_) {
             return;

@@ -7,7 +7,11 @@ using namespace contract;
 
 const std::vector<ContractRow>& RadioButtonContract() {
     static const std::vector<ContractRow> rows = {
-        {"a click", Subject::RadioButton, {Watch(), Click()}, {Notifies(BN_CLICKED)}},
+        {"a click beside its caption",
+         Subject::RadioButton,
+         {Watch(), Click()},
+         {Notifies(BN_CLICKED)},
+         "the button's whole rectangle is the button, as for a check box"},
         {"a click on the checked button",
          Subject::RadioButton,
          {Program(Act::Check), Watch(), Click()},

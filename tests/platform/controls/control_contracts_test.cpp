@@ -48,8 +48,8 @@ std::vector<ControlTemplate> ControlsFor(Subject subject) {
         controls.push_back(control(ControlClass::Button, "&Print", BS_AUTOCHECKBOX | Stop, 60, 10));
         break;
     case Subject::RadioButton:
-        controls.push_back(control(ControlClass::Button, "Portrait", BS_AUTORADIOBUTTON | Stop, 60, 10));
-        controls.push_back({PartnerId, ControlClass::Button, "Landscape", Child | BS_AUTORADIOBUTTON, 4, 36, 60, 10});
+        controls.push_back(control(ControlClass::Button, "Portrait", BS_AUTORADIOBUTTON | Stop, 100, 10));
+        controls.push_back({PartnerId, ControlClass::Button, "Landscape", Child | BS_AUTORADIOBUTTON, 4, 36, 100, 10});
         break;
     case Subject::Edit:
         controls.push_back(control(ControlClass::Edit, "", ES_AUTOHSCROLL | WS_BORDER | Stop, 80, 12));
