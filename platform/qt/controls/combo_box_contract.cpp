@@ -66,6 +66,11 @@ const std::vector<ContractRow>& ComboBoxContract() {
          {EditChange, EditChange, EditChange, EditChange},
          "Qt takes a typed text that spells an entry for a choice from the list when the edit is left; only a choice "
          "from the list or by the arrow keys is one"},
+        {"a character Windows-1252 cannot stand for",
+         Subject::DropDown,
+         {Program(Act::Focus), Watch(), Type("\u4e2d")},
+         {Notifies(CBN_CHARREFUSED)},
+         "the edit's text stays as it was, so it did not change"},
         {"disabled while closed",
          Subject::DropDown,
          {Watch(), Program(Act::Disable)},

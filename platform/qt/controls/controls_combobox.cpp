@@ -30,10 +30,17 @@ public:
             lineEdit()->setValidator(validator_);
             validator_->OnRefused([this] { TellCharacterRefused(OwnWindow(this), CBN_CHARREFUSED); });
             lineEdit()->setMaxLength(32767);
-            connect(lineEdit(), &QLineEdit::textChanged, this,
-                    [this](const QString& text) { validator_->Accepted(text.size()); });
-            connect(lineEdit(), &QLineEdit::textEdited, this,
-                    [this](const QString&) { NotifyParent(OwnWindow(this), CBN_EDITCHANGE); });
+            // Qt tells of an edit before the change it made, and also of one
+            // that left the text as it was (a refused character).
+            connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
+                if (text != shown_) {
+                    NotifyParent(OwnWindow(this), CBN_EDITCHANGE);
+                }
+            });
+            connect(lineEdit(), &QLineEdit::textChanged, this, [this](const QString& text) {
+                validator_->Accepted(text.size());
+                shown_ = text;
+            });
         }
         // Only a choice from the list or by the arrow keys is a selection: Qt
         // also reports a typed text that spells an entry when the edit is left.
@@ -91,6 +98,7 @@ public:
     TypingValidator* validator_ = nullptr;
 
 private:
+    QString shown_;
     bool closedByChoice_ = false;
     bool arrowKey_ = false;
     bool listShown_ = false;

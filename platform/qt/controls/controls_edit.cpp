@@ -27,10 +27,17 @@ public:
         setMaxLength(32767);
         connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
             validator_->Accepted(text.size());
-            NotifyParent(OwnWindow(this), EN_CHANGE);
+            // Qt also reports a change when a refused character leaves the text as it was.
+            if (text != shown_) {
+                shown_ = text;
+                NotifyParent(OwnWindow(this), EN_CHANGE);
+            }
         });
     }
     TypingValidator* validator_;
+
+private:
+    QString shown_;
 
 protected:
     void focusInEvent(QFocusEvent* event) override {
@@ -53,7 +60,14 @@ public:
     TextEditControl(QWidget* parent, bool enterMakesNewLine)
         : QPlainTextEdit(parent), enterNewLine_(enterMakesNewLine) {
         setTabChangesFocus(true);
-        connect(this, &QPlainTextEdit::textChanged, this, [this] { NotifyParent(OwnWindow(this), EN_CHANGE); });
+        connect(this, &QPlainTextEdit::textChanged, this, [this] {
+            // Qt may tell of one new line twice; the parent hears of each change once.
+            const QString now = document()->toRawText();
+            if (now != shown_) {
+                shown_ = now;
+                NotifyParent(OwnWindow(this), EN_CHANGE);
+            }
+        });
     }
     int limit_ = DefaultTextLimit;
 
@@ -142,6 +156,7 @@ private:
     bool enterNewLine_;
     std::string set_;
     QString shownForSet_;
+    QString shown_;
 };
 
 // Every kind of line end (CR LF, a lone LF, a lone CR) is shown as a line break.

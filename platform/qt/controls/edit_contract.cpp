@@ -51,6 +51,12 @@ const std::vector<ContractRow>& EditContract() {
          Subject::Edit,
          {Program(Act::Focus), Watch(), Type("\u0151")},
          {Changed}},
+        {"a character Windows-1252 cannot stand for",
+         Subject::Edit,
+         {Program(Act::Focus), Watch(), Type("\u4e2d")},
+         {Notifies(EN_CHARREFUSED)},
+         "it is left out with a beep and the parent is told, so that it can say why; the text stays as it was, so "
+         "nothing changed (Qt would say it did)"},
         {"Enter",
          Subject::Edit,
          {Program(Act::Focus), Watch(), Key(PersonKey::Enter)},
@@ -70,6 +76,12 @@ const std::vector<ContractRow>& EditContract() {
          {}},
         {"a click while disabled", Subject::Edit, {Program(Act::Disable), Watch(), Click()}, {}},
 
+        {"Enter",
+         Subject::NotesEdit,
+         {Program(Act::Focus), Watch(), Key(PersonKey::Enter)},
+         {Changed},
+         "Enter makes a new line in a notes field (ES_WANTRETURN), not the default button's command: one change, "
+         "where Qt tells of two"},
         {"the focus leaving by Tab",
          Subject::NotesEdit,
          {Program(Act::Focus), Watch(), Key(PersonKey::Tab)},
