@@ -38,6 +38,11 @@ bool PersonReleases(HWND control, PointerAt at);
 // Moves there first, as a hand does, then presses and releases.
 bool PersonClicks(HWND control, PointerAt at);
 bool PersonDoubleClicks(HWND control, PointerAt at);
+// Turns the wheel by whole notches (more than 0 away from the person) with
+// the pointer over the middle of the control. Qt's test input has no wheel:
+// the turn goes to the widget under the pointer as the window system's does,
+// marked as the window system's.
+bool PersonTurnsWheel(HWND control, int notches);
 // Presses and releases the key, letting Qt act on the press before the release.
 void PersonPressesKey(HWND window, PersonKey key);
 // Types the text (UTF-8) one key a character, into whatever has the keyboard.

@@ -56,7 +56,8 @@ enum class Act {
     Click,
     DoubleClick,
     Key,
-    Type, // `text`, UTF-8
+    Wheel, // `value` notches, more than 0 away from the person
+    Type,  // `text`, UTF-8
     // A look, not a deed: the selection is now `value` (LB_GETCURSEL or CB_GETCURSEL, -1 for none).
     Selected,
 };
@@ -113,6 +114,9 @@ inline Deed Click(Spot spot = Spot::Middle, int row = 0) {
 }
 inline Deed ClickOn(On on) {
     return Pointer(Act::Click, Spot::Middle, 0, on);
+}
+inline Deed Wheel(int notches) {
+    return Deed{Act::Wheel, On::Subject, {}, PersonKey::Tab, notches, nullptr};
 }
 inline Deed Key(PersonKey key) {
     return Deed{Act::Key, On::Subject, {}, key, 0, nullptr};

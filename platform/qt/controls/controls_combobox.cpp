@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <cstring>
 
@@ -42,10 +43,11 @@ public:
                 shown_ = text;
             });
         }
-        // Only a choice from the list or by the arrow keys is a selection: Qt
-        // also reports a typed text that spells an entry when the edit is left.
+        // Only a choice from the list, or one made on the closed box by a key
+        // or the wheel, is a selection: Qt also reports a typed text that
+        // spells an entry when the edit is left.
         connect(this, &QComboBox::activated, this, [this](int) {
-            if (!closedByChoice_ && !arrowKey_) {
+            if (!closedByChoice_ && !choosingInPlace_) {
                 return;
             }
             closedByChoice_ = false;
@@ -53,12 +55,17 @@ public:
             NotifyParent(OwnWindow(this), CBN_SELENDOK);
         });
     }
+    // The arrow keys, a letter (in a drop-down list) and the wheel choose
+    // another entry of the closed box.
     void keyPressEvent(QKeyEvent* event) override {
-        const int key = event->key();
-        arrowKey_ = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown ||
-                    key == Qt::Key_Home || key == Qt::Key_End;
+        choosingInPlace_ = true;
         QComboBox::keyPressEvent(event);
-        arrowKey_ = false;
+        choosingInPlace_ = false;
+    }
+    void wheelEvent(QWheelEvent* event) override {
+        choosingInPlace_ = true;
+        QComboBox::wheelEvent(event);
+        choosingInPlace_ = false;
     }
     void showPopup() override {
         NotifyParent(OwnWindow(this), CBN_DROPDOWN);
@@ -100,7 +107,7 @@ public:
 private:
     QString shown_;
     bool closedByChoice_ = false;
-    bool arrowKey_ = false;
+    bool choosingInPlace_ = false;
     bool listShown_ = false;
 };
 

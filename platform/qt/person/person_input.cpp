@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QStyleOptionComboBox>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWindow>
 
 namespace {
@@ -218,6 +219,23 @@ bool PersonDoubleClicks(HWND control, PointerAt at) {
         return false;
     }
     QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, point);
+    return true;
+}
+
+bool PersonTurnsWheel(HWND control, int notches) {
+    const Target target = TargetOf(control, PointerAt{Spot::Middle});
+    if (target.widget == nullptr) {
+        return false;
+    }
+    QWidget* top = target.widget->window();
+    const QPoint at = target.widget->mapTo(top, target.point);
+    QWidget* under = top->childAt(at) != nullptr ? top->childAt(at) : top;
+    constexpr int NotchAngle = 120; // eighths of a degree
+    QWheelEvent turn(QPointF(under->mapFrom(top, at)), QPointF(top->mapToGlobal(at)), QPoint(),
+                     QPoint(0, notches * NotchAngle), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&turn);
+    QApplication::instance()->notify(under, &turn);
+    QCoreApplication::processEvents();
     return true;
 }
 

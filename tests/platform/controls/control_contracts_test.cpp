@@ -263,6 +263,9 @@ private:
         case Act::Key:
             PersonPressesKey(control, deed.key);
             break;
+        case Act::Wheel:
+            EXPECT_TRUE(PersonTurnsWheel(control, deed.value));
+            break;
         case Act::Type:
             PersonTypes(control, deed.text);
             break;
