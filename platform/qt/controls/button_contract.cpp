@@ -57,6 +57,13 @@ const std::vector<ContractRow>& ButtonContract() {
          {Draws(ODA_SELECT, PressedWithFocus), Draws(ODA_SELECT, ODS_FOCUS), Draws(ODA_DRAWENTIRE, ODS_FOCUS)},
          "the button comes up as the pointer leaves it; Qt paints it once more at the release, which the parent "
          "draws whole as it stands"},
+        {"a double click",
+         Subject::OwnerDrawnButton,
+         {Watch(), Pointer(Act::DoubleClick)},
+         {Draws(ODA_SELECT, PressedWithFocus), Draws(ODA_SELECT, ODS_FOCUS), Notifies(BN_CLICKED),
+          Draws(ODA_SELECT, PressedWithFocus), Draws(ODA_SELECT, ODS_FOCUS), Notifies(BN_CLICKED)},
+         "two clicks, each drawn and told: the program takes a button's command by its ID alone, so the second "
+         "click of a double click runs it again, as it would on the original system"},
         {"Space with the focus",
          Subject::OwnerDrawnButton,
          {Program(Act::Focus), Watch(), Key(PersonKey::Space)},
