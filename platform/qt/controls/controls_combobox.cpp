@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Combo boxes over QComboBox: drop-down (an edit with a list) and drop-down
 // list. Choosing from the list gives CBN_SELCHANGE and CBN_SELENDOK; closing
-// the list gives CBN_CLOSEUP.
+// the list gives CBN_CLOSEUP. What each deed of a person tells the parent is
+// the table of combo_box_contract.cpp.
 #include "platform/qt/controls/controls.h"
 #include "platform/qt/controls/list_search.h"
 #include "platform/qt/controls/text_encoding.h"
@@ -75,7 +76,8 @@ public:
     void hidePopup() override {
         QComboBox::hidePopup();
         // Qt also hides a list that is not shown, as when the box is
-        // disabled; only a list that was dropped down closes up.
+        // disabled; only a list that was dropped down closes up (the rows
+        // "disabled while closed" of combo_box_contract.cpp).
         if (!listShown_) {
             return;
         }
@@ -120,13 +122,15 @@ bool InRange(const ComboBoxControl* combo, WPARAM index) {
     return i >= 0 && i < combo->count();
 }
 
-int Find(ComboBoxControl* combo, WPARAM start, LPARAM text, ListMatch match) {
+// The entry that matches the text from `start` on, or CB_ERR.
+LRESULT Find(ComboBoxControl* combo, WPARAM start, LPARAM text, ListMatch match) {
     if (text == 0) {
-        return -1;
+        return CB_ERR;
     }
-    return FindListEntry(
+    const int found = FindListEntry(
         combo->count(), [combo](int i) { return combo->TextAt(i); }, static_cast<int>(start),
         FromWindows1252(reinterpret_cast<const char*>(text)), match);
+    return found < 0 ? CB_ERR : found;
 }
 
 LRESULT SetText(ComboBoxControl* combo, const char* bytes) {
@@ -154,84 +158,125 @@ LRESULT CopyEntry(ComboBoxControl* combo, WPARAM index, LPARAM buffer) {
     return static_cast<LRESULT>(text.size());
 }
 
+// CB_ADDSTRING: at the end, or where it sorts in a sorted box.
+LRESULT AddEntry(HWND control, ComboBoxControl* combo, LPARAM bytes) {
+    const QString text = FromWindows1252(reinterpret_cast<const char*>(bytes));
+    int position = combo->count();
+    if ((control->style & CBS_SORT) != 0) {
+        position = SortedPosition(
+            combo->count(), [combo](int i) { return combo->TextAt(i); }, text);
+    }
+    return combo->InsertEntry(position, text);
+}
+
+LRESULT RemoveEntries(ComboBoxControl* combo) {
+    combo->clear();
+    if (combo->isEditable()) {
+        combo->setEditText(QString());
+    }
+    return 0;
+}
+
+// CB_SETCURSEL: an index out of range selects nothing and empties the edit.
+LRESULT SelectEntry(ComboBoxControl* combo, WPARAM index) {
+    const int i = InRange(combo, index) ? static_cast<int>(index) : -1;
+    combo->setCurrentIndex(i);
+    if (i < 0 && combo->isEditable()) {
+        combo->setEditText(QString());
+    }
+    return i < 0 ? CB_ERR : i;
+}
+
+LRESULT SelectedEntry(const ComboBoxControl* combo) {
+    return combo->currentIndex() < 0 ? CB_ERR : combo->currentIndex();
+}
+
+LRESULT EntryLength(const ComboBoxControl* combo, WPARAM index) {
+    return InRange(combo, index) ? static_cast<LRESULT>(combo->TextAt(static_cast<int>(index)).size()) : CB_ERR;
+}
+
+// CB_SELECTSTRING: the first entry the text begins, selected.
+LRESULT SelectByPrefix(ComboBoxControl* combo, WPARAM start, LPARAM text) {
+    const LRESULT found = Find(combo, start, text, ListMatch::Prefix);
+    if (found != CB_ERR) {
+        combo->setCurrentIndex(static_cast<int>(found));
+    }
+    return found;
+}
+
+LRESULT EntryData(const ComboBoxControl* combo, WPARAM index) {
+    return InRange(combo, index)
+               ? static_cast<LRESULT>(combo->itemData(static_cast<int>(index), ItemDataRole).toLongLong())
+               : CB_ERR;
+}
+
+LRESULT SetEntryData(ComboBoxControl* combo, WPARAM index, LPARAM data) {
+    if (!InRange(combo, index)) {
+        return CB_ERR;
+    }
+    combo->setItemData(static_cast<int>(index), QVariant::fromValue<qlonglong>(data), ItemDataRole);
+    return 0;
+}
+
+// CB_LIMITTEXT bounds the typing into the edit; a drop-down list has none.
+LRESULT LimitTyping(ComboBoxControl* combo, WPARAM limit) {
+    if (combo->validator_ != nullptr) {
+        combo->validator_->SetLimit(LimitFromMessage(limit));
+    }
+    return TRUE;
+}
+
+LRESULT ShowList(ComboBoxControl* combo, WPARAM show) {
+    if (show != 0) {
+        combo->showPopup();
+    } else {
+        combo->hidePopup();
+    }
+    return TRUE;
+}
+
+LRESULT CopyText(const ComboBoxControl* combo, WPARAM size, LPARAM buffer) {
+    return CopyOut(ToWindows1252(combo->currentText()), reinterpret_cast<char*>(buffer), static_cast<int>(size));
+}
+
 LRESULT ComboBoxMessage(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
     ComboBoxControl* combo = ComboOf(control);
     if (combo == nullptr) {
         return CB_ERR;
     }
     switch (message) {
-    case CB_ADDSTRING: {
-        const QString text = FromWindows1252(reinterpret_cast<const char*>(lParam));
-        int position = combo->count();
-        if ((control->style & CBS_SORT) != 0) {
-            position = SortedPosition(
-                combo->count(), [combo](int i) { return combo->TextAt(i); }, text);
-        }
-        return combo->InsertEntry(position, text);
-    }
+    case CB_ADDSTRING:
+        return AddEntry(control, combo, lParam);
     case CB_RESETCONTENT:
-        combo->clear();
-        if (combo->isEditable()) {
-            combo->setEditText(QString());
-        }
-        return 0;
-    case CB_SETCURSEL: {
-        const int i = InRange(combo, wParam) ? static_cast<int>(wParam) : -1;
-        combo->setCurrentIndex(i);
-        if (i < 0 && combo->isEditable()) {
-            combo->setEditText(QString());
-        }
-        return i < 0 ? CB_ERR : i;
-    }
+        return RemoveEntries(combo);
+    case CB_SETCURSEL:
+        return SelectEntry(combo, wParam);
     case CB_GETCURSEL:
-        return combo->currentIndex() < 0 ? CB_ERR : combo->currentIndex();
+        return SelectedEntry(combo);
     case CB_GETCOUNT:
         return combo->count();
     case CB_GETLBTEXT:
         return CopyEntry(combo, wParam, lParam);
     case CB_GETLBTEXTLEN:
-        return InRange(combo, wParam) ? static_cast<LRESULT>(combo->TextAt(static_cast<int>(wParam)).size()) : CB_ERR;
-    case CB_FINDSTRING: {
-        const int found = Find(combo, wParam, lParam, ListMatch::Prefix);
-        return found < 0 ? CB_ERR : found;
-    }
-    case CB_FINDSTRINGEXACT: {
-        const int found = Find(combo, wParam, lParam, ListMatch::Whole);
-        return found < 0 ? CB_ERR : found;
-    }
-    case CB_SELECTSTRING: {
-        const int found = Find(combo, wParam, lParam, ListMatch::Prefix);
-        if (found >= 0) {
-            combo->setCurrentIndex(found);
-        }
-        return found < 0 ? CB_ERR : found;
-    }
+        return EntryLength(combo, wParam);
+    case CB_FINDSTRING:
+        return Find(combo, wParam, lParam, ListMatch::Prefix);
+    case CB_FINDSTRINGEXACT:
+        return Find(combo, wParam, lParam, ListMatch::Whole);
+    case CB_SELECTSTRING:
+        return SelectByPrefix(combo, wParam, lParam);
     case CB_GETITEMDATA:
-        return InRange(combo, wParam)
-                   ? static_cast<LRESULT>(combo->itemData(static_cast<int>(wParam), ItemDataRole).toLongLong())
-                   : CB_ERR;
+        return EntryData(combo, wParam);
     case CB_SETITEMDATA:
-        if (!InRange(combo, wParam)) {
-            return CB_ERR;
-        }
-        combo->setItemData(static_cast<int>(wParam), QVariant::fromValue<qlonglong>(lParam), ItemDataRole);
-        return 0;
+        return SetEntryData(combo, wParam, lParam);
     case CB_LIMITTEXT:
-        if (combo->validator_ != nullptr) {
-            combo->validator_->SetLimit(LimitFromMessage(wParam));
-        }
-        return TRUE;
+        return LimitTyping(combo, wParam);
     case CB_SHOWDROPDOWN:
-        if (wParam != 0) {
-            combo->showPopup();
-        } else {
-            combo->hidePopup();
-        }
-        return TRUE;
+        return ShowList(combo, wParam);
     case WM_SETTEXT:
         return SetText(combo, reinterpret_cast<const char*>(lParam));
     case WM_GETTEXT:
-        return CopyOut(ToWindows1252(combo->currentText()), reinterpret_cast<char*>(lParam), static_cast<int>(wParam));
+        return CopyText(combo, wParam, lParam);
     case WM_GETTEXTLENGTH:
         return combo->currentText().size();
     default:
