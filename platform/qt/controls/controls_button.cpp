@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Buttons: push and default push, check boxes, radio buttons (grouped as the
 // template groups them, WS_GROUP to WS_GROUP), group boxes, owner-drawn.
+// What each deed of a person tells the parent: button_contract.cpp,
+// check_box_contract.cpp and radio_button_contract.cpp.
 #include "platform/qt/controls/controls.h"
 #include "platform/qt/controls/owner_draw.h"
 #include "platform/qt/controls/text_encoding.h"

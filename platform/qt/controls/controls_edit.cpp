@@ -2,6 +2,7 @@
 // Edit controls: QLineEdit for a single line, QPlainTextEdit for ES_MULTILINE.
 // Lines of a multi-line edit end in CR LF at the program's side; a text the
 // user has not edited comes back as the program set it, lone CR and LF and all.
+// What each deed of a person tells the parent: edit_contract.cpp.
 #include "platform/qt/controls/closest_letters.h"
 #include "platform/qt/controls/controls.h"
 #include "platform/qt/controls/text_encoding.h"

@@ -4,6 +4,7 @@
 // without regard to case; each entry keeps its item data; the selection is an
 // index that survives LB_RESETCONTENT and refills (the entry then at that index
 // is selected).
+// What each deed of a person tells the parent: list_box_contract.cpp.
 #include "platform/qt/controls/controls.h"
 #include "platform/qt/controls/list_box_model.h"
 #include "platform/qt/controls/list_entries.h"

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Static controls: texts (left, centred, right) and frames and rectangles.
+// What each deed of a person tells the parent: static_contract.cpp.
 #include "platform/qt/controls/controls.h"
 #include "platform/qt/controls/text_encoding.h"
 
