@@ -6,7 +6,8 @@ foreach(manager IN ITEMS "" openbox)
     if(manager)
         set(name ${name}UnderOpenbox)
     endif()
-    vantrel_script_test(${name} COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/screen_reader_test.sh $<TARGET_FILE:vantrel>
+    vantrel_script_test(${name} COMMAND $<TARGET_FILE:private-display> --screen 1280x1024x24 sh
+                        ${CMAKE_CURRENT_LIST_DIR}/screen_reader_test.sh $<TARGET_FILE:vantrel>
                         ${CMAKE_CURRENT_LIST_DIR}/screen_reader_test.py ${manager})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0" TIMEOUT 240)
 endforeach()

@@ -22,8 +22,7 @@ constexpr char ManagerReady[] = "window-manager-ready";
 // Starts a program with the environment given on top of the test's, its
 // standard output to `output` (or /dev/null) and its standard error to
 // /dev/null. Everything is made before fork(): the child only replaces itself.
-pid_t Start(const std::vector<std::string>& words, const std::vector<std::string>& extra, int output,
-            int keepOpen = -1) {
+pid_t Start(const std::vector<std::string>& words, const std::vector<std::string>& extra, int output) {
     std::vector<std::string> environment = extra;
     for (char** entry = environ; *entry != nullptr; ++entry) {
         const std::string text = *entry;
@@ -46,8 +45,6 @@ pid_t Start(const std::vector<std::string>& words, const std::vector<std::string
         dup2(nothing, 0);
         dup2(output >= 0 ? output : nothing, 1);
         dup2(nothing, 2);
-        if (keepOpen >= 0)
-            fcntl(keepOpen, F_SETFD, 0);
         setsid(); // its own group, so an end takes all it started
         execvpe(argv[0], argv.data(), envp.data());
         _exit(127);
@@ -114,24 +111,12 @@ TestDisplay::TestDisplay(bool windowManager) : windowManager_(windowManager) {
         problem_ = missing + " is not installed (scripts/install-deps.sh --tests installs it)";
         return;
     }
-    // Xvfb writes the number of the display it took once it takes clients.
-    int number[2];
-    if (pipe2(number, O_CLOEXEC) != 0) {
-        problem_ = "no pipe";
+    server_ = std::make_unique<PrivateDisplay>();
+    if (!server_->Problem().empty()) {
+        problem_ = server_->Problem();
         return;
     }
-    server_ =
-        Start({"Xvfb", "-displayfd", std::to_string(number[1]), "-screen", "0", "1024x768x24", "-nolisten", "tcp"}, {},
-              -1, number[1]);
-    close(number[1]);
-    std::string said;
-    const bool up = ReadUntil(number[0], "\n", said, StartLimit);
-    close(number[0]);
-    if (!up) {
-        problem_ = "Xvfb did not start";
-        return;
-    }
-    name_ = ":" + said.substr(0, said.find('\n'));
+    name_ = server_->Name();
     if (!windowManager_)
         return;
     int out[2];
@@ -142,7 +127,7 @@ TestDisplay::TestDisplay(bool windowManager) : windowManager_(windowManager) {
     manager_ = Start({"openbox", "--sm-disable", "--startup", std::string("echo ") + ManagerReady},
                      {"DISPLAY=" + name_}, out[1]);
     close(out[1]);
-    said.clear();
+    std::string said;
     if (!ReadUntil(out[0], ManagerReady, said, StartLimit))
         problem_ = "openbox did not start on " + name_;
     // Kept open: openbox writes its messages there, and a closed pipe would end it.
@@ -153,7 +138,7 @@ TestDisplay::~TestDisplay() {
     Stop(manager_);
     if (managerOutput_ >= 0)
         close(managerOutput_);
-    Stop(server_);
+    server_.reset();
 }
 
 bool TestDisplay::ManagerRuns() {

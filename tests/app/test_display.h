@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// An X display of the test's own (Xvfb on a display number it picks itself),
+// An X display of the test's own (tests/support/private_display.h),
 // with a window manager on it (openbox, its default key bindings) or none,
 // and a person's keys and clicks on it as the X server gets them from a
 // keyboard and a mouse (xdotool), so a window manager's grabs take what they
@@ -7,8 +7,10 @@
 #pragma once
 
 #include "platform/types.h"
+#include "tests/support/private_display.h"
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <sys/types.h>
 
@@ -42,7 +44,7 @@ private:
     bool windowManager_;
     std::string problem_;
     std::string name_;
-    pid_t server_ = -1;
+    std::unique_ptr<PrivateDisplay> server_;
     pid_t manager_ = -1;
     int managerOutput_ = -1;
 };
