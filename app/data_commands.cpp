@@ -5,10 +5,10 @@
 #include "app/control_groups.h"
 #include "app/dialog_instances.h"
 #include "app/editing_flow.h"
+#include "app/form_mapping.h"
 #include "app/main_window_messages.h"
 #include "backups/restore_dialog.h"
 #include "resources/resource_ids.h"
-#include "store/form_mapping.h"
 #include "store/record_store.h"
 #include "transfer/transfer_window.h"
 

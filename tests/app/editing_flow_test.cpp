@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The editing steps of the main window, driven as the user drives them.
 #include "app/app_state.h"
+#include "app/form_mapping.h"
 #include "app/winmain.h"
 #include "platform/profile.h"
 #include "platform/seams.h"
 #include "platform/shell.h"
 #include "resources/resource_ids.h"
-#include "store/form_mapping.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/support/dialog_buttons.h"
 #include "ui/splash.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The checksum and the money arithmetic of the main window, without a window.
+#include "app/form_mapping.h"
 #include "app/order_arithmetic.h"
-#include "store/form_mapping.h"
 #include "store/money_text.h"
 #include "store/record_checksum.h"
 

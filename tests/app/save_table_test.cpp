@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Which events write which current record, read from the files' bytes.
 #include "app/app_state.h"
+#include "app/form_mapping.h"
 #include "platform/seams.h"
 #include "resources/resource_ids.h"
-#include "store/form_mapping.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/support/dialog_buttons.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "store/form_mapping.h"
+#include "app/form_mapping.h"
 
 #include "app/app_state.h"
 #include "resources/resource_ids.h"
