@@ -7,6 +7,7 @@
 #include "app/editing_flow.h"
 #include "app/form_mapping.h"
 #include "app/main_window_messages.h"
+#include "app/record_lists.h"
 #include "backups/restore_dialog.h"
 #include "resources/resource_ids.h"
 #include "store/record_store.h"

@@ -6,6 +6,7 @@
 #include "app/dialog_instances.h"
 #include "app/form_mapping.h"
 #include "app/order_arithmetic.h"
+#include "app/record_lists.h"
 #include "app/short_date.h"
 #include "platform/clock.h"
 #include "resources/resource_ids.h"

@@ -2,6 +2,7 @@
 #include "app/form_mapping.h"
 
 #include "app/app_state.h"
+#include "app/record_lists.h"
 #include "resources/resource_ids.h"
 #include "store/backups.h"
 #include "store/money_text.h"

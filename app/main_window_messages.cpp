@@ -6,6 +6,7 @@
 #include "app/dialog_instances.h"
 #include "app/form_mapping.h"
 #include "app/main_window.h"
+#include "app/record_lists.h"
 #include "platform/files.h"
 #include "platform/gdi.h"
 #include "platform/shell.h"

@@ -9,6 +9,7 @@
 // list_bench --benchmark_filter=ListCompanies) the instruction counts of
 // the two sizes tell the same without the noise of a shared machine.
 #include "app/app_state.h"
+#include "app/record_lists.h"
 #include "bench/bench_support.h"
 #include "bench/record_generator.h"
 #include "platform/files.h"

@@ -4,6 +4,7 @@
 // for deletions, one copy) of the same file, measured in the same run; the
 // target is at most 3 times that.
 #include "app/app_state.h"
+#include "app/record_lists.h"
 #include "bench/bench_support.h"
 #include "bench/record_generator.h"
 #include "platform/files.h"

@@ -3,6 +3,7 @@
 // file named by hand in the settings): listed in the main window's two lists,
 // read record by record, searched and walked whole.
 #include "app/app_state.h"
+#include "app/record_lists.h"
 #include "fuzz/fuzz_support.h"
 #include "platform/seams.h"
 #include "platform/windows.h"

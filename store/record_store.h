@@ -59,11 +59,6 @@ bool DeleteCompany(std::int32_t position);
 // could not be done is told, saying what was removed and what stays.
 enum class CompanyDeletion { Nothing, OrdersOnly, Whole };
 CompanyDeletion DeleteCompanyWithOrders(std::int32_t position, std::int16_t companyId);
-// Refills list 100 of the window with every company's name, item data = position.
-void ListCompanies(HWND window);
-// The same, the names read on a thread of their own while the window shows;
-// the list is full before anything looks at it (platform/list_box_fill.h).
-void StartListingCompanies(HWND window);
 
 // ---- orders -----------------------------------------------------------------
 std::int32_t CountOrders(); // 0 after a failure
@@ -76,9 +71,6 @@ bool DeleteOrder(std::int32_t position);
 // Removes every order of the company in one rewrite, giving the file that
 // removing them one by one would give.
 bool DeleteCompanyOrders(std::int16_t companyId);
-// Refills list 101 of the window with the company's orders (arrived ones in
-// square brackets), item data = position; returns the number listed.
-std::int32_t ListOrders(std::int16_t companyId, HWND window);
 
 // ---- walking a whole file ---------------------------------------------------------
 // Calls `visit` with every record from position 0 on, each with its Position,

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Deleting records: the file is rewritten without them, in one step, or left
 // exactly as it was.
+#include "app/record_lists.h"
 #include "platform/files.h"
 #include "platform/seams.h"
 #include "resources/resource_ids.h"

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the user is told when a data file cannot be opened, read or written.
+#include "app/record_lists.h"
 #include "platform/seams.h"
 #include "platform/windows.h"
 #include "resources/resource_ids.h"

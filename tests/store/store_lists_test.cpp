@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The company list and the order list of the main window.
+#include "app/record_lists.h"
 #include "platform/seams.h"
 #include "platform/windows.h"
 #include "resources/resource_ids.h"

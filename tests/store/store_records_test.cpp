@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Counting, reading, writing, starting and finding records by position.
+#include "app/record_lists.h"
 #include "platform/profile.h"
 #include "resources/resource_ids.h"
 #include "store/data_file_location.h"

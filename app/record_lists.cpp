@@ -3,6 +3,8 @@
 // files. Both lists sort themselves; every item carries its record's position.
 // The company list is filled in one go: the names read block by block, on a
 // few threads for a large file, and sorted once by the list.
+#include "app/record_lists.h"
+
 #include "app/app_state.h"
 #include "platform/list_box_fill.h"
 #include "platform/windows.h"
