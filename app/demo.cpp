@@ -70,8 +70,8 @@ int DemoCommandMain(int argc, const char* const* argv) {
 int RunDemo(int argc, char** argv, const CommandEntry* command, int commandAt) {
     const DemoFolder folder;
     if (!folder.Made()) {
-        TellUtf8Failure(stderr, "no temporary folder could be made for the sample data in " + TemporaryFolderParent() +
-                                    ": " + FileErrorText(FileError()));
+        TellFailure(stderr, "no temporary folder could be made for the sample data in " + TemporaryFolderParent() +
+                                ": " + FileErrorText(FileError()));
         return 1;
     }
     if (command == nullptr)

@@ -29,7 +29,7 @@ bool FilesCanBeUsed() {
     const std::string problem = StartupFilesProblem();
     if (problem.empty())
         return true;
-    MessageBox(nullptr, problem.c_str(), "Vantrel", MB_OK | MB_ICONSTOP);
+    MessageBoxUtf8(nullptr, problem.c_str(), "Vantrel", MB_OK | MB_ICONSTOP);
     startFailure = 1;
     return false;
 }
@@ -41,7 +41,7 @@ void TellWhatWasSettled() {
         return;
     const std::string told = SettleDataFiles();
     if (!told.empty())
-        MessageBox(nullptr, told.c_str(), "Vantrel", MB_OK | MB_ICONINFORMATION);
+        MessageBoxUtf8(nullptr, told.c_str(), "Vantrel", MB_OK | MB_ICONINFORMATION);
 }
 
 // A second copy only raises the first one's window.

@@ -31,11 +31,12 @@ void ResetTestSeams();
 // close box; the program gets the ID the widget gives for that press.
 struct RecordedMessageBox {
     HWND owner;
-    std::string text; // Windows-1252, as passed
+    std::string text; // as passed: Windows-1252, or UTF-8 for MessageBoxUtf8
     std::string caption;
     UINT type;
     int answer;                       // what the box gave; 0 while it is up
     std::vector<std::string> buttons; // the captions shown, left to right ('&' marks kept)
+    std::string shown;                // the text as the box shows it, in UTF-8
 };
 // Queues a click on the button that answers `answer` for the next box. A box
 // with no queued press left gets its default button clicked (IDOK for MB_OK

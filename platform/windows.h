@@ -6,7 +6,8 @@
 //   ResourceModule; positions in dialog units are converted with the dialog
 //   font's base units. Controls are children of their dialog; a control's ID is
 //   the template's ID.
-// - Text crosses this interface as Windows-1252 bytes. Get...Text calls copy at
+// - Text crosses this interface as Windows-1252 bytes (MessageBoxUtf8 alone
+//   takes UTF-8, for messages that name files). Get...Text calls copy at
 //   most size - 1 bytes and always terminate; they return the count copied.
 //   Set...Text calls copy the text; the caller keeps its buffer.
 // - A window procedure receives every message sent or posted to its window;
@@ -342,6 +343,11 @@ constexpr UINT MB_DEFBUTTON3 = 0x0200;
 // cannot be closed without an answer. Under a test the box is the same widget,
 // pressed by the seam (platform/seams.h).
 int MessageBox(HWND owner, const char* text, const char* caption, UINT type);
+// The same box for a text in UTF-8 (the caption stays Windows-1252): a message
+// that names files, whose paths are the system's bytes, with any record text
+// in it converted from Windows-1252. A byte that is not UTF-8 shows as U+FFFD;
+// where message boxes go to standard error it is written as it is.
+int MessageBoxUtf8(HWND owner, const char* text, const char* caption, UINT type);
 void MessageBeep(UINT type);
 
 // ---- classes, windows, dialogs ------------------------------------------------

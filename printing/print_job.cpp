@@ -37,5 +37,5 @@ std::string PrinterErrorText() {
 }
 
 void TellPrinterError(HWND owner) {
-    MessageBox(owner, PrinterErrorText().c_str(), "Vantrel", MB_OK | MB_ICONSTOP);
+    MessageBoxUtf8(owner, PrinterErrorText().c_str(), "Vantrel", MB_OK | MB_ICONSTOP);
 }

@@ -34,6 +34,7 @@ bool StartPrintJob(HWND dialog, HDC dc, const char* documentName);
 bool FinishPrintJob(HWND dialog, HDC dc, int drawn);
 
 // "Printer error!", and for a job that failed on its file, which file could
-// not be written and why.
+// not be written and why: UTF-8, the path as the system has it, for
+// MessageBoxUtf8.
 std::string PrinterErrorText();
 void TellPrinterError(HWND owner);

@@ -16,9 +16,9 @@ bool PrintToFile(const std::string& file, const std::function<bool(const char* p
     if (print(file.c_str()))
         return true;
     const PrintFileFailure failure = LastPrintFileFailure();
-    TellUtf8Failure(err, file + ": could not write the PDF file" +
-                             (failure.error != 0 ? std::string(": ") + FileErrorText(failure.error)
-                                                 : std::string(": the PDF printer refused the job")));
+    TellFailure(err, file + ": could not write the PDF file" +
+                         (failure.error != 0 ? std::string(": ") + FileErrorText(failure.error)
+                                             : std::string(": the PDF printer refused the job")));
     return false;
 }
 
@@ -35,8 +35,8 @@ bool CopyToOutput(const std::string& file, std::FILE* out, std::FILE* err) {
         if (!WriteOutput(out, err, std::string_view(bytes.data(), static_cast<std::size_t>(got))))
             return false;
     }
-    TellUtf8Failure(err, file + ": could not read the PDF file made for standard output: " +
-                             FileErrorText(FileError() != 0 ? FileError() : EIO));
+    TellFailure(err, file + ": could not read the PDF file made for standard output: " +
+                         FileErrorText(FileError() != 0 ? FileError() : EIO));
     return false;
 }
 
@@ -48,8 +48,8 @@ bool PrintCommandPdf(const std::string& file, const std::function<bool(const cha
         return PrintToFile(file, print, err);
     const std::string folder = MakeTemporaryFolder("vantrel-pdf");
     if (folder.empty()) {
-        TellUtf8Failure(err, "no temporary folder could be made for the PDF file in " + TemporaryFolderParent() + ": " +
-                                 FileErrorText(FileError()));
+        TellFailure(err, "no temporary folder could be made for the PDF file in " + TemporaryFolderParent() + ": " +
+                             FileErrorText(FileError()));
         return false;
     }
     const std::string made = folder + "/output.pdf";

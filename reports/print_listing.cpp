@@ -89,7 +89,7 @@ void PrintListing(const char* documentName, HWND dialog, int controlId) {
         printer != nullptr ? PrintListingOn(printer, documentName, nullptr, ListingLinesOfControl(dialog, controlId))
                            : ListingPrinted::Failed;
     if (printed == ListingPrinted::Failed)
-        MessageBox(App.MainWindow, PrinterErrorText().c_str(), "Vantrel", MB_ICONSTOP);
+        MessageBoxUtf8(App.MainWindow, PrinterErrorText().c_str(), "Vantrel", MB_ICONSTOP);
     if (printer != nullptr)
         DeleteDC(printer);
     SetCursor(LoadCursor(nullptr, IDC_ARROW));

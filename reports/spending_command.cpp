@@ -117,7 +117,7 @@ private:
 
     // The file as the command line named it (UTF-8), and why it was not written.
     bool Fail(const std::string& file, const std::string& reason) {
-        TellUtf8Failure(err_, file + ": " + reason);
+        TellFailure(err_, file + ": " + reason);
         return false;
     }
 

@@ -69,7 +69,7 @@ void PrintSpendingChart(const SpendingChart& chart) {
     const ListingPrinted printed =
         printer != nullptr ? PrintSpendingOn(printer, SpendingDocumentName, nullptr, chart) : ListingPrinted::Failed;
     if (printed == ListingPrinted::Failed)
-        MessageBox(App.MainWindow, PrinterErrorText().c_str(), "Vantrel", MB_ICONSTOP);
+        MessageBoxUtf8(App.MainWindow, PrinterErrorText().c_str(), "Vantrel", MB_ICONSTOP);
     if (printer != nullptr)
         DeleteDC(printer);
     SetCursor(LoadCursor(nullptr, IDC_ARROW));

@@ -2,7 +2,6 @@
 #include "store/command_output.h"
 
 #include "platform/files.h"
-#include "store/ansi_text.h"
 
 #include <cerrno>
 #include <cstring>
@@ -35,16 +34,12 @@ std::string CommandMessageLine(std::string_view utf8Message) {
     return std::string(ProgramName) + ": " + line + "\n";
 }
 
-void TellFailure(std::FILE* err, std::string_view ansiMessage) {
-    WriteText(err, CommandMessageLine(AnsiToUtf8(ansiMessage)));
-}
-
-void TellUtf8Failure(std::FILE* err, std::string_view utf8Message) {
+void TellFailure(std::FILE* err, std::string_view utf8Message) {
     WriteText(err, CommandMessageLine(utf8Message));
 }
 
-void TellFileFailure(std::FILE* err, std::string_view ansiMessage) {
-    std::string message(ansiMessage);
+void TellFileFailure(std::FILE* err, std::string_view utf8Message) {
+    std::string message(utf8Message);
     if (const int error = FileError(); error != 0) {
         while (!message.empty() && (message.back() == '\n' || message.back() == '.'))
             message.pop_back();

@@ -33,16 +33,16 @@ constexpr const char* ProgramName = "vantrel";
 // in UTF-8: its lines are joined, and a leading "Error, " is left out (the
 // prefix says as much).
 std::string CommandMessageLine(std::string_view utf8Message);
-// Writes the line of one of the program's own messages (Windows-1252, as the
-// message boxes show it) to the stream, in UTF-8.
-void TellFailure(std::FILE* err, std::string_view ansiMessage);
-// The same for a message already in UTF-8, such as one that names a file as
-// the command line gave it.
-void TellUtf8Failure(std::FILE* err, std::string_view utf8Message);
+// Writes the line of one of the program's messages to the stream. Messages
+// that name files are UTF-8 (store/store_messages.h): a path goes out byte for
+// byte as the system or the command line gave it, also where it is no UTF-8,
+// so that the line names the very file; a record's text in them is converted
+// from Windows-1252 where the message is made.
+void TellFailure(std::FILE* err, std::string_view utf8Message);
 // The same, for a message that names a file whose call has just failed, such
 // as the record store's "could not open": the system's reason is added
 // ("No such file or directory").
-void TellFileFailure(std::FILE* err, std::string_view ansiMessage);
+void TellFileFailure(std::FILE* err, std::string_view utf8Message);
 // "vantrel: <problem>" and "Try 'vantrel --help' for more information.";
 // returns ExitUsage. The problem names the argument as given (UTF-8).
 int TellUsageError(std::FILE* err, std::string_view problem);

@@ -64,7 +64,8 @@ bool Take(const char* kind, const std::string& path, HDATALOCK& lock, bool& goOn
         return true;
     }
     UnlockDataFiles();
-    goOn = MessageBox(nullptr, LockedText(kind, path, result).c_str(), "Vantrel", MB_YESNO | MB_ICONQUESTION) == IDYES;
+    goOn =
+        MessageBoxUtf8(nullptr, LockedText(kind, path, result).c_str(), "Vantrel", MB_YESNO | MB_ICONQUESTION) == IDYES;
     if (goOn)
         StartViewingOnly(ViewingReason(result).c_str());
     return false;

@@ -97,5 +97,5 @@ std::string BackupPathOf(const DataFile& file) {
 }
 
 void ShowStoreMessage(const std::string& text) {
-    MessageBox(App.MainWindow, text.c_str(), "Vantrel", MB_OK);
+    MessageBoxUtf8(App.MainWindow, text.c_str(), "Vantrel", MB_OK);
 }

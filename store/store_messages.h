@@ -1,5 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The record store's messages: owned by the main window, caption "Vantrel", OK.
+//
+// Their texts are UTF-8, for they name files: a path is the system's bytes,
+// put in as they are, never Windows-1252 text as a record's is. A record's text
+// that a message gives is put in converted from Windows-1252 (AnsiToUtf8).
+// ShowStoreMessage shows them so, and a command tells them so on standard
+// error (store/command_output.h).
 #pragma once
 
 #include "store/record_file.h"

@@ -251,7 +251,7 @@ std::string ImportReport(const ImportResult& result, std::size_t rowsShown) {
                   " leading zeros, which the file left out (as a spreadsheet does with a column it reads as "
                   "numbers): ";
         for (std::size_t i = 0; i < std::min(Named, result.zerosKept.size()); ++i)
-            report += (i > 0 ? ", " : "") + result.zerosKept[i];
+            report += (i > 0 ? ", " : "") + AnsiToUtf8(result.zerosKept[i]);
         report += result.zerosKept.size() > Named ? ", ..." : ".";
     }
     const bool rowsRead = result.imported || !result.refusedRows.empty();
@@ -264,7 +264,7 @@ std::string ImportReport(const ImportResult& result, std::size_t rowsShown) {
                   std::string(one ? (result.companies.given ? "companies" : "orders") : "the records") +
                   " have no such field: ";
         for (std::size_t i = 0; i < result.ignoredColumns.size(); ++i)
-            report += (i > 0 ? ", " : "") + result.ignoredColumns[i];
+            report += (i > 0 ? ", " : "") + AnsiToUtf8(result.ignoredColumns[i]);
         report += ".";
     }
     return report;

@@ -40,12 +40,13 @@ struct ImportResult {
     Counts companies;
     Counts orders;
     int replacedFields = 0;
-    std::vector<std::string> zerosKept;         // as ImportPlan gives them
-    std::vector<std::string> ignoredColumns;    // "orders: Shoe Size" when both files are given
+    std::vector<std::string> zerosKept;         // as ImportPlan gives them (Windows-1252)
+    std::vector<std::string> ignoredColumns;    // "orders: Shoe Size" when both files are given (Windows-1252)
     std::vector<std::string> readAsWindows1252; // the paths of files that were not UTF-8
     std::vector<std::string> refusedRows;       // "line 4: ...", or "FILE: line 4: ..." when both files are given
     // Why a file as a whole cannot be taken; empty when the rows were
     // refused, or when the store or the backup has shown its own message.
+    // UTF-8, as refusedRows: these name files.
     std::string failure;
     // After a failure to write: whether the files are as they were (Nothing)
     // or hold part of the import, until the next start (or change) takes it
@@ -64,7 +65,8 @@ ImportResult ImportCsvStream(TableKind kind, std::FILE* stream);
 // What the user is told: how many records were added (and updated and left
 // unchanged, in an update), what was replaced, ignored or read as
 // Windows-1252; or why nothing was imported, naming at most `rowsShown`
-// refused rows.
+// refused rows. UTF-8, as the store's messages (store/store_messages.h): the
+// files named as the system has them, the records' texts converted.
 std::string ImportReport(const ImportResult& result, std::size_t rowsShown = SIZE_MAX);
 std::string ImportReport(TableKind kind, const ImportResult& result, std::size_t rowsShown = SIZE_MAX);
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "transfer/import_plan.h"
 
+#include "store/ansi_text.h"
 #include "transfer/csv_records.h"
 
 #include <algorithm>
@@ -114,9 +115,11 @@ public:
     void GiveIdentifiers(const AllocateIdentifiers& allocate);
 
 private:
+    // The row in UTF-8: the file's name as the system has it, the problem,
+    // which shows fields as the records would hold them, converted.
     void Refuse(const CsvSource& source, int line, const std::string& problem) {
         plan_.refusedRows.push_back((source.label.empty() ? "" : source.label + ": ") + "line " + std::to_string(line) +
-                                    ": " + problem);
+                                    ": " + AnsiToUtf8(problem));
     }
     // The company an order row names, as the slot of companies_; or NoSlot
     // and the problem, or an order of no company (orphan set).

@@ -55,14 +55,17 @@ struct ImportPlan {
     int replacedFields = 0;
     // In an update, the stored texts of digits that kept their leading zeros
     // where the file had them without ("Zip 08964 of \"Acme\""): what a
-    // spreadsheet writes of a column it took for numbers.
+    // spreadsheet writes of a column it took for numbers. Windows-1252, as
+    // the records hold them.
     std::vector<std::string> zerosKept;
-    std::vector<std::string> ignoredCompanyColumns;
+    std::vector<std::string> ignoredCompanyColumns; // Windows-1252, as zerosKept
     std::vector<std::string> ignoredOrderColumns;
-    // "line 4: ..." ("orders.csv: line 4: ..." with the source's label);
-    // nothing is to be written when any row is refused.
+    // "line 4: ..." ("orders.csv: line 4: ..." with the source's label), in
+    // UTF-8 as it names a file; nothing is to be written when any row is
+    // refused.
     std::vector<std::string> refusedRows;
     // Why a file as a whole cannot be taken; nothing is to be written then.
+    // UTF-8, as refusedRows.
     std::string failure;
     bool noIdentifiers = false; // the allocator gave none (and has said why)
 

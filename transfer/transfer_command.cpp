@@ -69,9 +69,9 @@ constexpr CommandOption ExportOptionList[] = {
 constexpr CommandOption ImportOptionList[] = {
     {"update", nullptr, "replaces the fields of the stored records the rows match"}};
 
-// The store's messages are Windows-1252; a terminal shows UTF-8.
+// The import's report is UTF-8 (transfer/csv_import.h).
 void WriteMessage(std::FILE* stream, const std::string& message) {
-    WriteText(stream, AnsiToUtf8(message) + "\n");
+    WriteText(stream, message + "\n");
 }
 
 std::string ShownFileName(const std::string& file) {
@@ -89,10 +89,10 @@ void TellImportFailure(std::FILE* err, const ImportFiles& files, const ImportRes
     const bool both = files.companies && files.orders;
     const std::string file = both ? "" : ShownFileName(files.companies ? *files.companies : *files.orders) + ": ";
     const std::size_t refused = result.refusedRows.size();
-    TellUtf8Failure(err, file + "Nothing was imported: " + std::to_string(refused) +
-                             (refused == 1 ? " row cannot" : " rows cannot") + " be taken.");
+    TellFailure(err, file + "Nothing was imported: " + std::to_string(refused) +
+                         (refused == 1 ? " row cannot" : " rows cannot") + " be taken.");
     for (const std::string& row : result.refusedRows)
-        TellUtf8Failure(err, file + AnsiToUtf8(row));
+        TellFailure(err, file + row);
 }
 
 // The settings unreadable, or a data file no file of records: said, and nothing done.

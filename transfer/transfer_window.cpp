@@ -116,8 +116,9 @@ public:
     Hourglass& operator=(const Hourglass&) = delete;
 };
 
+// The text names files (UTF-8, as csv_import.h and the store give it).
 void Tell(HWND window, const std::string& text, bool failed) {
-    MessageBox(window, text.c_str(), "Vantrel", MB_OK | (failed ? MB_ICONEXCLAMATION : MB_ICONINFORMATION));
+    MessageBoxUtf8(window, text.c_str(), "Vantrel", MB_OK | (failed ? MB_ICONEXCLAMATION : MB_ICONINFORMATION));
 }
 
 // The refused rows a message box names; the command line names them all.

@@ -98,6 +98,29 @@ TEST_F(DataCommands, ARefusedImportNamesTheRowsAndChangesNothing) {
     EXPECT_EQ(OrderFile(), orders);
 }
 
+// The boxes show a file's path as the system names it, beside a text that a
+// file gave in Windows-1252, each as it reads: "zoë" never as "zoÃ«".
+TEST_F(DataCommands, TheBoxesNameFilesAsTheSystemDoesAndTextsAsTheyRead) {
+    StartWithTwoCompanies();
+    const std::string folder = PathOf("zo\xC3\xAB");
+    std::filesystem::create_directory(folder);
+    ChooseRecords(IDC_TRANSFERCOMPANIES);
+    SetNextSaveFileName((folder + "/vendors.csv").c_str());
+    ASSERT_TRUE(UserChooseSystemMenuItem(Main(), "&Export..."));
+    ASSERT_FALSE(RecordedMessageBoxes().empty());
+    EXPECT_EQ(RecordedMessageBoxes().back().shown, "Exported 2 companies to\n" + folder + "/vendors.csv.");
+
+    WriteWholeFile(folder + "/orders.csv", "Description,Company\r\nBolts,N\xF6"
+                                           "body\r\n");
+    ChooseRecords(IDC_TRANSFERORDERS);
+    SetNextOpenFileName((folder + "/orders.csv").c_str());
+    ASSERT_TRUE(UserChooseSystemMenuItem(Main(), "&Import..."));
+    EXPECT_EQ(RecordedMessageBoxes().back().shown,
+              "Nothing was imported: 1 row cannot be taken.\nline 2: no company is named \"N\xC3\xB6"
+              "body\"\nThe file " +
+                  folder + "/orders.csv is not UTF-8: it was read as Windows-1252.");
+}
+
 TEST_F(DataCommands, RestoreListsTheSetsAndTheListsThenShowTheRestoredData) {
     StartWithTwoCompanies();
     PickCompany("Acme Tools");

@@ -203,6 +203,13 @@ TEST_F(StartupTest, ADataFileThatIsNoRegularFileEndsTheProgramWithoutWaiting) {
          "Is a directory"},
         {"Company", "a device", [this] { WriteSettings("CompanyFile=/dev/null\r\n"); }, "/dev/null",
          "Not a regular file (a FIFO, device or socket)"},
+        // The path as the system names it, in UTF-8.
+        {"Order", "a folder named in UTF-8",
+         [this] {
+             std::filesystem::create_directories(PathOf("zo\xC3\xAB/order.db"));
+             WriteSettings("OrderFile=" + PathOf("zo\xC3\xAB/order.db") + "\r\n");
+         },
+         PathOf("zo\xC3\xAB/order.db"), "Is a directory"},
     };
     alarm(60);
     for (const auto& c : cases) {
@@ -215,9 +222,9 @@ TEST_F(StartupTest, ADataFileThatIsNoRegularFileEndsTheProgramWithoutWaiting) {
         const std::string settings = FileExists(PathOf("VANTREL.INI")) ? ReadWholeFile(PathOf("VANTREL.INI")) : "";
         EXPECT_EQ(WinMain(&VantrelModule, nullptr, "", SW_SHOWNORMAL), 1) << c.file;
         ASSERT_EQ(RecordedMessageBoxes().size(), 1u) << c.file;
-        EXPECT_EQ(RecordedMessageBoxes()[0].text, std::string("The ") + c.kind + " file is not a file of records:\n" +
-                                                      c.path + "\n" + c.reason +
-                                                      ".\nVantrel ends without changing any file.");
+        EXPECT_EQ(RecordedMessageBoxes()[0].shown, std::string("The ") + c.kind + " file is not a file of records:\n" +
+                                                       c.path + "\n" + c.reason +
+                                                       ".\nVantrel ends without changing any file.");
         EXPECT_EQ(FolderNames(Folder()), before) << c.file << ": no file made";
         if (!settings.empty()) {
             EXPECT_EQ(ReadWholeFile(PathOf("VANTREL.INI")), settings) << c.file;

@@ -90,6 +90,7 @@ TEST_F(LabelDialogTest, ACancelledSaveIsQuietAndAFileThatCannotBeWrittenIsNamed)
     const std::string full = PathOf("label.pdf");
     const std::string pipe = PathOf("unread.pdf");
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const std::string named = PathOf("zo\xC3\xAB/label.pdf"); // a folder named in UTF-8, not there
     const struct {
         std::string answer; // the save dialog's, "" for Cancel
         const char* fault;  // a file call that fails with ENOSPC from the first on, or null
@@ -100,6 +101,7 @@ TEST_F(LabelDialogTest, ACancelledSaveIsQuietAndAFileThatCannotBeWrittenIsNamed)
          "Printer error!\n\nThe file could not be written:\n" + missing + "\nNo such file or directory."},
         {full, "_lwrite", "Printer error!\n\nThe file could not be written:\n" + full + "\nNo space left on device."},
         {full, "_lflush", "Printer error!\n\nThe file could not be written:\n" + full + "\nNo space left on device."},
+        {named, nullptr, "Printer error!\n\nThe file could not be written:\n" + named + "\nNo such file or directory."},
         {pipe, nullptr,
          "Printer error!\n\nThe file could not be written:\n" + pipe +
              "\nNo program is reading from this pipe (FIFO); start the one that reads it first."},
@@ -117,7 +119,7 @@ TEST_F(LabelDialogTest, ACancelledSaveIsQuietAndAFileThatCannotBeWrittenIsNamed)
             EXPECT_TRUE(RecordedMessageBoxes().empty());
         } else {
             ASSERT_EQ(RecordedMessageBoxes().size(), 1u) << c.message;
-            EXPECT_EQ(RecordedMessageBoxes()[0].text, c.message);
+            EXPECT_EQ(RecordedMessageBoxes()[0].shown, c.message);
             EXPECT_EQ(RecordedMessageBoxes()[0].type, MB_OK | MB_ICONSTOP);
         }
         EXPECT_FALSE(FileExists(full));

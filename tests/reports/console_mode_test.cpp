@@ -5,6 +5,8 @@
 #include "platform/windows.h"
 #include "reports/report_command.h"
 #include "resources/module.h"
+#include "store/records.h"
+#include "store/store_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +53,26 @@ TEST(ConsoleMode, MessageBoxesAreLinesOnStandardErrorAndQuestionsGetNo) {
     // than the program's name is kept.
     EXPECT_EQ(err, "vantrel: could not open the Order file: /x\nvantrel: Caf\xC3\xA9?\n"
                    "vantrel: Setup: The file cannot be read: /w/x.ini: Is a directory. Nothing changed.\n");
+}
+
+std::string storePath;
+
+int TellStoreFailure(int, const char* const*) {
+    ShowStoreMessage(OpenFailureText(FilePurpose::Reading, DataFile{storePath.c_str(), CompanyRecordSize, "Company"}));
+    return 0;
+}
+
+// A path in the store's message reaches standard error byte for byte: UTF-8
+// as it is, not taken for Windows-1252, and a byte that is no UTF-8 too.
+TEST(ConsoleMode, AStoreMessageNamesTheFileAsTheSystemDoes) {
+    char program[] = "vantrel", word[] = "probe";
+    char* argv[] = {program, word, nullptr};
+    for (const char* path : {"/home/zo\xC3\xAB/Bestellungen/company.db", "/home/caf\xE9/company.db"}) {
+        storePath = path;
+        const std::string err =
+            CaptureStandardError([&] { RunConsoleMain(2, argv, &VantrelModule, TellStoreFailure); });
+        EXPECT_EQ(err, "vantrel: could not open (for reading) the Company file: " + storePath + "\n");
+    }
 }
 
 TEST(ConsoleMode, TheReportCommandGivesItsExitCode) {

@@ -263,6 +263,20 @@ TEST_F(ReportCommandTest, AnOrderFileThatCannotBeOpenedGivesTheStoresMessageAndE
     EXPECT_FALSE(FileExists(OrderPath())) << "the command creates no data file";
 }
 
+// A path goes to standard error as the system has it, byte for byte: UTF-8
+// as it is (never taken for Windows-1252, which writes "zoë" as "zoÃ«"), and
+// a byte that is no UTF-8 as it is too, so that the line names the very file.
+TEST_F(ReportCommandTest, AFileIsNamedOnStandardErrorAsTheSystemNamesIt) {
+    for (const std::string folder : {"zo\xC3\xAB", "\xD0\x97\xD0\xB0\xD0\xBA\xD0\xB0\xD0\xB7\xD1\x8B", "caf\xE9"}) {
+        const std::string order = PathOf(folder + "/orders 1995.db");
+        WritePrivateProfileString("Vantrel", "OrderFile", order.c_str(), "VANTREL.INI");
+        const CommandResult result = RunCommand({"orders", "03/01/95", "03/31/95"});
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.err,
+                  "vantrel: could not open (for sizing) the Order file: " + order + ": No such file or directory\n");
+    }
+}
+
 TEST_F(ReportCommandTest, ACompanyFileThatCannotBeOpenedGivesTheStoresMessageAndExitCode1) {
     std::remove(CompanyPath().c_str());
     const CommandResult result = RunCommand({"payment", "03/01/95", "03/31/95"});

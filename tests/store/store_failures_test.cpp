@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the user is told when a data file cannot be opened, read or written.
 #include "app/record_lists.h"
+#include "platform/files.h"
 #include "platform/seams.h"
 #include "platform/windows.h"
 #include "resources/resource_ids.h"
+#include "store/backups.h"
 #include "store/record_store.h"
 #include "tests/store/store_fixture.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 
 namespace {
@@ -94,6 +97,66 @@ TEST_F(Failures, FilesInAMissingFolder) {
         ClearRecordedMessageBoxes();
         operation.run();
         ExpectOneBox(WithPath(operation.message, operation.onOrders ? order : company), operation.name);
+    }
+}
+
+// A path is the system's bytes, never Windows-1252 text: in a folder whose
+// name is UTF-8 (which taken for Windows-1252 shows "zoë" as "zoÃ«") the boxes
+// show it as it is, and a byte that is no UTF-8 as U+FFFD. Each row is a
+// different place that puts a path into a message.
+TEST_F(Failures, APathIsShownAsTheSystemNamesIt) {
+    const struct {
+        std::string name;  // of the windows folder, inside the test's folder
+        std::string shown; // that name in the boxes, in UTF-8
+    } folders[] = {
+        {"zo\xC3\xAB", "zo\xC3\xAB"},
+        {"\xD0\x97\xD0\xB0\xD0\xBA\xD0\xB0\xD0\xB7\xD1\x8B", "\xD0\x97\xD0\xB0\xD0\xBA\xD0\xB0\xD0\xB7\xD1\x8B"},
+        {"caf\xE9", "caf\xEF\xBF\xBD"},
+    };
+    const struct {
+        const char* name;
+        std::function<void()> run;
+        const char* message; // "%s" stands for the windows folder as shown
+    } operations[] = {
+        {"open",
+         [] {
+             CompanyInMemory c{};
+             EXPECT_FALSE(ReadCompany(0, c));
+         },
+         "Error, could not open (for reading)\nthe Company file: %s/gone.db"},
+        {"partial tail",
+         [] {
+             WriteWholeFile(App.OrderFilePath, BytesOf(Order("a", 1)) + std::string(10, 't'));
+             SetNextMessageBoxAnswer(IDNO);
+             EXPECT_FALSE(DeleteOrder(0));
+         },
+         "The Order file: %s/order.db\nends in an incomplete record, so it may be no file of Vantrel's.\n\n"
+         "Keep a copy of the whole file as: %s/order.db.bak\nand change the file? No opens the files for viewing "
+         "only."},
+        {"backup",
+         [] {
+             FailFileCallOf("CopyWholeFile", 1, ENOSPC);
+             EXPECT_FALSE(BackUpDataFiles());
+         },
+         "Error, could not back up the data files into\n%s/backups:\nNo space left on device.\nThe change was not "
+         "made."},
+    };
+    for (const auto& folder : folders) {
+        const std::string windows = PathOf(folder.name);
+        ASSERT_TRUE(std::filesystem::create_directory(windows));
+        UseWindowsFolder(windows.c_str());
+        App.CompanyFilePath = windows + "/gone.db";
+        App.OrderFilePath = windows + "/order.db";
+        for (const auto& operation : operations) {
+            ClearRecordedMessageBoxes();
+            operation.run();
+            ClearFileFaults();
+            std::string expected = operation.message;
+            for (std::size_t at; (at = expected.find("%s")) != std::string::npos;)
+                expected.replace(at, 2, Folder() + "/" + folder.shown);
+            ASSERT_EQ(RecordedMessageBoxes().size(), 1u) << operation.name;
+            EXPECT_EQ(RecordedMessageBoxes()[0].shown, expected) << operation.name;
+        }
     }
 }
 

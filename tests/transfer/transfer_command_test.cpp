@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -129,6 +130,39 @@ TEST_F(TransferCommands, ARefusedImportNamesEveryRowOnStandardErrorWithExitCode1
                               "vantrel: " + file + ": line 2: no company is named \"Nobody\"\n" + "vantrel: " + file +
                               ": line 3: Tax is not an amount: \"x\"\n");
     EXPECT_EQ(ReadWholeFile(OrderPath()), orders);
+}
+
+// The messages of an import hold both paths and texts of records: a path as
+// the system has it (UTF-8, or bytes that are none, as they are), a company's
+// name and a field from Windows-1252 in UTF-8, side by side in one line.
+TEST_F(TransferCommands, AnImportNamesItsFilesAsTheSystemDoesAndItsRecordsInUtf8) {
+    const std::string utf8Folder = PathOf("zo\xC3\xAB");
+    const std::string otherFolder = PathOf("caf\xE9");
+    std::filesystem::create_directory(utf8Folder);
+    std::filesystem::create_directory(otherFolder);
+    const std::string companies = utf8Folder + "/c.csv";
+    const std::string orders = otherFolder + "/o.csv";
+    WriteWholeFile(companies, "CompanyName\r\nNew Co\r\n");
+    WriteWholeFile(orders, "Company,Description\r\nN\xC3\xB6"
+                           "body,Saw\r\n");
+    const CommandResult refused = RunCommand("import", {"companies", companies.c_str(), "orders", orders.c_str()});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(refused.err, "vantrel: Nothing was imported: 1 row cannot be taken.\nvantrel: " + orders +
+                               ": line 2: no company is named \"N\xC3\xB6"
+                               "body\"\n");
+
+    // The stored Zip keeps its zero, named with its company; the file, not
+    // UTF-8, is read as Windows-1252 and said so.
+    CompanyRecord cafe = Company("Caf\xE9 Supply", 1);
+    SetFieldText(cafe.Zip, "08964");
+    WriteCompanies({cafe, Company("Acme Tools", 2)});
+    WriteWholeFile(companies, "CompanyID,CompanyName,Zip\r\n1,Caf\xE9 Supply,8964\r\n");
+    const CommandResult updated = RunCommand("import", {"--update", "companies", companies.c_str()});
+    EXPECT_EQ(updated.exitCode, 0) << updated.err;
+    EXPECT_EQ(updated.out, "Companies: 0 added, 0 updated, 1 unchanged.\n1 field keeps its leading zeros, which the "
+                           "file left out (as a spreadsheet does with a column it reads as numbers): Zip 08964 of "
+                           "\"Caf\xC3\xA9 Supply\".\nThe file " +
+                               companies + " is not UTF-8: it was read as Windows-1252.\n");
 }
 
 // "-" is standard input: a pipe, read to its end, named so in the messages.

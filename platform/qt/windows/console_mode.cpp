@@ -9,6 +9,8 @@
 #include <QString>
 
 #include <cstdio>
+#include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -27,29 +29,31 @@ void SetConsoleMode(bool on) {
     ConsoleFlag() = on;
 }
 
-void TellStandardError(const char* text, const char* caption) {
+void TellStandardError(const std::string& utf8Text, const char* caption) {
     // One line in the form of the program's other messages on standard error
     // ("vantrel: what happened"), the caption kept when it is not the
-    // program's own name.
-    QString message = FromWindows1252(text);
-    if (message.startsWith(QStringLiteral("Error, ")))
-        message.remove(0, 7);
-    while (message.endsWith(QLatin1Char('\n')))
-        message.chop(1);
-    QString line = QStringLiteral("vantrel: ");
-    if (QString::fromLatin1(caption) != QStringLiteral("Vantrel"))
-        line += FromWindows1252(caption) + QStringLiteral(": ");
-    for (const QChar c : message) {
-        if (c == QLatin1Char('\n')) {
+    // program's own name. The bytes of a path go as they are, even where they
+    // are not UTF-8, so that the line names the very file.
+    std::string_view message = utf8Text;
+    if (message.starts_with("Error, "))
+        message.remove_prefix(7);
+    while (message.ends_with('\n'))
+        message.remove_suffix(1);
+    std::string line = "vantrel: ";
+    if (std::strcmp(caption, "Vantrel") != 0)
+        line += FromWindows1252(caption).toUtf8().toStdString() + ": ";
+    for (const char c : message) {
+        if (c == '\n') {
             // A colon after a file's path, as between a file and the reason; else a blank.
-            const bool afterPath = line.indexOf(QLatin1Char('/'), line.lastIndexOf(QLatin1Char(' '))) >= 0;
-            const bool punctuated = line.endsWith(QLatin1Char('.')) || line.endsWith(QLatin1Char(':'));
-            line += afterPath && !punctuated ? QStringLiteral(": ") : QStringLiteral(" ");
-        } else if (c != QLatin1Char('\r')) {
+            const std::size_t word = line.find_last_of(' ');
+            const bool afterPath = line.find('/', word == std::string::npos ? 0 : word) != std::string::npos;
+            const bool punctuated = line.ends_with('.') || line.ends_with(':');
+            line += afterPath && !punctuated ? ": " : " ";
+        } else if (c != '\r') {
             line += c;
         }
     }
-    const QByteArray bytes = line.toUtf8();
-    std::fprintf(stderr, "%s\n", bytes.constData());
+    line += '\n';
+    std::fwrite(line.data(), 1, line.size(), stderr);
     std::fflush(stderr);
 }

@@ -3,11 +3,14 @@
 // error. Internal to platform/.
 #pragma once
 
+#include <string>
+
 bool InConsoleMode();
 void SetConsoleMode(bool on);
-// Writes "vantrel: text" (Windows-1252 in, UTF-8 out) as one line to standard
-// error, with the caption before the text when it is not "Vantrel".
-void TellStandardError(const char* text, const char* caption);
+// Writes "vantrel: text" (UTF-8, its bytes as they are) as one line to
+// standard error, with the caption (Windows-1252) before the text when it is
+// not "Vantrel".
+void TellStandardError(const std::string& utf8Text, const char* caption);
 // Makes Qt's application, on the offscreen platform, if there is none yet:
 // what draws or prints calls it first, since a command starts without one.
 void NeedApplication();

@@ -130,9 +130,8 @@ bool NextDeed(MessageBoxWidget& box, const RecordedMessageBox& recorded, QWidget
 // screen, made the active window as a window manager would, and a box left
 // up when the test's presses run out gets its default button clicked, as
 // before any seam chose otherwise.
-int AskPerson(HWND owner, const char* text, const char* caption, UINT type) {
-    const QPointer<MessageBoxWidget> box =
-        new MessageBoxWidget(ParentOf(owner), FromWindows1252(text), FromWindows1252(caption), type);
+int AskPerson(HWND owner, const char* text, const QString& shown, const char* caption, UINT type) {
+    const QPointer<MessageBoxWidget> box = new MessageBoxWidget(ParentOf(owner), shown, FromWindows1252(caption), type);
     QWidget* activeBefore = QApplication::activeWindow();
     // The cursor of a long job must not hide the question.
     const bool overridden = QApplication::overrideCursor() != nullptr;
@@ -151,7 +150,8 @@ int AskPerson(HWND owner, const char* text, const char* caption, UINT type) {
     if (InTestMode()) {
         QApplication::setActiveWindow(box);
         box->DefaultButton()->setFocus();
-        Recorded().push_back(RecordedMessageBox{owner, text, caption, type, 0, box->ButtonCaptions()});
+        Recorded().push_back(
+            RecordedMessageBox{owner, text, caption, type, 0, box->ButtonCaptions(), shown.toUtf8().toStdString()});
         wait.act = [&box, index, activeBefore] {
             const RecordedMessageBox seen = index < Recorded().size() ? Recorded()[index] : RecordedMessageBox{};
             return box != nullptr && NextDeed(*box, seen, activeBefore);
@@ -183,25 +183,38 @@ int AskPerson(HWND owner, const char* text, const char* caption, UINT type) {
     return answer;
 }
 
-} // namespace
-
-int MessageBox(HWND owner, const char* text, const char* caption, UINT type) {
-    const char* shownText = text != nullptr ? text : "";
+// Either kind of box: the text as passed, and as the person reads it (the
+// widget's text; UTF-8 bytes for standard error, kept as they are).
+int ShowMessageBox(HWND owner, const char* text, bool utf8, const char* caption, UINT type) {
+    const char* passed = text != nullptr ? text : "";
     const char* shownCaption = caption != nullptr ? caption : "Error";
+    const auto toldText = [passed, utf8] {
+        return utf8 ? std::string(passed) : FromWindows1252(passed).toUtf8().toStdString();
+    };
     if (SessionEnding()) {
         // Nobody is left to answer; what it said goes where the session's
         // messages go.
-        TellStandardError(shownText, shownCaption);
+        TellStandardError(toldText(), shownCaption);
         return MessageBoxWidget::SafeAnswerOf(type);
     }
     if (InConsoleMode() && !InTestMode()) {
-        TellStandardError(shownText, shownCaption);
+        TellStandardError(toldText(), shownCaption);
         return UnaskedAnswer(type);
     }
     if (QApplication::instance() == nullptr) {
         return UnaskedAnswer(type);
     }
-    return AskPerson(owner, shownText, shownCaption, type);
+    return AskPerson(owner, passed, utf8 ? QString::fromUtf8(passed) : FromWindows1252(passed), shownCaption, type);
+}
+
+} // namespace
+
+int MessageBox(HWND owner, const char* text, const char* caption, UINT type) {
+    return ShowMessageBox(owner, text, false, caption, type);
+}
+
+int MessageBoxUtf8(HWND owner, const char* text, const char* caption, UINT type) {
+    return ShowMessageBox(owner, text, true, caption, type);
 }
 
 void SetNextMessageBoxAnswer(int answer) {
