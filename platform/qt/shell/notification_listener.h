@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <map>
+#include <optional>
 
 class NotificationListener : public QObject {
     Q_OBJECT
@@ -18,7 +19,11 @@ public:
         HWND owner;
         UINT command;
     };
-    void Remember(uint id, Clickable clickable) { shown_[id] = clickable; }
+    // A call went out; its answer, the notification's number, is awaited.
+    void Asked() { ++awaiting_; }
+    // The answer came: the number, or none after an error or the time limit.
+    void Answered(std::optional<uint> id, Clickable clickable);
+    int Awaiting() const { return awaiting_; }
     // The owner brought to the front and given its command, as a click gives it.
     static void Click(const Clickable& clickable);
 
@@ -28,4 +33,10 @@ public slots:
 
 private:
     std::map<uint, Clickable> shown_;
+    // A click (true) or a close (false) of a number not answered yet: the
+    // service's signal can overtake its answer on the way to the window.
+    // Kept only while answers are awaited, since every program's
+    // notifications are told on the same signals.
+    std::map<uint, bool> early_;
+    int awaiting_ = 0;
 };

@@ -18,6 +18,7 @@
 #include <QVariantMap>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,7 @@ std::vector<RecordedNotification>& Recorded() {
 }
 
 bool toTheBus = false;
-int awaiting = 0; // calls sent whose answer has not come
+NotificationListener* listener = nullptr; // made with the first call to the bus
 
 void ForgetNotifications() {
     Recorded().clear();
@@ -53,7 +54,6 @@ bool SessionBusNamed() {
 }
 
 NotificationListener* Listener(QDBusConnection& bus) {
-    static NotificationListener* listener = nullptr;
     if (listener == nullptr) {
         listener = new NotificationListener;
         bus.connect(Service, Path, Service, "ActionInvoked", listener, SLOT(ActionInvoked(uint, QString)));
@@ -76,7 +76,7 @@ BOOL ShowDesktopNotification(HWND owner, const char* title, const char* text, UI
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return FALSE;
-    NotificationListener* listener = Listener(bus);
+    Listener(bus);
     QDBusMessage call = QDBusMessage::createMethodCall(Service, Path, Service, "Notify");
     QVariantMap hints;
     hints.insert("desktop-entry", QStringLiteral("org.vantrel.vantrel"));
@@ -84,16 +84,13 @@ BOOL ShowDesktopNotification(HWND owner, const char* title, const char* text, UI
          << FromWindows1252(title == nullptr ? "" : title) << FromWindows1252(text == nullptr ? "" : text)
          << QStringList{DefaultAction, QStringLiteral("Show")} << hints << int{-1};
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, AnswerMilliseconds), listener);
-    ++awaiting;
+    listener->Asked();
     const NotificationListener::Clickable clickable{owner, command};
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, listener,
-                     [listener, clickable](QDBusPendingCallWatcher* done) {
-                         --awaiting;
-                         const QDBusPendingReply<uint> reply = *done;
-                         if (!reply.isError())
-                             listener->Remember(reply.value(), clickable);
-                         done->deleteLater();
-                     });
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, listener, [clickable](QDBusPendingCallWatcher* done) {
+        const QDBusPendingReply<uint> reply = *done;
+        listener->Answered(reply.isError() ? std::nullopt : std::optional<uint>(reply.value()), clickable);
+        done->deleteLater();
+    });
     return TRUE;
 }
 
@@ -114,5 +111,5 @@ void SendNotificationsToTheBus(bool send) {
 }
 
 int NotificationsAwaitingAnswer() {
-    return awaiting;
+    return listener != nullptr ? listener->Awaiting() : 0;
 }

@@ -1,13 +1,15 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""fake_notifications.py PROGRAM ARGUMENT...: a notification service on the
-session bus, standing in for the desktop's, under which PROGRAM runs.
+"""fake_notifications.py [--click-before-answer] PROGRAM ARGUMENT...: a
+notification service on the session bus, standing in for the desktop's,
+under which PROGRAM runs.
 
 Each Notify call is written as one line of its arguments (app name, summary,
 body, actions) into a file whose path PROGRAM finds in
 VANTREL_TEST_NOTIFICATION_LOG, answered with the number 42, and then clicked
-as a person clicks it: ActionInvoked(42, "default"). Ends with PROGRAM's
-status."""
+as a person clicks it: ActionInvoked(42, "default"). With
+--click-before-answer the click goes out before the answer, as it may reach
+a busy program. Ends with PROGRAM's status."""
 import os
 import subprocess
 import sys
@@ -30,6 +32,9 @@ XML = f"""<node><interface name="{INTERFACE}">
 
 def main():
     program = sys.argv[1:]
+    click_first = program[:1] == ["--click-before-answer"]
+    if click_first:
+        program = program[1:]
     folder = tempfile.mkdtemp(prefix="vantrel-notifications-")
     log_path = os.path.join(folder, "notify.log")
     open(log_path, "w", encoding="utf-8").close()
@@ -45,8 +50,11 @@ def main():
         app, _, _, summary, body, actions, _, _ = parameters.unpack()
         with open(log_path, "a", encoding="utf-8") as log:
             log.write("|".join([app, summary, body, ",".join(actions)]) + "\n")
+        if click_first:
+            click(connection)
         invocation.return_value(GLib.Variant("(u)", (42,)))
-        GLib.idle_add(click, connection)
+        if not click_first:
+            GLib.idle_add(click, connection)
 
     node = Gio.DBusNodeInfo.new_for_xml(XML)
     bus.register_object(PATH, node.interfaces[0], call, None, None)
