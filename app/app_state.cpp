@@ -2,8 +2,34 @@
 #include "app/app_state.h"
 
 #include "resources/resource_ids.h"
+#include "store/store_voice.h"
 
 ApplicationState App;
+
+namespace {
+
+// The store's voice: the main window's message boxes, their texts UTF-8 for
+// they name files (store/store_messages.h). The lock's question comes before
+// there is a main window, and so has no owner.
+void TellInABox(const std::string& text) {
+    MessageBoxUtf8(App.MainWindow, text.c_str(), "Vantrel", MB_OK);
+}
+
+bool AskInABox(const std::string& question) {
+    return MessageBoxUtf8(App.MainWindow, question.c_str(), "Vantrel", MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
+// The window greys what would change a data file and says why on its hint line.
+void TellTheWindowOfViewingOnly() {
+    if (App.MainWindow != nullptr)
+        PostMessage(App.MainWindow, ViewOnlyMessage, 0, 0);
+}
+
+// Given as the program starts, wherever the application state is linked.
+[[maybe_unused]] const bool storeVoiceGiven =
+    (GiveStoreVoice({TellInABox, AskInABox, TellTheWindowOfViewingOnly}), true);
+
+} // namespace
 
 void ResetApplicationState() {
     App = ApplicationState{};

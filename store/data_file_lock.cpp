@@ -4,8 +4,7 @@
 #include "app/app_state.h"
 #include "platform/file_lock.h"
 #include "platform/files.h"
-#include "platform/windows.h"
-#include "resources/resource_ids.h"
+#include "store/store_voice.h"
 
 #include <string>
 
@@ -64,8 +63,7 @@ bool Take(const char* kind, const std::string& path, HDATALOCK& lock, bool& goOn
         return true;
     }
     UnlockDataFiles();
-    goOn =
-        MessageBoxUtf8(nullptr, LockedText(kind, path, result).c_str(), "Vantrel", MB_YESNO | MB_ICONQUESTION) == IDYES;
+    goOn = AskStoreQuestion(LockedText(kind, path, result));
     if (goOn)
         StartViewingOnly(ViewingReason(result).c_str());
     return false;
@@ -132,6 +130,5 @@ void StartViewingOnly(const char* reason) {
     UnlockDataFiles();
     App.ViewOnly = true;
     App.ViewOnlyHint = reason;
-    if (App.MainWindow != nullptr)
-        PostMessage(App.MainWindow, ViewOnlyMessage, 0, 0);
+    TellViewingOnly();
 }

@@ -45,8 +45,7 @@ bool MayChangeFile(const DataFile& file, std::int64_t length) {
     static std::set<std::string> agreed;
     if (!HasPartialTail(length, file.recordSize) || agreed.count(file.path) != 0)
         return true;
-    if (MessageBoxUtf8(App.MainWindow, PartialTailQuestion(file).c_str(), "Vantrel", MB_YESNO | MB_ICONQUESTION) !=
-        IDYES) {
+    if (!AskStoreQuestion(PartialTailQuestion(file))) {
         StartViewingOnly(PartialTailViewingReason(file).c_str());
         return false;
     }

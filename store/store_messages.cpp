@@ -3,7 +3,6 @@
 
 #include "app/app_state.h"
 #include "platform/profile.h"
-#include "platform/windows.h"
 
 namespace {
 
@@ -94,8 +93,4 @@ std::string ChangedElsewhereText(const DataFile& file, const char* deed) {
 
 std::string BackupPathOf(const DataFile& file) {
     return std::string(file.path) + ".bak";
-}
-
-void ShowStoreMessage(const std::string& text) {
-    MessageBoxUtf8(App.MainWindow, text.c_str(), "Vantrel", MB_OK);
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The record store's messages: owned by the main window, caption "Vantrel", OK.
+// The record store's messages, which it shows through its voice (store_voice.h).
 //
 // Their texts are UTF-8, for they name files: a path is the system's bytes,
 // put in as they are, never Windows-1252 text as a record's is. A record's text
@@ -9,6 +9,7 @@
 #pragma once
 
 #include "store/record_file.h"
+#include "store/store_voice.h"
 
 #include <string>
 
@@ -41,5 +42,3 @@ std::string SettingsWriteFailureText();
 
 // The copy kept of a file whose partial tail a rewrite is about to drop.
 std::string BackupPathOf(const DataFile& file);
-
-void ShowStoreMessage(const std::string& text);
