@@ -33,6 +33,7 @@ void TellTheWindowOfViewingOnly() {
 
 void ResetApplicationState() {
     App = ApplicationState{};
+    Store = StoreState{};
 }
 
 const int DataFileControls[] = {

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The application state: the process-wide variables that the main window and
 // the dialogs share. One instance, set up by WinMain; every part reads and
-// changes it by name.
+// changes it by name. Where the files are, and whether they are open for
+// viewing only, is the store's part of it (store/store_state.h).
 #pragma once
 
 #include "platform/gdi.h"
 #include "platform/windows.h"
 #include "store/records.h"
+#include "store/store_state.h"
 
 #include <cstdint>
 #include <optional>
@@ -21,15 +23,11 @@ struct ApplicationState {
     HBITMAP TileBitmap = nullptr;
     HBRUSH TileBrush = nullptr;
     HACCEL Accelerators = nullptr;
-    char SettingsFileName[144] = "VANTREL.INI";
     float TaxRate = 0.0f;
     char DialingPrefix[16] = "";
     char WordProcessorEXE[144] = "";
     char WordProcessorWorkDir[144] = "";
     char ModemPort[14] = "";
-    // Whole, however long: a cut path would name another file.
-    std::string CompanyFilePath = "company.db";
-    std::string OrderFilePath = "order.db";
     HICON FaceIcons[10] = {};     // entries 1 to 9
     HICON GrayFaceIcons[10] = {}; // entries 1 to 9
     CompanyInMemory CurrentCompany = {{}, -1};
@@ -43,11 +41,6 @@ struct ApplicationState {
     std::uint32_t OrderReferenceChecksum = 0;
     EditModeKind EditMode = ModeNormal;
     char ModeHint[144] = "";
-    // Viewing only: another copy holds the data files, or the user chose not
-    // to change a data file that may be no file of the program's. What would
-    // change a data file is disabled, and the hint line says why.
-    bool ViewOnly = false;
-    std::string ViewOnlyHint;
     // The session is ending: the answers of questions from now on are nobody's.
     bool SessionEnding = false;
     SizeLockKind SizeLock = SizeUnlocked;
@@ -83,5 +76,6 @@ extern const int DataFileControls[];
 extern const int DataFileControlCount;
 bool ChangesDataFiles(int controlId);
 
-// Back to the start values (for tests, and for WinMain before it fills it).
+// Back to the start values, the store's part too (for tests, and for WinMain
+// before it fills it).
 void ResetApplicationState();

@@ -24,7 +24,7 @@ namespace {
 
 // While viewing only, what would change a data file stays disabled.
 void Enable(HWND window, int id, BOOL enable) {
-    EnableWindow(GetDlgItem(window, id), enable && !(App.ViewOnly && ChangesDataFiles(id)) ? TRUE : FALSE);
+    EnableWindow(GetDlgItem(window, id), enable && !(Store.ViewOnly && ChangesDataFiles(id)) ? TRUE : FALSE);
 }
 
 void EnableEach(HWND window, const int* ids, int count, BOOL enable) {

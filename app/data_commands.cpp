@@ -50,9 +50,9 @@ void ShowFilesAfresh(HWND window) {
 // Restoring and importing change the data files, which viewing only leaves
 // alone: the user is told why the command does nothing.
 bool RefusedWhileViewingOnly(HWND window, const char* refusal) {
-    if (!App.ViewOnly)
+    if (!Store.ViewOnly)
         return false;
-    const std::string text = App.ViewOnlyHint + "\n" + refusal;
+    const std::string text = Store.ViewOnlyHint + "\n" + refusal;
     MessageBox(window, text.c_str(), "Vantrel", MB_OK);
     return true;
 }

@@ -44,7 +44,7 @@ public:
 
 // The data files of the new windows folder, made and filled with the sample.
 bool FillWindowsFolder() {
-    std::strcpy(App.SettingsFileName, "VANTREL.INI");
+    std::strcpy(Store.SettingsFileName, "VANTREL.INI");
     LocateDataFiles();
     return WriteSampleData(Today());
 }

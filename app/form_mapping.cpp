@@ -264,7 +264,7 @@ std::uint32_t OrderChecksum(const OrderInMemory& order) {
 }
 
 void SaveCompanyIfChanged(HWND window) {
-    if (App.ViewOnly || App.CurrentCompany.Position == -1)
+    if (Store.ViewOnly || App.CurrentCompany.Position == -1)
         return;
     CollectCompany(window, App.CurrentCompany.record);
     const std::uint32_t checksum = CompanyChecksum(App.CurrentCompany);
@@ -288,7 +288,7 @@ void SaveCompanyIfChanged(HWND window) {
 // A new order needs its company; an order read from the file is written back
 // where it was read, also when its company stopped being current.
 void SaveOrderIfChanged(HWND window) {
-    if (App.ViewOnly || App.CurrentOrder.Position == -1 || (App.CurrentCompany.Position == -1 && !App.OrderAsRead))
+    if (Store.ViewOnly || App.CurrentOrder.Position == -1 || (App.CurrentCompany.Position == -1 && !App.OrderAsRead))
         return;
     CollectOrder(window, App.CurrentOrder.record);
     const std::uint32_t checksum = OrderChecksum(App.CurrentOrder);

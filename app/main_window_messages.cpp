@@ -70,7 +70,7 @@ void FillMainWindow(HWND window) {
     EnableOrderControls(window, FALSE);
     EnableControls(window, {IDC_NEWORDER, IDC_ORDERLIST, IDC_ENVELOPE, IDC_LABEL, IDC_MEMO}, FALSE);
     SetFieldLimits(window);
-    if (App.ViewOnly)
+    if (Store.ViewOnly)
         ShowViewingOnly(window);
     // After the window is filled and shown, so that the reminder's count of
     // the order file does not hold up the first look at it.
@@ -163,7 +163,7 @@ BOOL LockWindowSize(HWND window, MINMAXINFO* info) {
 BOOL OpenSettingsInEditor(UINT virtualKey) {
     if (virtualKey != KeyN)
         return FALSE;
-    const std::string file = WindowsFolderPath() + "/" + App.SettingsFileName;
+    const std::string file = WindowsFolderPath() + "/" + Store.SettingsFileName;
     WinExec(("NOTEPAD.EXE " + CommandWord(file)).c_str(), SW_SHOW);
     return TRUE;
 }

@@ -79,7 +79,7 @@ void ListCompanies(HWND window) {
     const LRESULT selection = SendDlgItemMessage(window, IDC_COMPANYLIST, LB_GETCURSEL, 0, 0);
     ListBoxEntries entries;
     std::string failure;
-    if (!ReadCompanyNames(App.CompanyFilePath, entries, failure)) {
+    if (!ReadCompanyNames(Store.CompanyFilePath, entries, failure)) {
         ShowStoreMessage(failure);
         return;
     }
@@ -95,7 +95,7 @@ void StartListingCompanies(HWND window) {
     auto failure = std::make_shared<std::string>();
     FillListBoxBeside(
         GetDlgItem(window, IDC_COMPANYLIST),
-        [path = App.CompanyFilePath, failure](ListBoxEntries& entries) {
+        [path = Store.CompanyFilePath, failure](ListBoxEntries& entries) {
             return ReadCompanyNames(path, entries, *failure);
         },
         [window, selection, failure] {

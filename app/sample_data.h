@@ -12,8 +12,8 @@
 
 #include <string>
 
-// Writes the sample into the data files that App.CompanyFilePath and
-// App.OrderFilePath name (empty beforehand), through the record store; false
+// Writes the sample into the data files that Store.CompanyFilePath and
+// Store.OrderFilePath name (empty beforehand), through the record store; false
 // when a write failed (the store has told the user).
 bool WriteSampleData(const LocalDate& today);
 

@@ -37,7 +37,7 @@ bool FilesCanBeUsed() {
 // With the lock held, a change a kill cut short is finished or taken back
 // and what earlier runs left is removed; the person is told what was done.
 void TellWhatWasSettled() {
-    if (App.ViewOnly)
+    if (Store.ViewOnly)
         return;
     const std::string told = SettleDataFiles();
     if (!told.empty())
@@ -83,7 +83,7 @@ void SetStartValues(HINSTANCE instance) {
     App.LastFoundPosition = -1;
     App.NextOutstandingPos = -1;
     App.NextLatePos = -1;
-    std::strcpy(App.SettingsFileName, "VANTREL.INI");
+    std::strcpy(Store.SettingsFileName, "VANTREL.INI");
 }
 
 void ReadStartupSettings() {

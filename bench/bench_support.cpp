@@ -27,8 +27,8 @@ BenchDataFiles::BenchDataFiles(const char* folderName, std::int32_t companies, s
     std::filesystem::create_directories(folder_);
     WriteCompanyFile(folder_ + "/company.db", companies);
     WriteOrderFile(folder_ + "/order.db", orders, static_cast<std::int16_t>(companies), {});
-    App.CompanyFilePath = folder_ + "/company.db";
-    App.OrderFilePath = folder_ + "/order.db";
+    Store.CompanyFilePath = folder_ + "/company.db";
+    Store.OrderFilePath = folder_ + "/order.db";
 }
 
 BenchDataFiles::~BenchDataFiles() {

@@ -64,7 +64,7 @@ void BM_FindOrder(benchmark::State& state) {
     double searchMs = 0;
     std::size_t found = 0;
     for (auto _ : state) {
-        plainMs += TimedMs([] { benchmark::DoNotOptimize(PlainRead(App.OrderFilePath.c_str())); });
+        plainMs += TimedMs([] { benchmark::DoNotOptimize(PlainRead(Store.OrderFilePath.c_str())); });
         orderScanMs += TimedMs([] { Scan(OrderDataFile()); });
         bothScanMs += TimedMs([] {
             Scan(CompanyDataFile());

@@ -62,7 +62,7 @@ std::map<std::int64_t, double>& Ratios() {
 void BM_ListCompanies(benchmark::State& state) {
     const std::int64_t companies = state.range(0);
     const std::string path = CompanyFileOf(companies);
-    App.CompanyFilePath = path;
+    Store.CompanyFilePath = path;
     // The read and the listing in turn, so both see the same machine; the
     // median of each.
     std::vector<double> plain;
@@ -70,7 +70,7 @@ void BM_ListCompanies(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(PlainRead(App.CompanyFilePath.c_str()));
+        benchmark::DoNotOptimize(PlainRead(Store.CompanyFilePath.c_str()));
         plain.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
         state.ResumeTiming();
         start = std::chrono::steady_clock::now();

@@ -31,7 +31,7 @@ double PlainReadSeconds() {
         double best = 1e9;
         for (int run = 0; run < 5; ++run) {
             const auto start = std::chrono::steady_clock::now();
-            benchmark::DoNotOptimize(PlainRead(App.CompanyFilePath.c_str()) + PlainRead(App.OrderFilePath.c_str()));
+            benchmark::DoNotOptimize(PlainRead(Store.CompanyFilePath.c_str()) + PlainRead(Store.OrderFilePath.c_str()));
             best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         }
         return best;
@@ -42,7 +42,7 @@ double PlainReadSeconds() {
 void BM_PlainReadOfBothFiles(benchmark::State& state) {
     TheFiles();
     for (auto _ : state)
-        benchmark::DoNotOptimize(PlainRead(App.CompanyFilePath.c_str()) + PlainRead(App.OrderFilePath.c_str()));
+        benchmark::DoNotOptimize(PlainRead(Store.CompanyFilePath.c_str()) + PlainRead(Store.OrderFilePath.c_str()));
 }
 
 void RunReport(benchmark::State& state, ReportChoice choice) {

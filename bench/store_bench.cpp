@@ -185,7 +185,7 @@ void BM_DeleteCompanyOrders(benchmark::State& state) {
     double totalMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        CopyWholeFile(pristineOrders.c_str(), App.OrderFilePath.c_str());
+        CopyWholeFile(pristineOrders.c_str(), Store.OrderFilePath.c_str());
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         DeleteCompanyOrders(company);
@@ -200,7 +200,7 @@ void BM_DeleteCompanyOrders(benchmark::State& state) {
     state.counters["ms"] = perRun;
     state.counters["copy_ms"] = orderCopyMs;
     state.counters["x_copy"] = perRun / orderCopyMs;
-    CopyWholeFile(pristineOrders.c_str(), App.OrderFilePath.c_str());
+    CopyWholeFile(pristineOrders.c_str(), Store.OrderFilePath.c_str());
 }
 
 BENCHMARK(BM_CountCompanies)->Unit(benchmark::kMicrosecond);
@@ -231,21 +231,21 @@ bool Prepare() {
     folder = pattern;
     EnterTestMode(folder.c_str());
     ResetApplicationState();
-    App.CompanyFilePath = folder + "/company.db";
-    App.OrderFilePath = folder + "/order.db";
+    Store.CompanyFilePath = folder + "/company.db";
+    Store.OrderFilePath = folder + "/order.db";
     pristineOrders = folder + "/order.pristine";
     std::fprintf(stderr, "Writing %d companies and %d orders in %s\n", Companies, Orders, folder.c_str());
-    if (!WriteCompanyFile(App.CompanyFilePath.c_str(), Companies) ||
+    if (!WriteCompanyFile(Store.CompanyFilePath.c_str(), Companies) ||
         !WriteOrderFile(pristineOrders, Orders, OrderCompanies, FixedCounts) ||
-        !CopyWholeFile(pristineOrders.c_str(), App.OrderFilePath.c_str()))
+        !CopyWholeFile(pristineOrders.c_str(), Store.OrderFilePath.c_str()))
         return false;
     App.MainWindow = CreateDialog(&ListsModule, "BENCHLISTS", nullptr, ListsProcedure);
     if (!App.MainWindow)
         return false;
     const std::string scratch = folder + "/copy.db";
-    plainCompanyReadMs = BestOfThree([] { benchmark::DoNotOptimize(PlainRead(App.CompanyFilePath.c_str())); });
-    plainOrderReadMs = BestOfThree([] { benchmark::DoNotOptimize(PlainRead(App.OrderFilePath.c_str())); });
-    orderCopyMs = BestOfThree([&] { CopyWholeFile(App.OrderFilePath.c_str(), scratch.c_str()); });
+    plainCompanyReadMs = BestOfThree([] { benchmark::DoNotOptimize(PlainRead(Store.CompanyFilePath.c_str())); });
+    plainOrderReadMs = BestOfThree([] { benchmark::DoNotOptimize(PlainRead(Store.OrderFilePath.c_str())); });
+    orderCopyMs = BestOfThree([&] { CopyWholeFile(Store.OrderFilePath.c_str(), scratch.c_str()); });
     std::remove(scratch.c_str());
     std::fprintf(stderr, "Plain read: company file %.1f ms, order file %.1f ms; copy of the order file %.1f ms\n",
                  plainCompanyReadMs, plainOrderReadMs, orderCopyMs);

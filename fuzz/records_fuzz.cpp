@@ -202,10 +202,10 @@ void CheckOrders(HWND window, const std::vector<OrderRecord>& orders) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     PrepareFuzzProcess();
     const FuzzDataFiles files = DataFilesOf(std::string_view(reinterpret_cast<const char*>(data), size));
-    App.CompanyFilePath = FuzzFilePath("company.db");
-    App.OrderFilePath = FuzzFilePath("order.db");
-    WriteFuzzFile(App.CompanyFilePath, files.companyFile);
-    WriteFuzzFile(App.OrderFilePath, files.orderFile);
+    Store.CompanyFilePath = FuzzFilePath("company.db");
+    Store.OrderFilePath = FuzzFilePath("order.db");
+    WriteFuzzFile(Store.CompanyFilePath, files.companyFile);
+    WriteFuzzFile(Store.OrderFilePath, files.orderFile);
     const Lists lists;
     App.MainWindow = lists.get();
     ClearRecordedMessageBoxes();

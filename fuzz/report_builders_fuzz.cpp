@@ -94,10 +94,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // The files give what the records in memory give.
-    App.CompanyFilePath = FuzzFilePath("company.db");
-    App.OrderFilePath = FuzzFilePath("order.db");
-    WriteFuzzFile(App.CompanyFilePath, files.companyFile);
-    WriteFuzzFile(App.OrderFilePath, files.orderFile);
+    Store.CompanyFilePath = FuzzFilePath("company.db");
+    Store.OrderFilePath = FuzzFilePath("order.db");
+    WriteFuzzFile(Store.CompanyFilePath, files.companyFile);
+    WriteFuzzFile(Store.OrderFilePath, files.orderFile);
     const auto noFailure = [](const std::string& message) { FuzzFailure(__FILE__, __LINE__, message.c_str()); };
     const ReportFromFiles orderFromFiles =
         BuildReportFromFiles(ReportChoice::Orders, from.c_str(), to.c_str(), today, noFailure);

@@ -49,7 +49,7 @@ void ReadEveryKey(const SettingKey& cutKey) {
     for (const int size : BufferSizes) {
         std::vector<char> buffer = Buffer(size);
         const int count = GetPrivateProfileString(SettingsSection, cutKey.name, cutKey.defaultValue, buffer.data(),
-                                                  size, App.SettingsFileName);
+                                                  size, Store.SettingsFileName);
         CheckCut(buffer, count);
         if (cutKey.longestValue > 0) {
             buffer = Buffer(size);
@@ -81,11 +81,11 @@ void CheckNames(const std::vector<char>& buffer, int count, const std::vector<st
 void ListNames(const IniFile& model) {
     for (const int size : BufferSizes) {
         std::vector<char> buffer = Buffer(size);
-        CheckNames(buffer, GetPrivateProfileString(nullptr, nullptr, "", buffer.data(), size, App.SettingsFileName),
+        CheckNames(buffer, GetPrivateProfileString(nullptr, nullptr, "", buffer.data(), size, Store.SettingsFileName),
                    model.SectionNames());
         buffer = Buffer(size);
         CheckNames(buffer,
-                   GetPrivateProfileString(SettingsSection, nullptr, "", buffer.data(), size, App.SettingsFileName),
+                   GetPrivateProfileString(SettingsSection, nullptr, "", buffer.data(), size, Store.SettingsFileName),
                    model.KeyNames(SettingsSection));
     }
 }
@@ -132,7 +132,7 @@ void WriteAndCheck(const std::string& path, const std::string& key, const std::s
     const std::string before = ReadFuzzFile(path);
     IniFile model = IniFile::Parse(before);
     model.SetValue(SettingsSection, key, value);
-    FUZZ_CHECK(WritePrivateProfileString(SettingsSection, key.c_str(), value.c_str(), App.SettingsFileName));
+    FUZZ_CHECK(WritePrivateProfileString(SettingsSection, key.c_str(), value.c_str(), Store.SettingsFileName));
     const std::string after = ReadFuzzFile(path);
     FUZZ_CHECK(after == model.Text());
     CheckOnlyOneLineChanged(before, after);
@@ -149,7 +149,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A file the program does not change is written back as it was read.
     FUZZ_CHECK(model.Text() == text);
 
-    const std::string path = FuzzFilePath(App.SettingsFileName);
+    const std::string path = FuzzFilePath(Store.SettingsFileName);
     WriteFuzzFile(path, text);
     const SettingKey& tableKey = *AllSettings[size % std::size(AllSettings)];
     ReadEveryKey(tableKey);

@@ -86,10 +86,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(LineCount(text) == chart.months.size() + 1 + chart.companies.size());
 
     // The files give what the records in memory give, by one reader and by several.
-    App.CompanyFilePath = FuzzFilePath("company.db");
-    App.OrderFilePath = FuzzFilePath("order.db");
-    WriteFuzzFile(App.CompanyFilePath, files.companyFile);
-    WriteFuzzFile(App.OrderFilePath, files.orderFile);
+    Store.CompanyFilePath = FuzzFilePath("company.db");
+    Store.OrderFilePath = FuzzFilePath("order.db");
+    WriteFuzzFile(Store.CompanyFilePath, files.companyFile);
+    WriteFuzzFile(Store.OrderFilePath, files.orderFile);
     const auto noFailure = [](const std::string& message) { FuzzFailure(__FILE__, __LINE__, message.c_str()); };
     for (const unsigned threads : {1u, 3u}) {
         const SpendingFromFiles fromFiles = BuildSpendingFromFiles(from.c_str(), to.c_str(), noFailure, threads);

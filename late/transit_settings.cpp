@@ -18,11 +18,11 @@ constexpr int ValueSize = 32;
 std::vector<std::pair<std::string, std::string>> TransitSectionEntries() {
     // Two more zero bytes past the room given keep the walk inside the buffer.
     std::vector<char> names(KeyListSize + 2, '\0');
-    GetPrivateProfileString(TransitSection, nullptr, "", names.data(), KeyListSize, App.SettingsFileName);
+    GetPrivateProfileString(TransitSection, nullptr, "", names.data(), KeyListSize, Store.SettingsFileName);
     std::vector<std::pair<std::string, std::string>> entries;
     for (const char* key = names.data(); *key != '\0'; key += std::strlen(key) + 1) {
         char value[ValueSize] = "";
-        GetPrivateProfileString(TransitSection, key, "", value, sizeof value, App.SettingsFileName);
+        GetPrivateProfileString(TransitSection, key, "", value, sizeof value, Store.SettingsFileName);
         entries.emplace_back(key, value);
     }
     return entries;
@@ -41,7 +41,7 @@ TransitTimes ReadTransitTimes(TransitDefaults defaults) {
 
 bool WriteTransitTimes(const TransitTimes& times) {
     const auto write = [](const char* key, int days) {
-        return WritePrivateProfileString(TransitSection, key, std::to_string(days).c_str(), App.SettingsFileName) !=
+        return WritePrivateProfileString(TransitSection, key, std::to_string(days).c_str(), Store.SettingsFileName) !=
                FALSE;
     };
     BeginProfileBatch();

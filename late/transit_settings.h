@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The [Transit] section of the settings file (App.SettingsFileName), read
+// The [Transit] section of the settings file (Store.SettingsFileName), read
 // afresh at each call. While the section has no key, the built-in times
 // are used; the window writes them into the section then, so that a person
 // finds them there to change, while a command leaves the file as it is.

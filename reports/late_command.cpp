@@ -38,8 +38,8 @@ int RunLateCommand(int argc, const char* const* argv, std::FILE* out, std::FILE*
         return LateCommandError;
     }
     // The data files the settings name, without creating one or writing the settings.
-    App.CompanyFilePath = DataFilePathOf(Setting::CompanyFile.name, "company.db");
-    App.OrderFilePath = DataFilePathOf(Setting::OrderFile.name, "order.db");
+    Store.CompanyFilePath = DataFilePathOf(Setting::CompanyFile.name, "company.db");
+    Store.OrderFilePath = DataFilePathOf(Setting::OrderFile.name, "order.db");
     const LateListFromFiles late =
         BuildLateListFromFiles(*today, ReadTransitTimes(TransitDefaults::LeaveFile),
                                [err](const std::string& message) { TellFileFailure(err, message); });

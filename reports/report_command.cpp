@@ -167,8 +167,8 @@ int RunReportCommand(int argc, const char* const* argv, std::FILE* out, std::FIL
         return ReportCommandFileError;
     }
     // The data files the settings name, without creating one or writing the settings.
-    App.CompanyFilePath = DataFilePathOf(Setting::CompanyFile.name, "company.db");
-    App.OrderFilePath = DataFilePathOf(Setting::OrderFile.name, "order.db");
+    Store.CompanyFilePath = DataFilePathOf(Setting::CompanyFile.name, "company.db");
+    Store.OrderFilePath = DataFilePathOf(Setting::OrderFile.name, "order.db");
     const auto tell = [err](const std::string& message) { TellFileFailure(err, message); };
     if (!request->pdfFile) {
         ReportOutput output(out);

@@ -146,8 +146,8 @@ int RunChartCommand(int argc, const char* const* argv, std::FILE* out, std::FILE
         return ExitFailure;
     }
     // The data files the settings name, without creating one or writing the settings.
-    App.CompanyFilePath = DataFilePathOf(Setting::CompanyFile.name, "company.db");
-    App.OrderFilePath = DataFilePathOf(Setting::OrderFile.name, "order.db");
+    Store.CompanyFilePath = DataFilePathOf(Setting::CompanyFile.name, "company.db");
+    Store.OrderFilePath = DataFilePathOf(Setting::OrderFile.name, "order.db");
     // The readers read the files while this thread makes the drawing ready.
     std::future<SpendingFromFiles> reading = std::async(std::launch::async, [&request, err] {
         return BuildSpendingFromFiles(request->from.c_str(), request->to.c_str(),

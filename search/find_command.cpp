@@ -52,8 +52,8 @@ int RunFindCommand(int argc, const char* const* argv, std::FILE* out, std::FILE*
     const std::optional<std::string> text = Utf8ToAnsi(arguments.operands[0]);
     if (!text)
         return FindCommandNoMatch;
-    App.CompanyFilePath = DataFilePathOf(Setting::CompanyFile.name, "company.db");
-    App.OrderFilePath = DataFilePathOf(Setting::OrderFile.name, "order.db");
+    Store.CompanyFilePath = DataFilePathOf(Setting::CompanyFile.name, "company.db");
+    Store.OrderFilePath = DataFilePathOf(Setting::OrderFile.name, "order.db");
     const OrdersFound found =
         FindOrdersInFiles(*text, [err](const std::string& message) { TellFileFailure(err, message); });
     if (!found.filesRead)

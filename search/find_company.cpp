@@ -10,7 +10,7 @@ std::int32_t FindCompany(std::int32_t start, char* text) {
     const std::int32_t count = CountCompanies();
     if (start + 1 > count)
         return -1;
-    const HFILE file = _lopen(App.CompanyFilePath.c_str(), OF_READ);
+    const HFILE file = _lopen(Store.CompanyFilePath.c_str(), OF_READ);
     if (file == HFILE_ERROR)
         return -1;
     SetCursor(LoadCursor(nullptr, IDC_WAIT));

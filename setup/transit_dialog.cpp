@@ -136,7 +136,7 @@ void StoreAndClose(HWND dialog) {
     BeginProfileBatch();
     bool written = true;
     for (const std::string& name : rows->Removed())
-        written = WritePrivateProfileString(TransitSection, name.c_str(), nullptr, App.SettingsFileName) && written;
+        written = WritePrivateProfileString(TransitSection, name.c_str(), nullptr, Store.SettingsFileName) && written;
     written = WriteTransitTimes(rows->Times()) && written;
     written = EndProfileBatch() && written;
     if (!written) {

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/backups.h"
 
-#include "app/app_state.h"
 #include "platform/files.h"
 #include "store/backup_names.h"
 #include "store/change_step.h"
@@ -11,6 +10,7 @@
 #include "store/safe_file.h"
 #include "store/settings.h"
 #include "store/store_messages.h"
+#include "store/store_state.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -120,8 +120,8 @@ int WriteSet(HFOLDER backups, std::string& made) {
     if (!CreateFolderIn(backups, temporary.c_str()))
         return ErrorOfLastCall();
     const FolderHandle set(OpenFolderIn(backups, temporary.c_str()));
-    if (!set.IsOpen() || !CopyFileInto(App.CompanyFilePath.c_str(), set.get(), CompanyCopy) ||
-        !CopyFileInto(App.OrderFilePath.c_str(), set.get(), OrderCopy) ||
+    if (!set.IsOpen() || !CopyFileInto(Store.CompanyFilePath.c_str(), set.get(), CompanyCopy) ||
+        !CopyFileInto(Store.OrderFilePath.c_str(), set.get(), OrderCopy) ||
         !RenameIn(backups, temporary.c_str(), backups, made.c_str())) {
         const int error = ErrorOfLastCall();
         std::vector<std::string> leftAlone;
@@ -272,8 +272,8 @@ bool BackUpBeforeFirstChangeOfDay() {
 bool RestoreBackupSet(const BackupSet& set) {
     if (!SettleUnfinishedChanges(nullptr))
         return false;
-    SafeFileWriter companies(App.CompanyFilePath);
-    SafeFileWriter orders(App.OrderFilePath);
+    SafeFileWriter companies(Store.CompanyFilePath);
+    SafeFileWriter orders(Store.OrderFilePath);
     int error = companies.Failed() ? companies.Error() : orders.Error();
     const FolderHandle backups = error == 0 ? OpenBackupsFolder(false, error) : FolderHandle();
     const FolderHandle folder =
@@ -298,11 +298,11 @@ bool RestoreBackupSet(const BackupSet& set) {
     if (commit.recordFailed)
         return false; // told
     if (commit.replaced == 0) {
-        ShowStoreMessage("Error, could not replace the company file " + App.CompanyFilePath + ":\n" +
+        ShowStoreMessage("Error, could not replace the company file " + Store.CompanyFilePath + ":\n" +
                          FileErrorText(commit.error) + ".\nThe data files are as they were.");
         return false;
     }
-    ShowStoreMessage("Error, could not replace the order file " + App.OrderFilePath + ":\n" +
+    ShowStoreMessage("Error, could not replace the order file " + Store.OrderFilePath + ":\n" +
                      FileErrorText(commit.error) +
                      ".\nThe company file was restored; the files as they were before are in the newest backup.");
     return false;

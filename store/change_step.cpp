@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/change_step.h"
 
-#include "app/app_state.h"
 #include "platform/folders.h"
 #include "store/data_file_lock.h"
 #include "store/leftovers.h"
 #include "store/record_file.h"
 #include "store/safe_file.h"
 #include "store/store_messages.h"
+#include "store/store_state.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -244,7 +244,7 @@ struct DataPaths {
 };
 
 DataPaths CurrentDataPaths() {
-    return {Resolved(App.CompanyFilePath), Resolved(App.OrderFilePath)};
+    return {Resolved(Store.CompanyFilePath), Resolved(Store.OrderFilePath)};
 }
 
 // The record names our data files alone, and new files of our naming beside them.

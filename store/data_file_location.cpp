@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/data_file_location.h"
 
-#include "app/app_state.h"
 #include "platform/files.h"
 #include "platform/profile.h"
 #include "store/settings.h"
+#include "store/store_state.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -90,15 +90,15 @@ void LocateDataFile(std::string& path, const char* key) {
         _lclose(file);
 
     const std::string stored = StoredDataFileValue(resolved, WindowsFolderPath(), path.c_str());
-    WritePrivateProfileString(SettingsSection, key, stored.c_str(), App.SettingsFileName);
+    WritePrivateProfileString(SettingsSection, key, stored.c_str(), Store.SettingsFileName);
     path = resolved;
 }
 
 void LocateDataFiles() {
     BeginProfileBatch();
-    App.CompanyFilePath = "company.db";
-    LocateDataFile(App.CompanyFilePath, "CompanyFile");
-    App.OrderFilePath = "order.db";
-    LocateDataFile(App.OrderFilePath, "OrderFile");
+    Store.CompanyFilePath = "company.db";
+    LocateDataFile(Store.CompanyFilePath, "CompanyFile");
+    Store.OrderFilePath = "order.db";
+    LocateDataFile(Store.OrderFilePath, "OrderFile");
     EndProfileBatch();
 }

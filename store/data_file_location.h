@@ -21,8 +21,8 @@
 // reports it.
 void LocateDataFile(std::string& path, const char* key);
 
-// Both data files of the application state, App.CompanyFilePath from
-// "CompanyFile" and then App.OrderFilePath from "OrderFile"; both keys go into
+// Both data files of the application state, Store.CompanyFilePath from
+// "CompanyFile" and then Store.OrderFilePath from "OrderFile"; both keys go into
 // the settings file in one rewrite, and none when they are as stored.
 void LocateDataFiles();
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/data_file_lock.h"
 
-#include "app/app_state.h"
 #include "platform/file_lock.h"
 #include "platform/files.h"
+#include "store/store_state.h"
 #include "store/store_voice.h"
 
 #include <string>
@@ -73,32 +73,32 @@ bool Take(const char* kind, const std::string& path, HDATALOCK& lock, bool& goOn
 
 bool LockDataFiles() {
     bool goOn = true;
-    if (!Take("Company", App.CompanyFilePath, companyLock, goOn))
+    if (!Take("Company", Store.CompanyFilePath, companyLock, goOn))
         return goOn;
-    companyLocked = ResolvedPath(App.CompanyFilePath);
+    companyLocked = ResolvedPath(Store.CompanyFilePath);
     // Both keys may name one file, whose one lock is then held already.
-    if (ResolvedPath(App.OrderFilePath) == ResolvedPath(App.CompanyFilePath))
+    if (ResolvedPath(Store.OrderFilePath) == ResolvedPath(Store.CompanyFilePath))
         return true;
-    if (Take("Order", App.OrderFilePath, orderLock, goOn))
-        orderLocked = ResolvedPath(App.OrderFilePath);
+    if (Take("Order", Store.OrderFilePath, orderLock, goOn))
+        orderLocked = ResolvedPath(Store.OrderFilePath);
     return goOn;
 }
 
 std::string LockDataFilesWithoutAsking() {
-    const DataFileLockResult company = LockDataFile(App.CompanyFilePath.c_str());
+    const DataFileLockResult company = LockDataFile(Store.CompanyFilePath.c_str());
     if (company.lock == nullptr)
-        return NotLockedText("Company", App.CompanyFilePath, company);
+        return NotLockedText("Company", Store.CompanyFilePath, company);
     companyLock = company.lock;
-    companyLocked = ResolvedPath(App.CompanyFilePath);
-    if (ResolvedPath(App.OrderFilePath) == ResolvedPath(App.CompanyFilePath))
+    companyLocked = ResolvedPath(Store.CompanyFilePath);
+    if (ResolvedPath(Store.OrderFilePath) == ResolvedPath(Store.CompanyFilePath))
         return "";
-    const DataFileLockResult order = LockDataFile(App.OrderFilePath.c_str());
+    const DataFileLockResult order = LockDataFile(Store.OrderFilePath.c_str());
     if (order.lock == nullptr) {
         UnlockDataFiles();
-        return NotLockedText("Order", App.OrderFilePath, order);
+        return NotLockedText("Order", Store.OrderFilePath, order);
     }
     orderLock = order.lock;
-    orderLocked = ResolvedPath(App.OrderFilePath);
+    orderLocked = ResolvedPath(Store.OrderFilePath);
     return "";
 }
 
@@ -128,7 +128,7 @@ bool HoldsDataFileLocks() {
 void StartViewingOnly(const char* reason) {
     // Viewing changes nothing: another copy may take the files meanwhile.
     UnlockDataFiles();
-    App.ViewOnly = true;
-    App.ViewOnlyHint = reason;
+    Store.ViewOnly = true;
+    Store.ViewOnlyHint = reason;
     TellViewingOnly();
 }

@@ -10,7 +10,7 @@
 #include <string>
 
 // Takes the locks. When another copy holds one (or one cannot be taken), asks
-// "Open the files for viewing only?": Yes gives viewing only (App.ViewOnly,
+// "Open the files for viewing only?": Yes gives viewing only (Store.ViewOnly,
 // no lock held), No ends the program (false).
 bool LockDataFiles();
 // For a command, which asks nothing: takes the locks and gives "", or gives

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/leftovers.h"
 
-#include "app/app_state.h"
 #include "platform/folders.h"
 #include "store/backup_names.h"
 #include "store/backups.h"
 #include "store/change_record.h"
 #include "store/record_file.h"
+#include "store/store_state.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -90,7 +90,7 @@ bool IsDataFileLeftover(const std::string& name, const std::string& dataName) {
 }
 
 bool IsSettingsLeftover(const std::string& name) {
-    return StartsWithThenSuffix(name, std::string(App.SettingsFileName) + ".tmp") ||
+    return StartsWithThenSuffix(name, std::string(Store.SettingsFileName) + ".tmp") ||
            StartsWithThenSuffix(name, "WIN.INI.tmp");
 }
 
@@ -189,7 +189,7 @@ void RemoveUnfinishedSets(HFOLDER backups, const std::string& backupsPath, std::
 
 void RemoveLeftovers(std::vector<std::string>& leftAlone) {
     RemoveIn(WindowsFolderPath(), IsSettingsLeftover, &leftAlone);
-    for (const std::string& data : {App.CompanyFilePath, App.OrderFilePath}) {
+    for (const std::string& data : {Store.CompanyFilePath, Store.OrderFilePath}) {
         if (data.empty())
             continue;
         const std::string resolved = Resolved(data);

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/record_file.h"
 
-#include "app/app_state.h"
 #include "store/change_step.h"
 #include "store/data_file_lock.h"
 #include "store/records.h"
 #include "store/store_messages.h"
+#include "store/store_state.h"
 
 #include <algorithm>
 #include <cstring>
@@ -58,11 +58,11 @@ bool MayChangeFile(const DataFile& file, std::int64_t length) {
 }
 
 DataFile CompanyDataFile() {
-    return {App.CompanyFilePath.c_str(), CompanyRecordSize, "Company"};
+    return {Store.CompanyFilePath.c_str(), CompanyRecordSize, "Company"};
 }
 
 DataFile OrderDataFile() {
-    return {App.OrderFilePath.c_str(), OrderRecordSize, "Order"};
+    return {Store.OrderFilePath.c_str(), OrderRecordSize, "Order"};
 }
 
 bool FileHandle::Close() {

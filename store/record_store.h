@@ -2,10 +2,11 @@
 // The record store: the operations on the company file and the order file.
 //
 // Every operation opens its file, works and closes it; nothing stays open and
-// nothing is cached. The paths are App.CompanyFilePath and App.OrderFilePath.
-// Failures are shown where they happen, in a message box owned by
-// App.MainWindow with the caption "Vantrel"; the operations that change or
-// read a file also return whether they succeeded, so a caller can stop.
+// nothing is cached. The paths are Store.CompanyFilePath and Store.OrderFilePath
+// (store_state.h). Failures are told where they happen, through the store's
+// voice (store_voice.h): a message box owned by the main window with the
+// caption "Vantrel"; the operations that change or read a file also return
+// whether they succeeded, so a caller can stop.
 //
 // Positions are zero-based record numbers (32-bit); a list entry carries its
 // record's position as item data and is turned back into a record by reading

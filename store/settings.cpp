@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/settings.h"
 
-#include "app/app_state.h"
 #include "platform/profile.h"
 #include "store/store_messages.h"
+#include "store/store_state.h"
 
 #include <cstdio>
 #include <cstdlib>
 
 int ReadSetting(const SettingKey& key, char* buffer, int size) {
     const int taken = key.longestValue > 0 && key.longestValue + 1 < size ? key.longestValue + 1 : size;
-    return GetPrivateProfileString(SettingsSection, key.name, key.defaultValue, buffer, taken, App.SettingsFileName);
+    return GetPrivateProfileString(SettingsSection, key.name, key.defaultValue, buffer, taken, Store.SettingsFileName);
 }
 
 std::string ReadWholeSetting(const char* key, const char* defaultValue) {
@@ -18,7 +18,7 @@ std::string ReadWholeSetting(const char* key, const char* defaultValue) {
     std::string value(256, '\0');
     for (;;) {
         const int count = GetPrivateProfileString(SettingsSection, key, defaultValue, value.data(),
-                                                  static_cast<int>(value.size()), App.SettingsFileName);
+                                                  static_cast<int>(value.size()), Store.SettingsFileName);
         if (static_cast<std::size_t>(count) + 1 < value.size()) {
             value.resize(static_cast<std::size_t>(count));
             return value;
@@ -29,7 +29,7 @@ std::string ReadWholeSetting(const char* key, const char* defaultValue) {
 
 int ReadSettingInt(const SettingKey& key) {
     return static_cast<int>(
-        GetPrivateProfileInt(SettingsSection, key.name, std::atoi(key.defaultValue), App.SettingsFileName));
+        GetPrivateProfileInt(SettingsSection, key.name, std::atoi(key.defaultValue), Store.SettingsFileName));
 }
 
 namespace {
@@ -47,7 +47,7 @@ WriteGroupState& Groups() {
 } // namespace
 
 BOOL WriteSetting(const SettingKey& key, const char* value) {
-    if (WritePrivateProfileString(SettingsSection, key.name, value, App.SettingsFileName))
+    if (WritePrivateProfileString(SettingsSection, key.name, value, Store.SettingsFileName))
         return TRUE;
     if (Groups().open > 0)
         Groups().failed = true;

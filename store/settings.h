@@ -103,7 +103,7 @@ inline constexpr const SettingKey* AllSettings[] = {
     &Setting::LateReminder,
 };
 
-// Reads a text key of the settings file (App.SettingsFileName, section
+// Reads a text key of the settings file (Store.SettingsFileName, section
 // "Vantrel"), or its default, cut to the key's longest value and to size - 1;
 // returns the count copied.
 int ReadSetting(const SettingKey& key, char* buffer, int size);

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/startup_files.h"
 
-#include "app/app_state.h"
 #include "platform/files.h"
 #include "platform/profile.h"
 #include "store/data_file_location.h"
 #include "store/settings.h"
+#include "store/store_state.h"
 
 #include <cerrno>
 
@@ -18,7 +18,7 @@ std::string SettingsProblem() {
     const int error = ProfileReadError();
     if (error == 0)
         return "";
-    return "The settings file cannot be read:\n" + PrivateProfilePath(App.SettingsFileName) + "\n" +
+    return "The settings file cannot be read:\n" + PrivateProfilePath(Store.SettingsFileName) + "\n" +
            FileErrorText(error) + Ending;
 }
 

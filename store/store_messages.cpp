@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/store_messages.h"
 
-#include "app/app_state.h"
 #include "platform/profile.h"
+#include "store/store_state.h"
 
 namespace {
 
@@ -59,11 +59,11 @@ std::string CompanyKeptAfterOrdersText(const DataFile& companies, const DataFile
 }
 
 std::string SettingsReadFailureText() {
-    return "Error, could not read\nthe settings file: " + PrivateProfilePath(App.SettingsFileName);
+    return "Error, could not read\nthe settings file: " + PrivateProfilePath(Store.SettingsFileName);
 }
 
 std::string SettingsWriteFailureText() {
-    return "Error, could not write\nthe settings file: " + PrivateProfilePath(App.SettingsFileName);
+    return "Error, could not write\nthe settings file: " + PrivateProfilePath(Store.SettingsFileName);
 }
 
 std::string TemporaryWriteFailureText(const DataFile& file) {

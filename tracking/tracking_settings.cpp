@@ -20,7 +20,7 @@ constexpr int ShipNumberSize = 41;
 // two more zero bytes past the room given keep the walk inside the buffer.
 std::vector<std::string> SectionKeys() {
     std::vector<char> names(KeyListSize + 2, '\0');
-    GetPrivateProfileString(TrackingSection, nullptr, "", names.data(), KeyListSize, App.SettingsFileName);
+    GetPrivateProfileString(TrackingSection, nullptr, "", names.data(), KeyListSize, Store.SettingsFileName);
     std::vector<std::string> keys;
     for (const char* key = names.data(); *key != '\0'; key += std::strlen(key) + 1)
         keys.emplace_back(key);
@@ -33,7 +33,7 @@ std::vector<TrackingPage> TrackingPagesInUse() {
     std::vector<TrackingPage> entries;
     for (const std::string& key : SectionKeys()) {
         char url[UrlSize] = "";
-        GetPrivateProfileString(TrackingSection, key.c_str(), "", url, UrlSize, App.SettingsFileName);
+        GetPrivateProfileString(TrackingSection, key.c_str(), "", url, UrlSize, Store.SettingsFileName);
         entries.push_back({key, url});
     }
     return TrackingPagesWith(entries);

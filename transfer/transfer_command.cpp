@@ -128,8 +128,8 @@ int RunExportCommand(int argc, const char* const* argv, std::FILE* out, std::FIL
     if (!FilesCanBeUsed(err))
         return TransferCommandFailure;
     // The data files the settings name, without creating one or writing the settings.
-    App.CompanyFilePath = DataFilePathOf(Setting::CompanyFile.name, "company.db");
-    App.OrderFilePath = DataFilePathOf(Setting::OrderFile.name, "order.db");
+    Store.CompanyFilePath = DataFilePathOf(Setting::CompanyFile.name, "company.db");
+    Store.OrderFilePath = DataFilePathOf(Setting::OrderFile.name, "order.db");
     const TransferFailure failure = [err](const std::string& message) { TellFailure(err, message); };
     std::int64_t records = -1;
     if (file == "-") {
@@ -159,10 +159,10 @@ int RunImportCommand(int argc, const char* const* argv, std::FILE* out, std::FIL
         return TransferCommandFailure;
     // As at start-up: a data file that is missing is made, so that a first
     // import can fill an empty folder.
-    App.CompanyFilePath = "company.db";
-    App.OrderFilePath = "order.db";
-    LocateDataFile(App.CompanyFilePath, Setting::CompanyFile.name);
-    LocateDataFile(App.OrderFilePath, Setting::OrderFile.name);
+    Store.CompanyFilePath = "company.db";
+    Store.OrderFilePath = "order.db";
+    LocateDataFile(Store.CompanyFilePath, Setting::CompanyFile.name);
+    LocateDataFile(Store.OrderFilePath, Setting::OrderFile.name);
     // A window of another copy holds the locks while it may change the files.
     if (const std::string locked = LockDataFilesWithoutAsking(); !locked.empty()) {
         TellFailure(err, locked + "\nNothing was imported.");

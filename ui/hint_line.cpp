@@ -64,14 +64,14 @@ void ChooseText(HWND window, std::intptr_t request) {
     if (request == HintOfFocus)
         request = reinterpret_cast<std::intptr_t>(GetFocus());
     if (request == HintProgramLine) {
-        SetHintText(App.ViewOnly ? App.ViewOnlyHint : ProgramLine);
+        SetHintText(Store.ViewOnly ? Store.ViewOnlyHint : ProgramLine);
     } else if (request == HintShownOrder) {
         SetHintText(LateLineOf(window));
     } else if (request != HintRedraw) {
         const HWND control = reinterpret_cast<HWND>(request);
         const int id = GetDlgCtrlID(control);
-        if (App.ViewOnly && ChangesDataFiles(id))
-            SetHintText(App.ViewOnlyHint);
+        if (Store.ViewOnly && ChangesDataFiles(id))
+            SetHintText(Store.ViewOnlyHint);
         else
             ChooseControlText(window, control);
     }

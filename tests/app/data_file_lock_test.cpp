@@ -176,7 +176,7 @@ TEST_F(DataFileLockTest, NoBeforeChangingAFileWithAnIncompleteRecordGivesViewing
     SetNextMessageBoxAnswer(IDNO);
     PickCompany("Roe Supply");
     EXPECT_TRUE(asked);
-    EXPECT_TRUE(App.ViewOnly);
+    EXPECT_TRUE(Store.ViewOnly);
     EXPECT_TRUE(CompanyFile() == companies);
     EXPECT_FALSE(FileExists(PathOf("company.db.bak")));
     EXPECT_FALSE(Enabled(IDC_NEWCOMPANY));
@@ -214,7 +214,7 @@ TEST_F(DataFileLockTest, OneFileNamedByBothKeysIsLockedOnceWithoutAQuestion) {
                   "\r\n");
     Start();
     EXPECT_EQ(LockQuestion(), nullptr);
-    EXPECT_FALSE(App.ViewOnly);
+    EXPECT_FALSE(Store.ViewOnly);
 }
 
 } // namespace

@@ -38,7 +38,7 @@ TEST(SampleData, DatesAreCountedBackOverMonthsYearsAndLeapDays) {
 class SampleDataTest : public WindowsFolderTest {};
 
 TEST_F(SampleDataTest, EveryOrderBelongsToASampleCompanyAndIsDatedBeforeToday) {
-    std::strcpy(App.SettingsFileName, "VANTREL.INI");
+    std::strcpy(Store.SettingsFileName, "VANTREL.INI");
     LocateDataFiles();
     ASSERT_TRUE(WriteSampleData({2026, 1, 10}));
 
@@ -63,7 +63,7 @@ TEST_F(SampleDataTest, EveryOrderBelongsToASampleCompanyAndIsDatedBeforeToday) {
 }
 
 TEST_F(SampleDataTest, SomeOrdersAreLateAndSomeAreNot) {
-    std::strcpy(App.SettingsFileName, "VANTREL.INI");
+    std::strcpy(Store.SettingsFileName, "VANTREL.INI");
     LocateDataFiles();
     const LocalDate today{2026, 1, 10};
     ASSERT_TRUE(WriteSampleData(today));
@@ -82,7 +82,7 @@ TEST_F(SampleDataTest, SomeOrdersAreLateAndSomeAreNot) {
 // Each order shipped with a carrier Vantrel knows has a number to track, and
 // one not yet shipped has none.
 TEST_F(SampleDataTest, ShippedOrdersCanBeTrackedWithTheBuiltInPages) {
-    std::strcpy(App.SettingsFileName, "VANTREL.INI");
+    std::strcpy(Store.SettingsFileName, "VANTREL.INI");
     LocateDataFiles();
     ASSERT_TRUE(WriteSampleData({2026, 1, 10}));
     int tracked = 0;

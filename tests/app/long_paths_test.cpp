@@ -52,8 +52,8 @@ protected:
 
 TEST_F(LongWindowsFolder, BothDataFilesKeepTheirWholePathsFromStartToReport) {
     Start();
-    EXPECT_EQ(App.CompanyFilePath, InFolder("company.db"));
-    EXPECT_EQ(App.OrderFilePath, InFolder("order.db"));
+    EXPECT_EQ(Store.CompanyFilePath, InFolder("company.db"));
+    EXPECT_EQ(Store.OrderFilePath, InFolder("order.db"));
     EXPECT_EQ(StoredSetting("CompanyFile"), "~");
     EXPECT_EQ(StoredSetting("OrderFile"), "~");
 

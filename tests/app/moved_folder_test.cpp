@@ -27,7 +27,7 @@ protected:
         copy_ = PathOf("copy");
         setenv("VANTREL_WINDIR", original_.c_str(), 1);
         std::filesystem::create_directory(original_);
-        std::strcpy(App.SettingsFileName, "VANTREL.INI");
+        std::strcpy(Store.SettingsFileName, "VANTREL.INI");
         LocateDataFiles();
         ASSERT_TRUE(WriteSampleData(SampleDay));
     }
@@ -50,8 +50,8 @@ TEST_F(MovedFolderTest, ACopyWhoseOriginalIsGoneGivesTheSameReport) {
     } cases[] = {{"as this version keeps them", false}, {"with full paths", true}};
     for (const Case& c : cases) {
         if (c.fullPaths) {
-            WritePrivateProfileString("Vantrel", "CompanyFile", App.CompanyFilePath.c_str(), "VANTREL.INI");
-            WritePrivateProfileString("Vantrel", "OrderFile", App.OrderFilePath.c_str(), "VANTREL.INI");
+            WritePrivateProfileString("Vantrel", "CompanyFile", Store.CompanyFilePath.c_str(), "VANTREL.INI");
+            WritePrivateProfileString("Vantrel", "OrderFile", Store.OrderFilePath.c_str(), "VANTREL.INI");
         }
         const ProgramRun before = ReportOf(original_);
         ASSERT_EQ(before.exitCode, 0) << before.err;
@@ -75,7 +75,7 @@ TEST_F(MovedFolderTest, ACopyReadsItsOwnFilesWhileTheOriginalIsStillThere) {
     const ProgramRun before = ReportOf(original_);
     ASSERT_EQ(before.exitCode, 0) << before.err;
     CopyTheOriginal();
-    std::filesystem::resize_file(App.OrderFilePath, 0); // the original's orders are gone
+    std::filesystem::resize_file(Store.OrderFilePath, 0); // the original's orders are gone
 
     const ProgramRun copied = ReportOf(copy_);
     EXPECT_EQ(copied.exitCode, 0) << copied.err;

@@ -13,7 +13,7 @@
 #include <cstring>
 
 TEST_F(MainWindowTest, PictureOfTheMainWindow) {
-    std::strcpy(App.SettingsFileName, "VANTREL.INI");
+    std::strcpy(Store.SettingsFileName, "VANTREL.INI");
     LocateDataFiles();
     ASSERT_TRUE(WriteSampleData({2026, 3, 16}));
     SetToday({2026, 3, 16});

@@ -54,11 +54,11 @@ TEST_F(StartupTest, FirstStartWithoutSettingsCreatesEmptyDataFilesAndRecordsThei
     EXPECT_STREQ(App.DialingPrefix, "");
     EXPECT_STREQ(App.WordProcessorEXE, "");
     EXPECT_STREQ(App.WordProcessorWorkDir, "");
-    EXPECT_EQ(App.CompanyFilePath, PathOf("company.db"));
-    EXPECT_EQ(App.OrderFilePath, PathOf("order.db"));
-    EXPECT_TRUE(FileExists(App.CompanyFilePath));
-    EXPECT_EQ(ReadWholeFile(App.CompanyFilePath), "");
-    EXPECT_EQ(ReadWholeFile(App.OrderFilePath), "");
+    EXPECT_EQ(Store.CompanyFilePath, PathOf("company.db"));
+    EXPECT_EQ(Store.OrderFilePath, PathOf("order.db"));
+    EXPECT_TRUE(FileExists(Store.CompanyFilePath));
+    EXPECT_EQ(ReadWholeFile(Store.CompanyFilePath), "");
+    EXPECT_EQ(ReadWholeFile(Store.OrderFilePath), "");
 
     const std::string settings = ReadWholeFile(PathOf("VANTREL.INI"));
     EXPECT_NE(settings.find("CompanyFile=~\n"), std::string::npos) << settings;

@@ -37,7 +37,7 @@ std::string PrintDialogTest::Device() {
 
 std::string PrintDialogTest::Stored(const char* key) {
     char value[256];
-    GetPrivateProfileString(SettingsSection, key, "<missing>", value, sizeof value, App.SettingsFileName);
+    GetPrivateProfileString(SettingsSection, key, "<missing>", value, sizeof value, Store.SettingsFileName);
     return value;
 }
 

@@ -139,7 +139,7 @@ TEST_F(DiskFull, ADeletionChangesNothingAndSucceedsOnceThereIsRoom) {
     EXPECT_EQ(DeleteCompanyWithOrders(1, 2), CompanyDeletion::Nothing);
     EXPECT_EQ(folder_->Read(), fixture);
     ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(Messages()[0], "Error, could not write the temporary file for\nthe Order file: " + App.OrderFilePath +
+    EXPECT_EQ(Messages()[0], "Error, could not write the temporary file for\nthe Order file: " + Store.OrderFilePath +
                                  "\nThe file is unchanged.");
     EXPECT_EQ(Leftovers(), std::vector<std::string>{});
     Free();
@@ -161,7 +161,7 @@ TEST_F(DiskFull, AShortAppendIsCutBackAndSucceedsOnceThereIsRoom) {
     order.record.CompanyID = 3;
     EXPECT_FALSE(WriteOrder(order));
     EXPECT_EQ(folder_->Read(), fixture);
-    EXPECT_EQ(Messages(), std::vector<std::string>{"Error, could not write\nthe Order file: " + App.OrderFilePath});
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Error, could not write\nthe Order file: " + Store.OrderFilePath});
     Free();
     EXPECT_EQ(folder_->OpenHandles(), 0) << "the filler was the only file open";
     ClearRecordedMessageBoxes();
@@ -192,7 +192,7 @@ TEST_F(DiskFull, ACopyThatCannotBeKeptLeavesTheEarlierCopyAndSucceedsOnceThereIs
     FileState fixture = FixtureFiles();
     fixture.orders += "tail";
     folder_->Write(fixture);
-    const std::string backup = App.OrderFilePath + ".bak";
+    const std::string backup = Store.OrderFilePath + ".bak";
     std::ofstream(backup, std::ios::binary) << "the earlier copy";
     Fill(8192); // two pages: the rewrite's four records, not the copy's five as well
     EXPECT_FALSE(DeleteOrder(3));
@@ -203,7 +203,7 @@ TEST_F(DiskFull, ACopyThatCannotBeKeptLeavesTheEarlierCopyAndSucceedsOnceThereIs
     ASSERT_EQ(Messages().size(), 2u);
     EXPECT_NE(Messages()[0].find("ends in an incomplete record"), std::string::npos);
     EXPECT_EQ(Messages()[1],
-              "Error, could not keep a copy of\nthe Order file: " + App.OrderFilePath + "\nThe file is unchanged.");
+              "Error, could not keep a copy of\nthe Order file: " + Store.OrderFilePath + "\nThe file is unchanged.");
     Free();
     EXPECT_EQ(folder_->OpenHandles(), 0) << "the filler was the only file open";
     ClearRecordedMessageBoxes();

@@ -278,13 +278,13 @@ const std::vector<Operation>& Operations() {
 
 DataFolder::DataFolder(const std::string& folder) : folder_(folder) {
     setenv("VANTREL_WINDIR", folder_.c_str(), 1);
-    App.CompanyFilePath = folder_ + "/company.db";
-    App.OrderFilePath = folder_ + "/order.db";
+    Store.CompanyFilePath = folder_ + "/company.db";
+    Store.OrderFilePath = folder_ + "/order.db";
 }
 
 void DataFolder::Write(const FileState& state) const {
-    WriteWhole(App.CompanyFilePath, state.companies);
-    WriteWhole(App.OrderFilePath, state.orders);
+    WriteWhole(Store.CompanyFilePath, state.companies);
+    WriteWhole(Store.OrderFilePath, state.orders);
     WriteWhole(folder_ + "/VANTREL.INI", state.settings);
     std::filesystem::remove_all(folder_ + "/backups");
     const std::string set = folder_ + "/backups/" + FixtureSetName;
@@ -337,8 +337,8 @@ bool IsStateFile(const std::string& name) {
 } // namespace
 
 FileState DataFolder::Read() const {
-    FileState state{ReadWhole(App.CompanyFilePath),
-                    ReadWhole(App.OrderFilePath),
+    FileState state{ReadWhole(Store.CompanyFilePath),
+                    ReadWhole(Store.OrderFilePath),
                     ReadWhole(folder_ + "/VANTREL.INI"),
                     {},
                     ReadWhole(folder_ + "/" + ExportedCsv)};

@@ -9,8 +9,8 @@
 void ReportFilesTest::SetUp() {
     WindowsFolderTest::SetUp();
     ResetApplicationState();
-    App.CompanyFilePath = CompanyPath();
-    App.OrderFilePath = OrderPath();
+    Store.CompanyFilePath = CompanyPath();
+    Store.OrderFilePath = OrderPath();
     SetToday({1995, 3, 31});
 }
 

@@ -26,8 +26,8 @@ protected:
     void SetUp() override {
         WindowsFolderTest::SetUp();
         ResetApplicationState();
-        App.CompanyFilePath = PathOf("company.db");
-        App.OrderFilePath = PathOf("order.db");
+        Store.CompanyFilePath = PathOf("company.db");
+        Store.OrderFilePath = PathOf("order.db");
         const std::size_t companyCount = 3 * RecordsPerBlock(CompanyRecordSize) + 5;
         for (std::size_t i = 0; i < companyCount; ++i) {
             CompanyRecord company{};
@@ -49,8 +49,8 @@ protected:
                 SetFieldText(order.OrderNotes, "Call about the rebate");
             orders_.push_back(order);
         }
-        Write(App.CompanyFilePath, companies_);
-        Write(App.OrderFilePath, orders_);
+        Write(Store.CompanyFilePath, companies_);
+        Write(Store.OrderFilePath, orders_);
     }
     void TearDown() override {
         ClearFileFaults();

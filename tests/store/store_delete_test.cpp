@@ -275,8 +275,8 @@ TEST_F(Deletion, NoToTheQuestionChangesNothingAndOpensTheFilesForViewingOnly) {
     EXPECT_EQ(ReadWholeFile(OrderPath()), original);
     EXPECT_FALSE(FileExists(OrderPath() + ".bak"));
     EXPECT_TRUE(TemporaryFiles().empty());
-    EXPECT_TRUE(App.ViewOnly);
-    EXPECT_EQ(App.ViewOnlyHint, "Viewing only: the Order file ends in an incomplete record.");
+    EXPECT_TRUE(Store.ViewOnly);
+    EXPECT_EQ(Store.ViewOnlyHint, "Viewing only: the Order file ends in an incomplete record.");
     EXPECT_EQ(MessageTexts().size(), 1u) << "the question only";
 }
 

@@ -91,8 +91,8 @@ void ExpectOneBox(const std::string& text, const char* operation) {
 TEST_F(Failures, FilesInAMissingFolder) {
     const std::string company = PathOf("gone/company.db");
     const std::string order = PathOf("gone/order.db");
-    App.CompanyFilePath = company;
-    App.OrderFilePath = order;
+    Store.CompanyFilePath = company;
+    Store.OrderFilePath = order;
     for (const auto& operation : Operations()) {
         ClearRecordedMessageBoxes();
         operation.run();
@@ -126,7 +126,7 @@ TEST_F(Failures, APathIsShownAsTheSystemNamesIt) {
          "Error, could not open (for reading)\nthe Company file: %s/gone.db"},
         {"partial tail",
          [] {
-             WriteWholeFile(App.OrderFilePath, BytesOf(Order("a", 1)) + std::string(10, 't'));
+             WriteWholeFile(Store.OrderFilePath, BytesOf(Order("a", 1)) + std::string(10, 't'));
              SetNextMessageBoxAnswer(IDNO);
              EXPECT_FALSE(DeleteOrder(0));
          },
@@ -145,8 +145,8 @@ TEST_F(Failures, APathIsShownAsTheSystemNamesIt) {
         const std::string windows = PathOf(folder.name);
         ASSERT_TRUE(std::filesystem::create_directory(windows));
         UseWindowsFolder(windows.c_str());
-        App.CompanyFilePath = windows + "/gone.db";
-        App.OrderFilePath = windows + "/order.db";
+        Store.CompanyFilePath = windows + "/gone.db";
+        Store.OrderFilePath = windows + "/order.db";
         for (const auto& operation : operations) {
             ClearRecordedMessageBoxes();
             operation.run();

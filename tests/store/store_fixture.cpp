@@ -29,8 +29,8 @@ LRESULT ListsProcedure(HWND, UINT, WPARAM, LPARAM) {
 void StoreTest::SetUp() {
     WindowsFolderTest::SetUp();
     ResetApplicationState();
-    App.CompanyFilePath = CompanyPath();
-    App.OrderFilePath = OrderPath();
+    Store.CompanyFilePath = CompanyPath();
+    Store.OrderFilePath = OrderPath();
     WriteWholeFile(CompanyPath(), "");
     WriteWholeFile(OrderPath(), "");
     App.MainWindow = CreateDialog(&ListsModule, "STORELISTS", nullptr, ListsProcedure);

@@ -17,10 +17,10 @@ using RecordStore = StoreTest;
 TEST_F(RecordStore, FirstStartWithNoFiles) {
     std::remove(CompanyPath().c_str());
     std::remove(OrderPath().c_str());
-    App.CompanyFilePath = "company.db";
-    App.OrderFilePath = "order.db";
-    LocateDataFile(App.CompanyFilePath, "CompanyFile");
-    LocateDataFile(App.OrderFilePath, "OrderFile");
+    Store.CompanyFilePath = "company.db";
+    Store.OrderFilePath = "order.db";
+    LocateDataFile(Store.CompanyFilePath, "CompanyFile");
+    LocateDataFile(Store.OrderFilePath, "OrderFile");
     EXPECT_EQ(ReadWholeFile(CompanyPath()), "");
     EXPECT_EQ(ReadWholeFile(OrderPath()), "");
 
@@ -32,7 +32,7 @@ TEST_F(RecordStore, FirstStartWithNoFiles) {
     ASSERT_TRUE(NewCompany(company));
     EXPECT_EQ(static_cast<int>(company.Position), 0);
     EXPECT_EQ(static_cast<int>(company.record.CompanyID), 1);
-    EXPECT_EQ(static_cast<int>(GetPrivateProfileInt("Vantrel", "NextCompanyID", 0, App.SettingsFileName)), 2);
+    EXPECT_EQ(static_cast<int>(GetPrivateProfileInt("Vantrel", "NextCompanyID", 0, Store.SettingsFileName)), 2);
     company.record.CompanyID = 0;
     const CompanyRecord zero = Company("", 0);
     EXPECT_EQ(BytesOf(company.record).substr(0, 41), std::string(41, '\0'));
@@ -136,11 +136,11 @@ TEST_F(RecordStore, AllocateCompanyIDNeverRepeatsAStoredIdentifier) {
     } cases[] = {{nullptr, 8}, {"3", 8}, {"8", 8}, {"20", 20}};
     WriteCompanies({Company("a", 2), Company("b", 7), Company("c", 5)});
     for (const auto& c : cases) {
-        WritePrivateProfileString("Vantrel", "NextCompanyID", c.nextCompanyID, App.SettingsFileName);
+        WritePrivateProfileString("Vantrel", "NextCompanyID", c.nextCompanyID, Store.SettingsFileName);
         std::int16_t id = 0;
         EXPECT_TRUE(AllocateCompanyID(id));
         EXPECT_EQ(id, c.expected) << (c.nextCompanyID ? c.nextCompanyID : "missing");
-        EXPECT_EQ(static_cast<int>(GetPrivateProfileInt("Vantrel", "NextCompanyID", 0, App.SettingsFileName)),
+        EXPECT_EQ(static_cast<int>(GetPrivateProfileInt("Vantrel", "NextCompanyID", 0, Store.SettingsFileName)),
                   c.expected + 1);
     }
 }
@@ -154,7 +154,7 @@ TEST_F(RecordStore, ANewCompanyGetsNoIdentifierWhenEveryOneIsTaken) {
     companies[0].CompanyID = 0;
     companies.push_back(Company("", 1)); // 0 and 1 to 32767 stored
     WriteCompanies(companies);
-    WritePrivateProfileString("Vantrel", "NextCompanyID", "5", App.SettingsFileName);
+    WritePrivateProfileString("Vantrel", "NextCompanyID", "5", Store.SettingsFileName);
     std::int16_t id = 77;
     EXPECT_FALSE(AllocateCompanyID(id));
     CompanyInMemory company{Company("Mine", 9), 3};
@@ -163,7 +163,7 @@ TEST_F(RecordStore, ANewCompanyGetsNoIdentifierWhenEveryOneIsTaken) {
     EXPECT_EQ(MessageTexts().size(), 2u);
     EXPECT_EQ(MessageTexts().back(), "Every company number is in use: Vantrel keeps at most 32,767 companies, so no "
                                      "company can be added.");
-    EXPECT_EQ(GetPrivateProfileInt("Vantrel", "NextCompanyID", 0, App.SettingsFileName), 5u);
+    EXPECT_EQ(GetPrivateProfileInt("Vantrel", "NextCompanyID", 0, Store.SettingsFileName), 5u);
     // One company fewer, and its identifier is the one given.
     companies.erase(companies.begin() + 100); // identifier 101
     WriteCompanies(companies);
