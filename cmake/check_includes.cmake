@@ -1,0 +1,31 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# cmake -DFOLDER=dir -DALLOWED=a,b/ -DSTAMP=file -P check_includes.cmake
+# Fails when a source or header of FOLDER includes a project header that is
+# not in ALLOWED (an entry ending in "/" allows a whole folder); system
+# headers (<...>) are not looked at. Touches STAMP when all is well.
+string(REPLACE "," ";" ALLOWED "${ALLOWED}")
+file(GLOB files ${FOLDER}/*.cpp ${FOLDER}/*.h)
+foreach(file IN LISTS files)
+    file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    foreach(line IN LISTS lines)
+        string(REGEX REPLACE "^[^\"]*\"([^\"]*)\".*$" "\\1" included "${line}")
+        set(allowed FALSE)
+        foreach(entry IN LISTS ALLOWED)
+            if(entry MATCHES "/$")
+                string(FIND "${included}" "${entry}" at)
+                if(at EQUAL 0)
+                    set(allowed TRUE)
+                endif()
+            elseif(included STREQUAL entry)
+                set(allowed TRUE)
+            endif()
+        endforeach()
+        if(NOT allowed)
+            file(RELATIVE_PATH shown ${CMAKE_CURRENT_LIST_DIR}/.. ${file})
+            file(RELATIVE_PATH folder ${CMAKE_CURRENT_LIST_DIR}/.. ${FOLDER})
+            list(JOIN ALLOWED ", " named)
+            message(FATAL_ERROR "${shown} includes \"${included}\": ${folder}/ may include only ${named}")
+        endif()
+    endforeach()
+endforeach()
+file(TOUCH ${STAMP})
