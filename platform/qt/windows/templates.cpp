@@ -83,6 +83,112 @@ void PlaceTopLevel(HWND window, const DialogTemplate& t, HWND owner, const QSize
     }
 }
 
+// The application-wide watchers every window of ours needs, installed with
+// the first window built.
+void InstallWindowFilters() {
+    static const bool installed = [] {
+        InstallKeyboardFilter();
+        InstallColourFilter();
+        InstallPointerFilter();
+        InstallAccessibleRoles();
+        return true;
+    }();
+    (void)installed;
+}
+
+// The class a template names must be registered; a template without one is
+// a plain dialog. False when its class is missing.
+bool ResolveClass(const DialogTemplate& t, const WNDCLASS** windowClass) {
+    *windowClass = nullptr;
+    if (t.className == nullptr || t.className[0] == '\0') {
+        return true;
+    }
+    *windowClass = RegisteredClass(t.className);
+    return *windowClass != nullptr;
+}
+
+HWND MakeTopLevel(const DialogTemplate& t, HWND owner, bool modal) {
+    WindowObject* ownerObject = LiveWindow(owner);
+    QWidget* ownerWidget = ownerObject != nullptr ? ownerObject->widget.data() : nullptr;
+    auto* widget = new DialogWidget(ownerWidget, FlagsOf(t.style, ownerWidget != nullptr));
+    widget->setAttribute(Qt::WA_DeleteOnClose, false);
+    HWND window = RegisterWindow(widget, WindowKind::TopLevel);
+    widget->SetWindow(window);
+    window->style = t.style;
+    window->owner = ownerObject != nullptr ? owner : nullptr;
+    window->source = &t;
+    window->modal = modal;
+    return window;
+}
+
+// A window of a registered class takes its procedure, brush, cursor and icon
+// from the class; a plain dialog gets its dialog procedure.
+void TakeClassOrProcedure(HWND window, const WNDCLASS* windowClass, DLGPROC dialogProc) {
+    if (windowClass == nullptr) {
+        window->dialogProcedure = dialogProc;
+        return;
+    }
+    window->className = windowClass->lpszClassName;
+    window->windowProcedure = windowClass->lpfnWndProc;
+    window->classBackground = windowClass->hbrBackground;
+    window->classCursor = windowClass->hCursor;
+    window->classIcon = windowClass->hIcon;
+    if (windowClass->hIcon != nullptr && !windowClass->hIcon->image.isNull()) {
+        window->widget->setWindowIcon(QIcon(QPixmap::fromImage(windowClass->hIcon->image)));
+    }
+}
+
+// The template's font gives the base units that place everything after it.
+QSize SetFontAndPlace(HWND window, const DialogTemplate& t, HWND owner) {
+    const QFont font = DialogFont(t.fontName, t.pointSize > 0 ? t.pointSize : 8);
+    window->widget->setFont(font);
+    const QSize base = BaseUnitsOf(font);
+    window->baseX = base.width();
+    window->baseY = base.height();
+    window->widget->setWindowTitle(FromWindows1252(t.caption));
+    PlaceTopLevel(window, t, owner, base);
+    return base;
+}
+
+void CreateControls(HWND window, const DialogTemplate& t, const QSize& base) {
+    for (std::size_t i = 0; i < t.controlCount; ++i) {
+        const ControlTemplate& c = t.controls[i];
+        HWND control = CreateControl(window, c, PixelsOf(c, base));
+        if (control == nullptr) {
+            continue;
+        }
+        control->id = c.id;
+        control->style = c.style;
+        control->parent = window;
+        window->children.push_back(control);
+        control->widget->setEnabled((c.style & WS_DISABLED) == 0);
+        control->widget->setVisible((c.style & WS_VISIBLE) != 0);
+        NameControlFromLabel(t, i, control);
+    }
+    SetTabOrder(window);
+    // Pointer moves without a button reach the pointer filter (WM_SETCURSOR).
+    window->widget->setMouseTracking(true);
+    for (QWidget* child : window->widget->findChildren<QWidget*>()) {
+        child->setMouseTracking(true);
+    }
+}
+
+// WM_CREATE for a registered class's window (-1 refuses it), then
+// WM_INITDIALOG, whose nonzero answer gives the focus to the first tab stop.
+// False when the window is gone by then.
+bool SendCreationMessages(HWND window) {
+    if (window->windowProcedure != nullptr && SendMessage(window, WM_CREATE, 0, 0) == -1) {
+        DestroyWindow(window);
+        return false;
+    }
+    HWND first = FirstTabStop(window);
+    if (SendMessage(window, WM_INITDIALOG, reinterpret_cast<WPARAM>(first), 0) != 0 && first != nullptr &&
+        IsWindow(window)) {
+        SetFocus(first);
+    }
+    return IsWindow(window);
+}
+
 } // namespace
 
 const DialogTemplate* FindTemplate(HINSTANCE instance, const char* name) {
@@ -110,78 +216,14 @@ HWND FirstTabStop(HWND dialog) {
 
 HWND BuildFromTemplate(const DialogTemplate& t, HWND owner, DLGPROC dialogProc, bool modal) {
     const WNDCLASS* windowClass = nullptr;
-    if (t.className != nullptr && t.className[0] != '\0') {
-        windowClass = RegisteredClass(t.className);
-        if (windowClass == nullptr) {
-            return nullptr;
-        }
-    }
-    InstallKeyboardFilter();
-    InstallColourFilter();
-    InstallPointerFilter();
-    InstallAccessibleRoles();
-    WindowObject* ownerObject = LiveWindow(owner);
-    QWidget* ownerWidget = ownerObject != nullptr ? ownerObject->widget.data() : nullptr;
-    auto* widget = new DialogWidget(ownerWidget, FlagsOf(t.style, ownerWidget != nullptr));
-    widget->setAttribute(Qt::WA_DeleteOnClose, false);
-    HWND window = RegisterWindow(widget, WindowKind::TopLevel);
-    widget->SetWindow(window);
-    window->style = t.style;
-    window->owner = ownerObject != nullptr ? owner : nullptr;
-    window->source = &t;
-    window->modal = modal;
-    if (windowClass != nullptr) {
-        window->className = windowClass->lpszClassName;
-        window->windowProcedure = windowClass->lpfnWndProc;
-        window->classBackground = windowClass->hbrBackground;
-        window->classCursor = windowClass->hCursor;
-        window->classIcon = windowClass->hIcon;
-        if (windowClass->hIcon != nullptr && !windowClass->hIcon->image.isNull()) {
-            widget->setWindowIcon(QIcon(QPixmap::fromImage(windowClass->hIcon->image)));
-        }
-    } else {
-        window->dialogProcedure = dialogProc;
-    }
-
-    const QFont font = DialogFont(t.fontName, t.pointSize > 0 ? t.pointSize : 8);
-    widget->setFont(font);
-    const QSize base = BaseUnitsOf(font);
-    window->baseX = base.width();
-    window->baseY = base.height();
-    widget->setWindowTitle(FromWindows1252(t.caption));
-    PlaceTopLevel(window, t, owner, base);
-
-    for (std::size_t i = 0; i < t.controlCount; ++i) {
-        const ControlTemplate& c = t.controls[i];
-        HWND control = CreateControl(window, c, PixelsOf(c, base));
-        if (control == nullptr) {
-            continue;
-        }
-        control->id = c.id;
-        control->style = c.style;
-        control->parent = window;
-        window->children.push_back(control);
-        control->widget->setEnabled((c.style & WS_DISABLED) == 0);
-        control->widget->setVisible((c.style & WS_VISIBLE) != 0);
-        NameControlFromLabel(t, i, control);
-    }
-    SetTabOrder(window);
-    // Pointer moves without a button reach the pointer filter (WM_SETCURSOR).
-    widget->setMouseTracking(true);
-    for (QWidget* child : widget->findChildren<QWidget*>()) {
-        child->setMouseTracking(true);
-    }
-
-    if (window->windowProcedure != nullptr && SendMessage(window, WM_CREATE, 0, 0) == -1) {
-        DestroyWindow(window);
+    if (!ResolveClass(t, &windowClass)) {
         return nullptr;
     }
-    HWND first = FirstTabStop(window);
-    if (SendMessage(window, WM_INITDIALOG, reinterpret_cast<WPARAM>(first), 0) != 0 && first != nullptr &&
-        IsWindow(window)) {
-        SetFocus(first);
-    }
-    if (!IsWindow(window)) {
+    InstallWindowFilters();
+    HWND window = MakeTopLevel(t, owner, modal);
+    TakeClassOrProcedure(window, windowClass, dialogProc);
+    CreateControls(window, t, SetFontAndPlace(window, t, owner));
+    if (!SendCreationMessages(window)) {
         return nullptr;
     }
     if ((t.style & WS_VISIBLE) != 0 && !modal) {
