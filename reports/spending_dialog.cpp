@@ -91,6 +91,8 @@ LRESULT SPENDINGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
         return GrayDialogBackgroundColours(wParam, lParam);
     case WM_COMMAND:
         return OnCommand(dialog, CommandId(wParam));
+    case WM_HELP: // F1, as the Help button
+        return OnCommand(dialog, IDC_SPENDINGHELP);
     case WM_SYSCOMMAND:
         if ((wParam & 0xFFF0) == SC_CLOSE)
             EndDialog(dialog, 1);

@@ -192,6 +192,8 @@ LRESULT TRANSITPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
         return GrayDialogBackgroundColours(wParam, lParam);
     case WM_COMMAND:
         return OnCommand(dialog, wParam);
+    case WM_HELP: // F1, as the Help button
+        return OnCommand(dialog, IDC_TRANSITHELP);
     case WM_DESTROY:
         rows.reset();
         return FALSE;

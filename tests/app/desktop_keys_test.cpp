@@ -190,6 +190,24 @@ TEST_F(DesktopKeys, F1InEachDialogOpensItsTopic) {
              t.Command(IDC_REPORTS);
          },
          0, "Reports"},
+        {"SPENDING",
+         [](DesktopKeys& t) {
+             SetNextDialogAction("DATE", [](HWND dialog) {
+                 ClickDialogButton(dialog, IDC_ALLORDERS);
+                 ClickDialogButton(dialog, IDC_SPENDINGREPORT);
+             });
+             t.Command(IDC_REPORTS);
+         },
+         IDC_SPENDINGHELP, "Spending"},
+        {"TRANSIT",
+         [](DesktopKeys& t) {
+             SetNextDialogAction("SETUP", [](HWND dialog) {
+                 ClickDialogButton(dialog, IDC_SETUPTRANSIT);
+                 PressDialogCommand(dialog, IDCANCEL);
+             });
+             t.Command(IDC_SETUP);
+         },
+         IDC_TRANSITHELP, "Transit Times"},
         {"TRANSFER", [](DesktopKeys& t) { UserPressKey(t.Main(), VK_F6); }, IDC_TRANSFERHELP, "Export and Import"},
         {"RESTOREBACKUP", [](DesktopKeys& t) { UserPressKey(t.Main(), VK_F8); }, IDC_RESTOREHELP, "Backups"},
         {"ABOUT", [](DesktopKeys& t) { UserPressKeyWith(t.Main(), VK_F1, FSHIFT); }, 0, "Contents"},
