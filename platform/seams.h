@@ -209,7 +209,8 @@ void IgnoreDataFileLocks(bool ignore);
 // run through RunWinMain without test mode, so that its boxes and dialogs
 // wait for a person as the program's do. `shown` hears of each message box
 // once it is up ("box" and its text, Windows-1252), of each modal dialog once
-// it is shown ("dialog" and its template name), of each window of a template
+// it is shown ("dialog" and its template name), of each file dialog once it
+// is up ("file" and its title), of each window of a template
 // that becomes the active one ("active" and the template's name), of a system
 // menu as it opens ("menu" and its items' texts, separated by " | ", a greyed
 // one followed by " (grayed)") and as it closes ("gone", "menu"), of a window
@@ -223,6 +224,12 @@ void RunStandardInputLines(std::function<void(const std::string& line)> run);
 // Clicks the button that answers `answer` on the innermost message box a
 // person has up; false when none is up or it has no such button.
 bool AnswerPersonsMessageBox(int answer);
+// Presses a key (a virtual key of windows.h) where the innermost message box
+// a person has up has its focus; false when none is up.
+bool PressOnPersonsMessageBox(UINT virtualKey);
+// Clicks the close box of the innermost message box a person has up; false
+// when none is up.
+bool ClosePersonsMessageBox();
 // The innermost modal dialog a person has up, or null.
 HWND PersonsDialogInFront();
 // The window that has the keyboard, as "active" tells it (a template's name,

@@ -9,6 +9,8 @@
 //     vantrel-copy [--ignore-locks] [--hold-list-fills]
 //
 // Lines in:  ping | pick COMPANY | order INDEX | type ID TEXT | click ID | answer ID
+//            | key enter|esc|f1|space|tab (on the box, else the dialog in front, else the window)
+//            | close (the close box of what is in front)
 //            | menu ID (the system menu's command) | savefile PATH (the next save dialog's choice)
 //            | where ID | where background | where item TEXT | where top ID | focus | active?
 //            | filling? | release fills | text ID | selected ID
@@ -92,6 +94,34 @@ std::string WhereIs(const std::string& what) {
     return "at " + std::to_string(at.x) + " " + std::to_string(at.y);
 }
 
+// The keys a person's deed may press, by name.
+UINT KeyNamed(const std::string& name) {
+    const struct {
+        const char* name;
+        UINT key;
+    } keys[] = {{"enter", VK_RETURN}, {"esc", VK_ESCAPE}, {"f1", VK_F1}, {"space", VK_SPACE}, {"tab", VK_TAB}};
+    for (const auto& k : keys)
+        if (name == k.name)
+            return k.key;
+    return 0;
+}
+
+// What is in front: the box a person has up, else the dialog, else the main window.
+HWND WindowInFront() {
+    HWND dialog = PersonsDialogInFront();
+    return dialog != nullptr ? dialog : App.MainWindow;
+}
+
+void PressInFront(UINT key) {
+    if (key != 0 && !PressOnPersonsMessageBox(key))
+        UserPressKey(WindowInFront(), key);
+}
+
+void CloseInFront() {
+    if (!ClosePersonsMessageBox())
+        UserClickCloseBox(WindowInFront());
+}
+
 // Runs one deed and says it is done.
 void RunLine(const std::string& line) {
     const std::size_t space = line.find(' ');
@@ -114,7 +144,7 @@ void RunLine(const std::string& line) {
         Say("done " + line);
         return;
     }
-    if (App.MainWindow == nullptr && word != "answer") {
+    if (App.MainWindow == nullptr && word != "answer" && word != "key" && word != "close") {
         Say("done " + line + " (no window)");
         return;
     }
@@ -129,6 +159,10 @@ void RunLine(const std::string& line) {
         UserClick(ItemOf(rest));
     } else if (word == "answer") {
         AnswerPersonsMessageBox(std::atoi(rest.c_str()));
+    } else if (word == "key") {
+        PressInFront(KeyNamed(rest));
+    } else if (word == "close") {
+        CloseInFront();
     } else if (word == "menu") {
         SendMessage(App.MainWindow, WM_SYSCOMMAND, static_cast<WPARAM>(std::atoi(rest.c_str())), 0);
     } else if (word == "savefile") {

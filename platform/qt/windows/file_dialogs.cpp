@@ -190,6 +190,8 @@ std::optional<QString> Ask(const OPENFILENAME& request, bool save, std::optional
         QApplication::setOverrideCursor(Qt::ArrowCursor);
     dialog->setWindowModality(Qt::ApplicationModal);
     dialog->show();
+    // Told once the dialog is up, inside its loop.
+    QTimer::singleShot(0, dialog, [title = request.lpstrTitle] { TellShownToPerson("file", title); });
     // A copy run as a person runs it has no test's person: its queued answer
     // is posted into the loop.
     if (!InTestMode() && answer)

@@ -264,3 +264,19 @@ bool AnswerPersonsMessageBox(int answer) {
     ClickAnswer(box, answer);
     return box.Answer() != 0;
 }
+
+bool PressOnPersonsMessageBox(UINT virtualKey) {
+    if (OpenBoxes().empty()) {
+        return false;
+    }
+    PressKey(*OpenBoxes().back(), virtualKey, nullptr);
+    return true;
+}
+
+bool ClosePersonsMessageBox() {
+    if (OpenBoxes().empty()) {
+        return false;
+    }
+    OpenBoxes().back()->close();
+    return true;
+}

@@ -30,6 +30,16 @@ bool Reachable(HWND window) {
     return w != nullptr && w->widget != nullptr && w->widget->isEnabled() && w->widget->isVisible();
 }
 
+// A person's keys go to the window in front of them: the top-level window of
+// the control becomes the active one at once, as the window system has made
+// it by the time they type.
+void MakeActive(HWND window) {
+    HWND top = TopLevelOf(window);
+    if (top != nullptr && top->widget != nullptr && QApplication::activeWindow() != top->widget) {
+        QApplication::setActiveWindow(top->widget);
+    }
+}
+
 QWidget* KeyTarget(HWND window) {
     FinishListFills();
     QWidget* focus = QApplication::focusWidget();
@@ -127,6 +137,7 @@ void UserTypeText(HWND control, const char* utf8) {
     if (!Reachable(control) || utf8 == nullptr) {
         return;
     }
+    MakeActive(control);
     SetFocus(control);
     // One key per character, a character beyond the first plane included.
     for (char32_t c : QString::fromUtf8(utf8).toUcs4()) {
@@ -179,10 +190,7 @@ void UserPressKey(HWND window, UINT virtualKey, bool shift) {
     if (w == nullptr || w->widget == nullptr) {
         return;
     }
-    HWND top = TopLevelOf(window);
-    if (top != nullptr && top->widget != nullptr && QApplication::activeWindow() != top->widget) {
-        QApplication::setActiveWindow(top->widget);
-    }
+    MakeActive(window);
     QWidget* target = KeyTarget(window);
     if (target == nullptr) {
         return;
@@ -191,10 +199,7 @@ void UserPressKey(HWND window, UINT virtualKey, bool shift) {
 }
 
 void UserHoldKey(HWND window, UINT virtualKey) {
-    HWND top = TopLevelOf(window);
-    if (top != nullptr && top->widget != nullptr && QApplication::activeWindow() != top->widget) {
-        QApplication::setActiveWindow(top->widget);
-    }
+    MakeActive(window);
     if (QWidget* target = KeyTarget(window)) {
         QKeyEvent press(QEvent::KeyPress, QtKeyOf(virtualKey), Qt::NoModifier, TextOfKey(virtualKey, false));
         QApplication::sendEvent(target, &press);
@@ -210,10 +215,7 @@ void UserPressKeyWithAlt(HWND window, UINT virtualKey) {
 }
 
 void UserPressKeyWith(HWND window, UINT virtualKey, UINT modifierFlags) {
-    HWND top = TopLevelOf(window);
-    if (top != nullptr && top->widget != nullptr && QApplication::activeWindow() != top->widget) {
-        QApplication::setActiveWindow(top->widget);
-    }
+    MakeActive(window);
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
     if ((modifierFlags & FSHIFT) != 0) {
         modifiers |= Qt::ShiftModifier;
