@@ -23,6 +23,7 @@
 //   or SP_ERROR; EndPage and EndDoc finish the output, EndDoc with SP_ERROR
 //   when it could not be delivered; AbortDoc drops the job.
 // - A job written into a file (the PDF printer's, or DOCINFO's lpszOutput)
+//   goes through the writer of every file for a person (output_file.h), and
 //   lands whole or not at all: the pages go into a temporary file beside it,
 //   every write, the flush and the close are checked, and only then is it
 //   renamed over the file (a link is followed, so the file it points at is

@@ -4,6 +4,7 @@
 #include "app/app_state.h"
 #include "platform/files.h"
 #include "platform/gdi.h"
+#include "platform/output_file.h"
 #include "platform/printer.h"
 #include "printing/changed_settings_dc.h"
 #include "reports/command_pdf.h"
@@ -14,7 +15,7 @@
 #include "store/command_arguments.h"
 #include "store/command_output.h"
 #include "store/data_file_location.h"
-#include "store/safe_file.h"
+#include "store/leftovers.h"
 #include "store/settings.h"
 #include "store/startup_files.h"
 
@@ -101,9 +102,11 @@ public:
             return Fail(file, "the picture could not be made");
         if (IsStandardOutput(file))
             return ToStandardOutput(bytes);
-        SafeFileWriter writer(file);
+        OutputFile writer(file);
         if (!writer.Write(bytes.data(), bytes.size()) || !writer.Commit())
             return Fail(file, std::string("could not write the PNG file: ") + FileErrorText(writer.Error()));
+        if (!writer.IsStream())
+            RemoveLeftoversBeside(writer.Replaced());
         return true;
     }
 

@@ -2,11 +2,12 @@
 #include "transfer/csv_export.h"
 
 #include "platform/files.h"
+#include "platform/output_file.h"
 #include "platform/windows1252.h"
 #include "reports/company_names.h"
 #include "store/block_scan.h"
+#include "store/leftovers.h"
 #include "store/record_file.h"
-#include "store/safe_file.h"
 #include "store/store_messages.h"
 #include "transfer/csv_amounts.h"
 #include "transfer/csv_text.h"
@@ -268,7 +269,7 @@ std::int64_t ExportCsv(TableKind kind, const CsvSink& sink, const TransferFailur
 
 std::int64_t ExportCsvFile(TableKind kind, const std::string& path, const TransferFailure& failure,
                            ExportOptions options) {
-    SafeFileWriter out(path);
+    OutputFile out(path);
     const auto fail = [&] {
         failure(FileWriteFailureText(path, out.Error()));
         return false;
@@ -288,6 +289,8 @@ std::int64_t ExportCsvFile(TableKind kind, const std::string& path, const Transf
         fail();
         return -1;
     }
+    if (!out.IsStream())
+        RemoveLeftoversBeside(out.Replaced());
     return records;
 }
 

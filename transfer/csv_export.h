@@ -37,8 +37,9 @@ using CsvSink = std::function<bool(std::string_view bytes)>;
 std::int64_t ExportCsv(TableKind kind, const CsvSink& sink, const TransferFailure& failure, ExportOptions options = {});
 
 // Export into a file, which is replaced whole or left as it was, and is no
-// less private than the data files it comes from: the number of records, or
-// -1 after a failure reported to `failure`.
+// less private than the data files it comes from, or into a pipe or device as
+// it is (platform/output_file.h): the number of records, or -1 after a
+// failure reported to `failure`.
 std::int64_t ExportCsvFile(TableKind kind, const std::string& path, const TransferFailure& failure,
                            ExportOptions options = {});
 

@@ -10,6 +10,7 @@
 #include "tests/reports/report_fixture.h"
 #include "tests/support/command_streams.h"
 #include "tests/support/pdf_pages.h"
+#include "tests/support/pipe_reader.h"
 #include "tests/support/system_paper.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,8 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -182,6 +185,35 @@ TEST_F(ChartCommandTest, AFileThatCannotBeWrittenGivesItsReasonExitCode1AndLeave
     std::vector<std::string> left = OtherFiles();
     std::sort(left.begin(), left.end());
     EXPECT_EQ(left, (std::vector<std::string>{"a folder", "earlier"})) << "no temporary file is left";
+}
+
+// The picture and the page go into a FIFO or a shell's ">(...)" as they are,
+// never replacing it by a file; a FIFO that no program reads is named at once.
+TEST_F(ChartCommandTest, APipeTakesThePictureOrThePageAndAFifoNobodyReadsIsNamed) {
+    alarm(60);
+    const std::string unread = PathOf("unread");
+    ASSERT_EQ(mkfifo(unread.c_str(), 0600), 0);
+    const struct {
+        const char* option;
+        const char* starts; // what the file starts with
+        const char* kind;
+    } outputs[] = {{"--png", "\x89PNG\r\n", "PNG"}, {"--pdf", "%PDF-", "PDF"}};
+    for (const auto& output : outputs) {
+        for (const PipeReader::Kind kind : {PipeReader::Kind::Fifo, PipeReader::Kind::ProcessSubstitution}) {
+            PipeReader reader(kind, PathOf(output.kind));
+            const CommandResult result = Chart({"11/01/99", "02/29/00", output.option, reader.Path().c_str()});
+            EXPECT_EQ(result.exitCode, 0) << result.err;
+            EXPECT_TRUE(reader.Bytes().starts_with(output.starts)) << output.option << " " << reader.Path();
+        }
+        EXPECT_TRUE(std::filesystem::is_fifo(PathOf(output.kind)));
+        const CommandResult result = Chart({"11/01/99", "02/29/00", output.option, unread.c_str()});
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.err, "vantrel: " + unread + ": could not write the " + output.kind +
+                                  " file: No program is reading from this pipe (FIFO); start the one that reads it "
+                                  "first\n");
+        EXPECT_TRUE(std::filesystem::is_fifo(unread));
+    }
+    alarm(0);
 }
 
 TEST_F(ChartCommandTest, AUsageErrorNamesWhatIsWrongAndEndsWith2) {

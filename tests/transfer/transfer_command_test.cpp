@@ -7,6 +7,7 @@
 #include "store/change_record.h"
 #include "tests/store/store_fixture.h"
 #include "tests/support/command_streams.h"
+#include "tests/support/pipe_reader.h"
 #include "transfer/csv_import.h"
 #include "transfer/transfer_command.h"
 
@@ -92,6 +93,30 @@ TEST_F(TransferCommands, ExportIntoAMissingFolderFailsWithExitCode1AndNoFile) {
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err,
               "vantrel: could not write the file " + PathOf("no/such/orders.csv") + ": No such file or directory.\n");
+}
+
+// A FIFO or a shell's ">(...)" is written into as it is, never replaced by a
+// file; one that no program reads is named at once, without waiting.
+TEST_F(TransferCommands, ExportWritesIntoAPipeAndNamesAFifoThatNobodyReads) {
+    alarm(30);
+    for (const PipeReader::Kind kind : {PipeReader::Kind::Fifo, PipeReader::Kind::ProcessSubstitution}) {
+        PipeReader reader(kind, PathOf("companies.csv"));
+        const CommandResult result = RunCommand("export", {"companies", reader.Path().c_str()});
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(result.err, "");
+        const std::string csv = reader.Bytes();
+        EXPECT_TRUE(csv.starts_with("CompanyName,Address1,")) << reader.Path();
+        EXPECT_TRUE(csv.ends_with(",2\r\n")) << reader.Path();
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(PathOf("companies.csv")));
+    const std::string unread = PathOf("unread.csv");
+    ASSERT_EQ(mkfifo(unread.c_str(), 0600), 0);
+    const CommandResult result = RunCommand("export", {"orders", unread.c_str()});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, "vantrel: could not write the file " + unread +
+                              ": No program is reading from this pipe (FIFO); start the one that reads it first.\n");
+    EXPECT_TRUE(std::filesystem::is_fifo(unread));
+    alarm(0);
 }
 
 TEST_F(TransferCommands, ExportUsesTheDataFilesTheSettingsNameAndMakesNone) {

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The file a print job is written into, whole or not at all: a temporary file
-// beside it, written through the platform's own file calls (so the fault
-// seam reaches every write), its writes, flush and close checked, then
-// renamed over the file. Internal to platform/.
+// The file a print job is written into: the PDF writer's device over the
+// program's one writer of files for a person (platform/output_file.h), whole
+// or not at all, or straight into a pipe or device. Internal to platform/.
 #pragma once
 
-#include "platform/files.h"
+#include "platform/output_file.h"
 
 #include <QIODevice>
 
@@ -13,22 +12,21 @@
 
 class PrintFile final : public QIODevice {
 public:
-    // Makes the temporary file beside `path` (a link followed); Failed()
-    // when it could not be made, or when `path` is a folder, socket or disk.
-    // A FIFO or character device (a pipe, /dev/null) is written into as it
-    // is, there being no file to keep whole; one that no one reads fails.
+    // Makes the temporary file beside `path`, or opens the pipe or device;
+    // Failed() when that could not be done (output_file.h says which places
+    // are refused).
     explicit PrintFile(const std::string& path);
-    ~PrintFile() override; // removes the temporary file unless committed
+    ~PrintFile() override = default; // the temporary file goes unless committed
 
     PrintFile(const PrintFile&) = delete;
     PrintFile& operator=(const PrintFile&) = delete;
 
-    // Flushes the temporary file to the disk, closes it and renames it over
-    // the file; false when any step, or any write before, failed.
+    // Puts the job's bytes in place; false when any step, or any write
+    // before, failed.
     bool Commit();
 
-    bool Failed() const { return error_ != 0; }
-    int Error() const { return error_; }
+    bool Failed() const { return file_.Failed(); }
+    int Error() const { return file_.Error(); }
     const std::string& Path() const { return path_; }
 
     bool isSequential() const override { return true; }
@@ -38,15 +36,8 @@ protected:
     qint64 writeData(const char* data, qint64 size) override;
 
 private:
-    bool Fail();
-
-    std::string path_;     // as the job named it
-    std::string replaced_; // what is replaced: the file a link points at
-    std::string temporary_;
-    HFILE file_ = HFILE_ERROR;
-    int error_ = 0;
-    bool committed_ = false;
-    bool stream_ = false; // a FIFO or device, written in place
+    std::string path_; // as the job named it
+    OutputFile file_;
 };
 
 // What LastPrintFileFailure gives: set by a job that failed on its file,
