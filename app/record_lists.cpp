@@ -53,21 +53,30 @@ bool ReadCompanyNames(const std::string& path, ListBoxEntries& entries, std::str
     }
     entries.Reserve(static_cast<std::size_t>(WholeRecords(scan.Length(), CompanyRecordSize)),
                     static_cast<std::size_t>(WholeRecords(scan.Length(), CompanyRecordSize)) * 24);
-    // Each block's entries made on the thread that read it, put together in file order.
-    std::vector<ListBoxEntries> pieces(scan.Blocks());
-    const std::size_t kept = scan.Run([&pieces](const RecordBlock& block) {
-        ListBoxEntries& piece = pieces[block.index];
-        piece.Reserve(block.records, block.records * 24);
+    const auto addNames = [](const RecordBlock& block, ListBoxEntries& to) {
         for (std::size_t i = 0; i < block.records; ++i) {
             const char* name = ScannedRecord<CompanyRecord>(block.bytes + i * CompanyRecordSize).CompanyName;
             const char* end = static_cast<const char*>(std::memchr(name, '\0', sizeof CompanyRecord::CompanyName));
             const std::size_t length =
                 end != nullptr ? static_cast<std::size_t>(end - name) : sizeof CompanyRecord::CompanyName;
-            piece.Add(std::string_view(name, length), block.firstPosition + static_cast<std::int32_t>(i));
+            to.Add(std::string_view(name, length), block.firstPosition + static_cast<std::int32_t>(i));
         }
-    });
-    for (std::size_t b = 0; b < kept; ++b)
-        entries.Add(pieces[b]);
+    };
+    if (scan.Readers() == 1) {
+        // Block after block in file order on this thread: straight into the entries.
+        scan.RunInOrder([&](const RecordBlock& block, std::size_t) { addNames(block, entries); },
+                        [](std::size_t, std::size_t) {});
+    } else {
+        // Each block's entries made on the thread that read it, put together in file order.
+        std::vector<ListBoxEntries> pieces(scan.Blocks());
+        const std::size_t kept = scan.Run([&](const RecordBlock& block) {
+            ListBoxEntries& piece = pieces[block.index];
+            piece.Reserve(block.records, block.records * 24);
+            addNames(block, piece);
+        });
+        for (std::size_t b = 0; b < kept; ++b)
+            entries.Add(pieces[b]);
+    }
     if (scan.Failed())
         failure = ReadFailureText(file);
     return true;

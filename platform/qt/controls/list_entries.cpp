@@ -6,6 +6,8 @@
 #include "platform/qt/controls/list_keys.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cstring>
 #include <functional>
 #include <thread>
@@ -17,15 +19,22 @@ constexpr std::size_t LongestRun = 256;
 
 } // namespace
 
-std::uint32_t ListEntries::Store(const char* bytes, std::size_t length) {
+std::uint32_t ListEntries::Store(const char* bytes, std::size_t length, const Collation& collation) {
     const auto offset = static_cast<std::uint32_t>(bytes_.size());
-    bytes_.resize(bytes_.size() + 2 * length);
+    // The key of a plain text is made aside, then stored with the text in one go.
+    char plainKey[PlainKeyRoom];
+    const std::size_t plainLength = MakePlainCollationKey(collation, bytes, length, plainKey);
+    bytes_.resize(bytes_.size() + 2 * length + (plainLength == PlainKeyNone ? 0 : plainLength));
     // An empty text copies nothing: the store may not be allocated yet.
     if (length != 0) {
         std::memcpy(bytes_.data() + offset, bytes, length);
     }
     FoldKey(bytes, length, bytes_.data() + offset + length);
-    AppendCollationKey(bytes, length, bytes_);
+    if (plainLength == PlainKeyNone) {
+        AppendLibraryCollationKey(collation, bytes, length, bytes_);
+    } else {
+        std::memcpy(bytes_.data() + offset + 2 * length, plainKey, plainLength);
+    }
     const auto sortLength = static_cast<std::uint32_t>(bytes_.size() - offset - 2 * length);
     entries_.push_back(Entry{offset, static_cast<std::uint32_t>(length), sortLength, 0});
     return static_cast<std::uint32_t>(entries_.size() - 1);
@@ -146,7 +155,7 @@ void ListEntries::MakeFirstRun() {
 
 int ListEntries::AddSorted(const char* bytes) {
     const std::size_t length = std::strlen(bytes);
-    const Slot key = SlotOf(Store(bytes, length));
+    const Slot key = SlotOf(Store(bytes, length, CurrentCollation()));
     MakeFirstRun();
     // The first run whose last entry is greater, then the first greater entry in it.
     const auto greater = [&](const Slot& s) { return Compare(s, key) > 0; };
@@ -173,7 +182,10 @@ void ListEntries::Reserve(std::size_t entries, std::size_t textBytes) {
 }
 
 void ListEntries::Append(std::string_view text, LPARAM data) {
-    const std::uint32_t entry = Store(text.data(), text.size());
+    if (appendedIn_ == nullptr) {
+        appendedIn_ = &CurrentCollation();
+    }
+    const std::uint32_t entry = Store(text.data(), text.size(), *appendedIn_);
     entries_[entry].data = data;
 }
 
@@ -189,51 +201,123 @@ void ListEntries::AppendAll(const ListEntries& other) {
 namespace {
 
 // Below this many entries a thread of its own sorts no faster.
-constexpr std::size_t EntriesPerSortThread = 2048;
+constexpr std::size_t EntriesPerSortThread = 16384;
+// Fewer slots than this are sorted by insertion, not by their key bytes.
+constexpr std::size_t FewSlots = 32;
 
 } // namespace
 
-void ListEntries::SortSlots(std::vector<Slot>& ordered) const {
-    const auto before = [this](const Slot& a, const Slot& b) { return Compare(a, b) < 0; };
-    const std::size_t parts = std::clamp<std::size_t>(ordered.size() / EntriesPerSortThread, 1, ProcessorsToUse());
-    if (parts == 1) {
-        std::stable_sort(ordered.begin(), ordered.end(), before);
+unsigned ListEntries::KeyByte(const Slot& slot, std::size_t depth) const {
+    if (depth < 8) {
+        return static_cast<unsigned>(slot.head.first >> (56 - 8 * depth)) & 0xFF;
+    }
+    if (depth < 16) {
+        return static_cast<unsigned>(slot.head.second >> (56 - 8 * (depth - 8))) & 0xFF;
+    }
+    return depth < slot.length ? static_cast<unsigned char>(SortKeyOf(entries_[slot.entry])[depth]) : 0;
+}
+
+void ListEntries::InsertionSort(Slot* first, Slot* last) const {
+    if (last - first < 2) {
+        return; // an empty list may have no slots at all
+    }
+    for (Slot* next = first + 1; next < last; ++next) {
+        const Slot slot = *next;
+        Slot* hole = next;
+        // Past every slot that is not greater: equal keys stay in the order they came.
+        while (hole > first && Compare(hole[-1], slot) > 0) {
+            *hole = hole[-1];
+            --hole;
+        }
+        *hole = slot;
+    }
+}
+
+// Slots that agree in their first `depth` key bytes, put in groups by the
+// first byte after those in which they differ (the depth left there): a
+// stable count and move into `spare` and back. Group b holds the slots from
+// starts[b] to starts[b + 1], all alike up to the depth and one byte more. A
+// key has no byte 0, so the slots of group 0 have keys that end there, all
+// equal, and stay in the order they came. False when all are equal.
+bool ListEntries::Distribute(Slot* first, Slot* last, Slot* spare, std::size_t& depth, Groups& starts) const {
+    const auto count = static_cast<std::size_t>(last - first);
+    for (;; ++depth) {
+        starts.fill(0);
+        for (const Slot* slot = first; slot < last; ++slot) {
+            ++starts[KeyByte(*slot, depth) + 1];
+        }
+        const auto shared = std::find(starts.begin() + 1, starts.end(), count);
+        if (shared == starts.begin() + 1) {
+            return false; // every key ends here
+        }
+        if (shared == starts.end()) {
+            break;
+        }
+        // One byte for all: nothing moves.
+    }
+    for (std::size_t b = 1; b < starts.size(); ++b) {
+        starts[b] += starts[b - 1];
+    }
+    std::array<std::size_t, 256> next{};
+    std::copy(starts.begin(), starts.end() - 1, next.begin());
+    for (const Slot* slot = first; slot < last; ++slot) {
+        spare[next[KeyByte(*slot, depth)]++] = *slot;
+    }
+    std::copy(spare, spare + count, first);
+    return true;
+}
+
+void ListEntries::RadixSort(Slot* first, Slot* last, Slot* spare, std::size_t depth) const {
+    if (static_cast<std::size_t>(last - first) < FewSlots) {
+        InsertionSort(first, last);
         return;
     }
-    // Parts side by side, each sorted on a thread, then merged two by two;
-    // a merge takes the earlier part's entry first among equals, so the
-    // order of equal texts is the order they came in, as in one sort.
-    std::vector<std::size_t> bounds;
-    for (std::size_t k = 0; k <= parts; ++k) {
-        bounds.push_back(ordered.size() * k / parts);
+    Groups starts;
+    if (!Distribute(first, last, spare, depth, starts)) {
+        return;
     }
-    const auto at = [&ordered](std::size_t offset) { return ordered.begin() + static_cast<std::ptrdiff_t>(offset); };
-    {
-        std::vector<std::jthread> sorters;
-        for (std::size_t k = 1; k < parts; ++k) {
-            sorters.emplace_back([&, k] { std::stable_sort(at(bounds[k]), at(bounds[k + 1]), before); });
+    for (std::size_t b = 1; b < 256; ++b) {
+        if (starts[b + 1] - starts[b] > 1) {
+            RadixSort(first + starts[b], first + starts[b + 1], spare + starts[b], depth + 1);
         }
-        std::stable_sort(at(bounds[0]), at(bounds[1]), before);
     }
-    std::vector<Slot> merged(ordered.size());
-    while (bounds.size() > 2) {
-        std::vector<std::size_t> wider{0};
-        {
-            std::vector<std::jthread> mergers;
-            for (std::size_t k = 0; k + 1 < bounds.size(); k += 2) {
-                const std::size_t from = bounds[k];
-                const std::size_t middle = bounds[k + 1];
-                const std::size_t to = k + 2 < bounds.size() ? bounds[k + 2] : middle;
-                wider.push_back(to);
-                mergers.emplace_back([&, from, middle, to] {
-                    std::merge(at(from), at(middle), at(middle), at(to),
-                               merged.begin() + static_cast<std::ptrdiff_t>(from), before);
-                });
-            }
+}
+
+void ListEntries::SortSlots(std::vector<Slot>& ordered) const {
+    std::vector<Slot> spare(ordered.size());
+    Slot* first = ordered.data();
+    const std::size_t threads = std::clamp<std::size_t>(ordered.size() / EntriesPerSortThread, 1, ProcessorsToUse());
+    if (threads == 1) {
+        RadixSort(first, first + ordered.size(), spare.data(), 0);
+        return;
+    }
+    // The groups of the first byte in which the keys differ, each sorted
+    // apart on whichever thread takes it next, the largest first.
+    std::size_t depth = 0;
+    Groups starts;
+    if (!Distribute(first, first + ordered.size(), spare.data(), depth, starts)) {
+        return;
+    }
+    std::vector<std::size_t> groups;
+    for (std::size_t b = 1; b < 256; ++b) {
+        if (starts[b + 1] - starts[b] > 1) {
+            groups.push_back(b);
         }
-        ordered.swap(merged);
-        bounds = std::move(wider);
     }
+    std::sort(groups.begin(), groups.end(),
+              [&](std::size_t a, std::size_t b) { return starts[a + 1] - starts[a] > starts[b + 1] - starts[b]; });
+    std::atomic<std::size_t> next{0};
+    const auto sorter = [&] {
+        for (std::size_t g = next++; g < groups.size(); g = next++) {
+            const std::size_t b = groups[g];
+            RadixSort(first + starts[b], first + starts[b + 1], spare.data() + starts[b], depth + 1);
+        }
+    };
+    std::vector<std::jthread> sorters;
+    for (std::size_t k = 1; k < std::min(threads, groups.size()); ++k) {
+        sorters.emplace_back(sorter);
+    }
+    sorter();
 }
 
 void ListEntries::Arrange(bool sorted) {
@@ -267,7 +351,7 @@ void ListEntries::Arrange(bool sorted) {
 }
 
 void ListEntries::Insert(int at, const char* bytes) {
-    const Slot slot = SlotOf(Store(bytes, std::strlen(bytes)));
+    const Slot slot = SlotOf(Store(bytes, std::strlen(bytes), CurrentCollation()));
     MakeFirstRun();
     InsertAt(at, PlaceOf(at), slot);
 }
@@ -297,6 +381,7 @@ void ListEntries::Clear() {
     lasts_.clear();
     sizes_.clear();
     count_ = 0;
+    appendedIn_ = nullptr;
     lastAt_ = -1;
 }
 

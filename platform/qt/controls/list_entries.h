@@ -11,9 +11,11 @@
 // Internal to platform/.
 #pragma once
 
+#include "platform/qt/controls/list_collation.h"
 #include "platform/qt/controls/list_search.h"
 #include "platform/types.h"
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -73,13 +75,20 @@ private:
         std::size_t slot;
     };
 
-    std::uint32_t Store(const char* bytes, std::size_t length);
+    std::uint32_t Store(const char* bytes, std::size_t length, const Collation& collation);
     const char* KeyOf(const Entry& e) const { return bytes_.data() + e.offset + e.length; }
     const char* SortKeyOf(const Entry& e) const { return bytes_.data() + e.offset + 2 * e.length; }
     // Negative, zero or positive as the slot's entry sorts before, with or after the key.
     int Compare(const Slot& slot, const Slot& key) const;
-    // Sorts the slots as AddSorted one after another would have put their entries.
+    // Sorts the slots as AddSorted one after another would have put their
+    // entries, from slots in the order their entries came.
     void SortSlots(std::vector<Slot>& ordered) const;
+    // The byte at `depth` of the slot's collation key; 0 past its end.
+    unsigned KeyByte(const Slot& slot, std::size_t depth) const;
+    using Groups = std::array<std::size_t, 257>;
+    bool Distribute(Slot* first, Slot* last, Slot* spare, std::size_t& depth, Groups& starts) const;
+    void RadixSort(Slot* first, Slot* last, Slot* spare, std::size_t depth) const;
+    void InsertionSort(Slot* first, Slot* last) const;
     Slot SlotOf(std::uint32_t entry) const;
     Place Locate(int at) const;
     void MakeFirstRun();
@@ -99,6 +108,9 @@ private:
     std::vector<Slot> lasts_;    // the last slot of each run
     std::vector<int> sizes_;     // the Fenwick tree over the runs' sizes, from 1
     int count_ = 0;
+    // The collation of the entries appended since the list was emptied, asked
+    // of the environment once for them all.
+    const Collation* appendedIn_ = nullptr;
     // Where the entry last put in stands: item data is set there next.
     int lastAt_ = -1;
     Place lastPlace_{0, 0};

@@ -12,6 +12,10 @@ bool Matches(const QString& entry, const QString& text, ListMatch match) {
     return entry.startsWith(text, Qt::CaseInsensitive);
 }
 
+std::u16string_view Utf16Of(const QString& text) {
+    return std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size()));
+}
+
 } // namespace
 
 int FindListEntry(int count, const std::function<QString(int)>& textAt, int start, const QString& text,
@@ -34,7 +38,7 @@ int SortedPosition(int count, const std::function<QString(int)>& textAt, const Q
     int high = count;
     while (low < high) {
         const int middle = (low + high) / 2;
-        if (CompareCollated(textAt(middle), text) <= 0) {
+        if (CompareCollated(Utf16Of(textAt(middle)), Utf16Of(text)) <= 0) {
             low = middle + 1;
         } else {
             high = middle;

@@ -5,6 +5,7 @@ vantrel_test(platform_control_tests
     SOURCES
         ${CMAKE_CURRENT_LIST_DIR}/list_box_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/list_box_fill_test.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/list_collation_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/combo_box_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/edit_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/lossless_text_test.cpp

@@ -3,11 +3,15 @@
 // it, and a list filled beside the window waits for nothing and lets nothing
 // look at it half filled.
 #include "platform/list_box_fill.h"
+#include "platform/qt/controls/list_collation.h"
 #include "platform/seams.h"
 #include "tests/platform/windows/test_dialogs.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -101,6 +105,75 @@ TEST_F(ListBoxFillTest, InOneGoTheListHoldsWhatOneAddAfterAnotherGives) {
     ASSERT_TRUE(SetListBoxEntries(List(), EntriesOf(many)));
     EXPECT_EQ(Shown(), manyExpected);
     EXPECT_FALSE(SetListBoxEntries(Item(PickName), EntriesOf(names))) << "an edit is no list box";
+}
+
+// In one go the list holds the names in the order of ICU's own keys, equal
+// ones in the order they came: in the common order and in languages whose
+// rules join or move ASCII letters, with texts of every kind mixed; enough
+// of them that several threads sort them where there are processors.
+TEST_F(ListBoxFillTest, InOneGoTheOrderIsThatOfTheLanguagesOwnKeys) {
+    const char* const parts[] = {"Acme",
+                                 "acme",
+                                 "ACME",
+                                 "Chata",
+                                 "Aalborg",
+                                 "cz",
+                                 "Ijssel",
+                                 "Istanbul",
+                                 "yard",
+                                 "Zoo",
+                                 "O'Brien",
+                                 "A-1",
+                                 "&",
+                                 "Co.",
+                                 "10",
+                                 "2",
+                                 "Caf\xE9",
+                                 "Hat",
+                                 "aa",
+                                 "ch",
+                                 " ",
+                                 "Blue Ridge Electronics",
+                                 "\xC5ngstr\xF6m",
+                                 "x"};
+    std::mt19937 random(7);
+    std::vector<Entry> names;
+    for (int i = 0; i < 40000; ++i) {
+        std::string name;
+        for (int p = 1 + static_cast<int>(random() % 3); p > 0; --p)
+            name += parts[random() % std::size(parts)];
+        names.emplace_back(name, i);
+    }
+    const auto keyBefore = [](const std::vector<char>& a, const std::vector<char>& b) {
+        const int common = std::memcmp(a.data(), b.data(), std::min(a.size(), b.size()));
+        return common != 0 ? common < 0 : a.size() < b.size();
+    };
+    // All of them in the common order, a few thousand in each language.
+    const std::pair<const char*, std::size_t> languages[] = {{"C.UTF-8", names.size()},
+                                                             {"sv_SE.UTF-8", 4000},
+                                                             {"cs_CZ.UTF-8", 4000},
+                                                             {"da_DK.UTF-8", 4000},
+                                                             {"tr_TR.UTF-8", 4000}};
+    for (const auto& [locale, count] : languages) {
+        SCOPED_TRACE(locale);
+        setenv("LC_COLLATE", locale, 1);
+        const std::vector<Entry> some(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(count));
+        std::vector<std::pair<std::vector<char>, Entry>> keyed;
+        for (const Entry& name : some) {
+            std::vector<char> key;
+            AppendLibraryCollationKey(CurrentCollation(), name.first.data(), name.first.size(), key);
+            keyed.emplace_back(std::move(key), name);
+        }
+        std::stable_sort(keyed.begin(), keyed.end(),
+                         [&](const auto& a, const auto& b) { return keyBefore(a.first, b.first); });
+        std::vector<Entry> expected;
+        for (const auto& [key, entry] : keyed)
+            expected.push_back(entry);
+        Send(LB_RESETCONTENT);
+        ASSERT_TRUE(SetListBoxEntries(List(), EntriesOf(some)));
+        EXPECT_EQ(Shown(), expected);
+    }
+    unsetenv("LC_COLLATE");
 }
 
 TEST_F(ListBoxFillTest, InOneGoTheSelectionIndexStays) {
