@@ -15,6 +15,11 @@ void TellInABox(const std::string& text) {
     MessageBoxUtf8(App.MainWindow, text.c_str(), "Vantrel", MB_OK);
 }
 
+// A box gives the store's own text, as the window always has.
+void TellFailureInABox(const std::string& text, int /*error*/) {
+    TellInABox(text);
+}
+
 bool AskInABox(const std::string& question) {
     return MessageBoxUtf8(App.MainWindow, question.c_str(), "Vantrel", MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
@@ -27,7 +32,7 @@ void TellTheWindowOfViewingOnly() {
 
 // Given as the program starts, wherever the application state is linked.
 [[maybe_unused]] const bool storeVoiceGiven =
-    (GiveStoreVoice({TellInABox, AskInABox, TellTheWindowOfViewingOnly}), true);
+    (GiveStoreVoice({TellInABox, AskInABox, TellTheWindowOfViewingOnly, TellFailureInABox}), true);
 
 } // namespace
 

@@ -38,14 +38,57 @@ void TellFailure(std::FILE* err, std::string_view utf8Message) {
     WriteText(err, CommandMessageLine(utf8Message));
 }
 
+std::string WithSystemReason(std::string_view message, int error) {
+    if (error == 0)
+        return std::string(message);
+    while (message.ends_with('\n'))
+        message.remove_suffix(1);
+    const std::string reason = FileErrorText(error);
+    // After the last line that names a file, where more lines follow it.
+    const std::size_t path = message.rfind('/');
+    const std::size_t end = path == std::string_view::npos ? path : message.find('\n', path);
+    if (end != std::string_view::npos)
+        return std::string(message.substr(0, end)) + ": " + reason + "." + std::string(message.substr(end));
+    while (message.ends_with('.'))
+        message.remove_suffix(1);
+    return std::string(message) + ": " + reason;
+}
+
 void TellFileFailure(std::FILE* err, std::string_view utf8Message) {
-    std::string message(utf8Message);
-    if (const int error = FileError(); error != 0) {
-        while (!message.empty() && (message.back() == '\n' || message.back() == '.'))
-            message.pop_back();
-        message += std::string(": ") + FileErrorText(error);
-    }
-    TellFailure(err, message);
+    TellFailure(err, WithSystemReason(utf8Message, FileError()));
+}
+
+namespace {
+
+// Where the store speaks while a command runs.
+std::FILE* commandErr = nullptr;
+
+void TellOnCommandErr(const std::string& text) {
+    TellFailure(commandErr, text);
+}
+
+void TellFailureOnCommandErr(const std::string& text, int error) {
+    TellFailure(commandErr, WithSystemReason(text, error));
+}
+
+// Nobody is there to answer: the question is told, and No taken.
+bool AskOnCommandErr(const std::string& question) {
+    TellFailure(commandErr, question);
+    return false;
+}
+
+void NobodyToTellOfViewingOnly() {}
+
+} // namespace
+
+CommandStoreVoice::CommandStoreVoice(std::FILE* err) : before_(GivenStoreVoice()), errBefore_(commandErr) {
+    commandErr = err;
+    GiveStoreVoice({TellOnCommandErr, AskOnCommandErr, NobodyToTellOfViewingOnly, TellFailureOnCommandErr});
+}
+
+CommandStoreVoice::~CommandStoreVoice() {
+    GiveStoreVoice(before_);
+    commandErr = errBefore_;
 }
 
 int TellUsageError(std::FILE* err, std::string_view problem) {

@@ -18,6 +18,8 @@
 //   failure with its reason, never a report that was not delivered.
 #pragma once
 
+#include "store/store_voice.h"
+
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -39,10 +41,30 @@ std::string CommandMessageLine(std::string_view utf8Message);
 // so that the line names the very file; a record's text in them is converted
 // from Windows-1252 where the message is made.
 void TellFailure(std::FILE* err, std::string_view utf8Message);
-// The same, for a message that names a file whose call has just failed, such
-// as the record store's "could not open": the system's reason is added
-// ("No such file or directory").
+// The message with the reason of the error (FileErrorText) put after the
+// line that names the file, the last holding a "/", else at its end: "could
+// not open (for reading)\nthe Company file: /x/company.db: No such file or
+// directory". A message of no error (0) is left as it is.
+std::string WithSystemReason(std::string_view message, int error);
+// TellFailure, for a message that names a file whose call has just failed,
+// such as the record store's "could not open": the system's reason
+// (FileError()) is added.
 void TellFileFailure(std::FILE* err, std::string_view utf8Message);
+// For the length of a command, the record store's voice (store_voice.h) is
+// the command's standard error: each message one line, a failure of a file
+// call with the system's reason, a question told and answered No. The voice
+// before is given back at the end.
+class CommandStoreVoice {
+public:
+    explicit CommandStoreVoice(std::FILE* err);
+    ~CommandStoreVoice();
+    CommandStoreVoice(const CommandStoreVoice&) = delete;
+    CommandStoreVoice& operator=(const CommandStoreVoice&) = delete;
+
+private:
+    StoreVoice before_;
+    std::FILE* errBefore_;
+};
 // "vantrel: <problem>" and "Try 'vantrel --help' for more information.";
 // returns ExitUsage. The problem names the argument as given (UTF-8).
 int TellUsageError(std::FILE* err, std::string_view problem);

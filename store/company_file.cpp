@@ -21,7 +21,7 @@ bool ReadStoredCompanyIDs(std::vector<std::int16_t>& ids) {
     const DataFile file = CompanyDataFile();
     RecordScan scan(file);
     if (!scan.Opened()) {
-        ShowStoreMessage(OpenFailureText(FilePurpose::Reading, file));
+        ShowStoreFailure(OpenFailureText(FilePurpose::Reading, file));
         return false;
     }
     while (const char* bytes = scan.Next()) {
@@ -30,7 +30,7 @@ bool ReadStoredCompanyIDs(std::vector<std::int16_t>& ids) {
         ids.push_back(id);
     }
     if (scan.Failed()) {
-        ShowStoreMessage(ReadFailureText(file));
+        ShowStoreFailure(ReadFailureText(file));
         return false;
     }
     return true;
@@ -114,7 +114,7 @@ bool FindCompanyByID(std::int16_t id, CompanyInMemory& company) {
     const DataFile file = CompanyDataFile();
     RecordScan scan(file);
     if (!scan.Opened()) {
-        ShowStoreMessage(OpenFailureText(FilePurpose::Reading, file));
+        ShowStoreFailure(OpenFailureText(FilePurpose::Reading, file));
         return false;
     }
     bool found = false;
@@ -126,7 +126,7 @@ bool FindCompanyByID(std::int16_t id, CompanyInMemory& company) {
         }
     }
     if (scan.Failed())
-        ShowStoreMessage(ReadFailureText(file));
+        ShowStoreFailure(ReadFailureText(file));
     company.Position = scan.Position();
     return found;
 }
@@ -166,9 +166,9 @@ CompanyDeletion DeleteCompanyWithOrders(std::int32_t position, std::int16_t comp
     if (commit.recordFailed)
         return CompanyDeletion::Nothing; // told
     if (commit.replaced == 0) {
-        ShowStoreMessage(RenameFailureText);
+        ShowStoreFailure(RenameFailureText);
         return CompanyDeletion::Nothing;
     }
-    ShowStoreMessage(CompanyKeptAfterOrdersText(companies, orders));
+    ShowStoreFailure(CompanyKeptAfterOrdersText(companies, orders));
     return CompanyDeletion::OrdersOnly;
 }

@@ -18,13 +18,13 @@ RecordAppender::RecordAppender(const DataFile& file, ChangeStep& step)
     handle_.Reset(_lopen(file.path, OF_READWRITE));
     if (!handle_.IsOpen()) {
         failed_ = true;
-        ShowStoreMessage(OpenFailureText(FilePurpose::Writing, file_));
+        ShowStoreFailure(OpenFailureText(FilePurpose::Writing, file_));
         return;
     }
     const std::int64_t length = FileLength(handle_.get());
     if (length < 0) {
         failed_ = true;
-        ShowStoreMessage(WriteFailureText(file_));
+        ShowStoreFailure(WriteFailureText(file_));
         return;
     }
     // A file with a partial tail is asked about before records take its place.
@@ -37,7 +37,7 @@ RecordAppender::RecordAppender(const DataFile& file, ChangeStep& step)
     first_ = static_cast<std::int32_t>(std::min<std::int64_t>(whole, std::numeric_limits<std::int32_t>::max()));
     if (!step_.WillAppend(handle_.get(), file_.path, kept) || _llseek(handle_.get(), kept, FILE_BEGIN) != kept) {
         failed_ = true;
-        ShowStoreMessage(WriteFailureText(file_));
+        ShowStoreFailure(WriteFailureText(file_));
         return;
     }
     block_.reserve(RecordsPerBlock(file_.recordSize) * file_.recordSize);
@@ -51,7 +51,7 @@ bool RecordAppender::Fail() {
     failed_ = true;
     handle_.Close();
     const bool undone = step_.TakeBack();
-    ShowStoreMessage(undone ? WriteFailureText(file_) : UnfinishedAppendText(file_));
+    ShowStoreFailure(undone ? WriteFailureText(file_) : UnfinishedAppendText(file_));
     return false;
 }
 

@@ -50,7 +50,7 @@ bool MayChangeFile(const DataFile& file, std::int64_t length) {
         return false;
     }
     if (!CopyWholeFile(file.path, BackupPathOf(file).c_str())) {
-        ShowStoreMessage(BackupFailureText(file));
+        ShowStoreFailure(BackupFailureText(file));
         return false;
     }
     agreed.insert(file.path);
@@ -107,7 +107,7 @@ std::int32_t CountRecords(const DataFile& file) {
     FileHandle handle(_lopen(file.path, OF_READ));
     const std::int64_t length = handle.IsOpen() ? FileLength(handle.get()) : -1;
     if (length < 0) {
-        ShowStoreMessage(OpenFailureText(FilePurpose::Sizing, file));
+        ShowStoreFailure(OpenFailureText(FilePurpose::Sizing, file));
         return -1;
     }
     return static_cast<std::int32_t>(
@@ -117,14 +117,14 @@ std::int32_t CountRecords(const DataFile& file) {
 bool ReadRecord(const DataFile& file, std::int32_t position, void* bytes) {
     FileHandle handle(_lopen(file.path, OF_READ));
     if (!handle.IsOpen()) {
-        ShowStoreMessage(OpenFailureText(FilePurpose::Reading, file));
+        ShowStoreFailure(OpenFailureText(FilePurpose::Reading, file));
         return false;
     }
     const std::int64_t offset = static_cast<std::int64_t>(position) * static_cast<std::int64_t>(file.recordSize);
     // A read past the end leaves the rest of the caller's record as it was.
     if (position < 0 || _llseek(handle.get(), offset, FILE_BEGIN) != offset ||
         _lread(handle.get(), bytes, static_cast<long>(file.recordSize)) == HFILE_ERROR) {
-        ShowStoreMessage(ReadFailureText(file));
+        ShowStoreFailure(ReadFailureText(file));
         return false;
     }
     return true;
@@ -180,19 +180,19 @@ StoreResult WriteAt(const DataFile& file, std::int32_t position, const void* byt
         return StoreResult::Changed;
     FileHandle handle(_lopen(file.path, OF_READWRITE));
     if (!handle.IsOpen()) {
-        ShowStoreMessage(OpenFailureText(FilePurpose::Writing, file));
+        ShowStoreFailure(OpenFailureText(FilePurpose::Writing, file));
         return StoreResult::Failed;
     }
     const std::int64_t length = FileLength(handle.get());
     const std::int64_t offset = static_cast<std::int64_t>(position) * static_cast<std::int64_t>(file.recordSize);
     if (length < 0 || position < 0) {
-        ShowStoreMessage(WriteFailureText(file));
+        ShowStoreFailure(WriteFailureText(file));
         return StoreResult::Failed;
     }
     // The bytes there now serve both the check and the undo of a failed write.
     Undo undo{length, offset, {}};
     if (!ReadStored(handle.get(), length, offset, file.recordSize, undo.oldBytes)) {
-        ShowStoreMessage(WriteFailureText(file));
+        ShowStoreFailure(WriteFailureText(file));
         return StoreResult::Failed;
     }
     if (check) {
@@ -213,7 +213,7 @@ StoreResult WriteAt(const DataFile& file, std::int32_t position, const void* byt
     if (!written) {
         const bool undone = put == HFILE_ERROR || put == 0 || PutBack(handle.get(), undo);
         handle.Close();
-        ShowStoreMessage(undone ? WriteFailureText(file) : UndoneWriteFailureText(file, undo.oldBytes.empty()));
+        ShowStoreFailure(undone ? WriteFailureText(file) : UndoneWriteFailureText(file, undo.oldBytes.empty()));
         return StoreResult::Failed;
     }
     handle.Close();
@@ -234,13 +234,13 @@ StoreResult RecordUnchanged(const DataFile& file, std::int32_t position, const v
     FileHandle handle(_lopen(file.path, OF_READ));
     const std::int64_t length = handle.IsOpen() ? FileLength(handle.get()) : -1;
     if (length < 0) {
-        ShowStoreMessage(OpenFailureText(FilePurpose::Reading, file));
+        ShowStoreFailure(OpenFailureText(FilePurpose::Reading, file));
         return StoreResult::Failed;
     }
     std::vector<char> stored;
     if (position < 0 || !ReadStored(handle.get(), length, static_cast<std::int64_t>(position) * file.recordSize,
                                     file.recordSize, stored)) {
-        ShowStoreMessage(ReadFailureText(file));
+        ShowStoreFailure(ReadFailureText(file));
         return StoreResult::Failed;
     }
     return CheckAsRead(file, length, position, asRead, stored, deed);

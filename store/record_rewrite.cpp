@@ -19,7 +19,7 @@ bool PreparedRewrite::Prepare(const DataFile& file, const KeepRecord& keep) {
     const auto giveUp = [&](const std::string& message) {
         scan.Close();
         out.reset();
-        ShowStoreMessage(message);
+        ShowStoreFailure(message);
         return false;
     };
     if (out->Failed() || !scan.Opened())
@@ -68,7 +68,7 @@ bool RewriteKeeping(const DataFile& file, const KeepRecord& keep) {
     if (!rewrite.Prepare(file, keep))
         return false;
     if (!rewrite.Commit()) {
-        ShowStoreMessage(RenameFailureText);
+        ShowStoreFailure(RenameFailureText);
         return false;
     }
     return true;

@@ -12,7 +12,7 @@ template <typename InMemory>
 bool Walk(const DataFile& file, const std::function<bool(const InMemory&)>& visit) {
     RecordScan scan(file);
     if (!scan.Opened()) {
-        ShowStoreMessage(OpenFailureText(FilePurpose::Reading, file));
+        ShowStoreFailure(OpenFailureText(FilePurpose::Reading, file));
         return false;
     }
     InMemory record;
@@ -23,7 +23,7 @@ bool Walk(const DataFile& file, const std::function<bool(const InMemory&)>& visi
             return true;
     }
     if (scan.Failed()) {
-        ShowStoreMessage(ReadFailureText(file));
+        ShowStoreFailure(ReadFailureText(file));
         return false;
     }
     return true;

@@ -223,6 +223,9 @@ std::int64_t ExportCsv(TableKind kind, const CsvSink& sink, const TransferFailur
         failure(OpenFailureText(FilePurpose::Reading, file));
         return -1;
     }
+    // A read that fails on a reader's thread leaves its error there: none
+    // from before may stand for it.
+    ClearFileError();
     std::string header;
     AppendCsvHeader(header, kind);
     if (!sink(header))
@@ -271,6 +274,8 @@ std::int64_t ExportCsvFile(TableKind kind, const std::string& path, const Transf
                            ExportOptions options) {
     OutputFile out(path);
     const auto fail = [&] {
+        // The text gives its own reason: no call's error is to be added to it.
+        ClearFileError();
         failure(FileWriteFailureText(path, out.Error()));
         return false;
     };

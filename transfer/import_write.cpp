@@ -20,12 +20,12 @@ template <typename Record>
 bool Renew(const DataFile& file, std::span<const std::pair<std::int32_t, Record>> changed, std::span<const char> added,
            SafeFileWriter& out) {
     if (out.Failed()) {
-        ShowStoreMessage(OpenFailureText(FilePurpose::Writing, file));
+        ShowStoreFailure(OpenFailureText(FilePurpose::Writing, file));
         return false;
     }
     RecordScan scan(file);
     if (!scan.Opened()) {
-        ShowStoreMessage(OpenFailureText(FilePurpose::Writing, file));
+        ShowStoreFailure(OpenFailureText(FilePurpose::Writing, file));
         return false;
     }
     std::vector<char> block;
@@ -41,17 +41,17 @@ bool Renew(const DataFile& file, std::span<const std::pair<std::int32_t, Record>
             record = reinterpret_cast<const char*>(&changed[next++].second);
         block.insert(block.end(), record, record + file.recordSize);
         if (block.size() + file.recordSize > block.capacity() && !flush()) {
-            ShowStoreMessage(TemporaryWriteFailureText(file));
+            ShowStoreFailure(TemporaryWriteFailureText(file));
             return false;
         }
     }
     if (scan.Failed()) {
-        ShowStoreMessage(ReadFailureText(file));
+        ShowStoreFailure(ReadFailureText(file));
         return false;
     }
     scan.Close();
     if (!flush() || (!added.empty() && !out.Write(added.data(), added.size())) || !out.Prepare()) {
-        ShowStoreMessage(TemporaryWriteFailureText(file));
+        ShowStoreFailure(TemporaryWriteFailureText(file));
         return false;
     }
     return MayChangeFile(file, scan.Length());
@@ -129,6 +129,6 @@ ImportWritten WriteImportPlan(const ImportPlan& plan) {
     // the import's report says so.
     if (commit.replaced > 0)
         return ImportWritten::CompaniesOnly;
-    ShowStoreMessage(RenameFailureText);
+    ShowStoreFailure(RenameFailureText);
     return failed();
 }

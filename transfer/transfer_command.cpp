@@ -130,7 +130,8 @@ int RunExportCommand(int argc, const char* const* argv, std::FILE* out, std::FIL
     // The data files the settings name, without creating one or writing the settings.
     Store.CompanyFilePath = DataFilePathOf(Setting::CompanyFile.name, "company.db");
     Store.OrderFilePath = DataFilePathOf(Setting::OrderFile.name, "order.db");
-    const TransferFailure failure = [err](const std::string& message) { TellFailure(err, message); };
+    // The store's messages name the file whose call failed; a CSV file's give their reason.
+    const TransferFailure failure = [err](const std::string& message) { TellFileFailure(err, message); };
     std::int64_t records = -1;
     if (file == "-") {
         records = ExportCsv(
@@ -157,6 +158,7 @@ int RunImportCommand(int argc, const char* const* argv, std::FILE* out, std::FIL
         (kind == TableKind::Companies ? files.companies : files.orders) = file;
     if (!FilesCanBeUsed(err))
         return TransferCommandFailure;
+    const CommandStoreVoice voice(err);
     // As at start-up: a data file that is missing is made, so that a first
     // import can fill an empty folder.
     Store.CompanyFilePath = "company.db";

@@ -3,6 +3,7 @@
 // stream, the exit codes, the data files the settings name.
 #include "platform/file_lock.h"
 #include "platform/profile.h"
+#include "platform/seams.h"
 #include "store/backups.h"
 #include "store/change_record.h"
 #include "tests/store/store_fixture.h"
@@ -14,6 +15,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <set>
+#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -129,8 +132,51 @@ TEST_F(TransferCommands, ExportUsesTheDataFilesTheSettingsNameAndMakesNone) {
     std::remove(CompanyPath().c_str());
     const CommandResult missing = RunCommand("export", {"companies", "-"});
     EXPECT_EQ(missing.exitCode, 1);
-    EXPECT_EQ(missing.err, "vantrel: could not open (for reading) the Company file: " + CompanyPath() + "\n");
+    EXPECT_EQ(missing.err, "vantrel: could not open (for reading) the Company file: " + CompanyPath() +
+                               ": No such file or directory\n");
     EXPECT_FALSE(FileExists(CompanyPath()));
+}
+
+// Whatever file call of an import fails, the line that tells of it on
+// standard error gives the system's reason, also where the record store says
+// it ("could not open (for writing) the Order file: ...: Permission denied").
+TEST_F(TransferCommands, EveryFailureOfAnImportOnStandardErrorGivesTheSystemsReason) {
+    WriteWholeFile(PathOf("add.csv"), "Description,Company\r\nDrill,Acme Tools\r\n");
+    WriteWholeFile(PathOf("update.csv"), "CompanyID,CompanyName,City\r\n2,Acme Tools,Springfield\r\n");
+    const std::string companies = ReadWholeFile(CompanyPath());
+    const std::string orders = ReadWholeFile(OrderPath());
+    const std::vector<std::vector<const char*>> imports = {{"orders", "add.csv"},
+                                                           {"--update", "companies", "update.csv"}};
+    std::set<std::string> told;
+    for (std::vector<const char*> arguments : imports) {
+        const std::string file = PathOf(arguments.back());
+        arguments.back() = file.c_str();
+        for (const char* kind : {"_lopen", "_lread", "_lwrite", "_lflush", "CreateUniqueFile", "RenameFile",
+                                 "FileLength", "CopyWholeFile"}) {
+            for (int nth = 1;; ++nth) {
+                FailFileCallOf(kind, nth, EACCES);
+                const CommandResult result = RunCommand("import", arguments);
+                const bool reached = FileCallCountOf(kind) >= nth;
+                ClearFileFaults();
+                WriteWholeFile(CompanyPath(), companies);
+                WriteWholeFile(OrderPath(), orders);
+                if (!reached)
+                    break;
+                std::istringstream lines(result.err);
+                for (std::string line; std::getline(lines, line);) {
+                    if (line == "vantrel: Nothing was imported.")
+                        continue;
+                    EXPECT_NE(line.find(": Permission denied"), std::string::npos)
+                        << kind << " " << nth << ": " << line;
+                    told.insert(line.substr(0, line.find(':', 9)));
+                }
+            }
+        }
+    }
+    // The store's own messages were among them.
+    EXPECT_TRUE(told.contains("vantrel: could not open (for reading) the Company file"))
+        << ::testing::PrintToString(told);
+    EXPECT_TRUE(told.contains("vantrel: could not write the Order file")) << ::testing::PrintToString(told);
 }
 
 TEST_F(TransferCommands, ImportPrintsWhatWasAddedOnStandardOutput) {
