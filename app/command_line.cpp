@@ -80,7 +80,7 @@ std::string CommandUsage(const CommandEntry& command) {
 std::string UsageText() {
     std::string text = "usage: vantrel\n";
     for (const CommandEntry& command : CommandTable)
-        text += std::string("       vantrel ") + command.help->synopsis + "\n";
+        text += SynopsisLines("       vantrel ", command.help->synopsis);
     text += "       vantrel --demo [COMMAND ARGUMENT...]\n"
             "       vantrel --help | --version\n"
             "\n"

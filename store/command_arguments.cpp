@@ -38,8 +38,39 @@ CommandArguments ReadCommandArguments(int argc, const char* const* argv, const C
     return arguments;
 }
 
+std::string SynopsisLines(const std::string& lead, std::string_view synopsis) {
+    // The words of the synopsis, a bracketed group such as "[--pdf FILE]" one word.
+    std::vector<std::string_view> words;
+    int depth = 0;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= synopsis.size(); ++i) {
+        const char c = i < synopsis.size() ? synopsis[i] : ' ';
+        depth += c == '[' ? 1 : c == ']' ? -1 : 0;
+        if (c == ' ' && depth <= 0) {
+            if (i > start)
+                words.push_back(synopsis.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    std::string text = lead;
+    std::size_t lineStart = 0;
+    // Further lines begin under the command's first argument.
+    const std::size_t indent = lead.size() + (words.empty() ? 0 : words[0].size() + 1);
+    for (std::size_t w = 0; w < words.size(); ++w) {
+        if (w > 1 && text.size() - lineStart + 1 + words[w].size() > HelpColumns) {
+            text += "\n";
+            lineStart = text.size();
+            text += std::string(indent, ' ');
+        } else if (w > 0) {
+            text += ' ';
+        }
+        text += words[w];
+    }
+    return text + "\n";
+}
+
 std::string CommandUsageLine(const char* synopsis) {
-    return std::string("usage: ") + ProgramName + " " + synopsis + "\n";
+    return SynopsisLines(std::string("usage: ") + ProgramName + " ", synopsis);
 }
 
 std::string CommandHelpText(const CommandHelp& help) {

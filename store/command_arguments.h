@@ -18,10 +18,12 @@
 // options (CommandHelpText).
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -60,7 +62,13 @@ struct CommandArguments {
 CommandArguments ReadCommandArguments(int argc, const char* const* argv, const CommandHelp& help, std::FILE* out,
                                       std::FILE* err);
 
-// "usage: vantrel " and the synopsis, one line.
+// No line of the program's help is wider than this.
+constexpr std::size_t HelpColumns = 80;
+// `lead` and the synopsis, on as many lines as keep each within HelpColumns:
+// a line is broken between words (a bracketed group is one word), and goes on
+// under the command's first argument.
+std::string SynopsisLines(const std::string& lead, std::string_view synopsis);
+// "usage: vantrel " and the synopsis (SynopsisLines).
 std::string CommandUsageLine(const char* synopsis);
 // What `vantrel COMMAND --help` prints: the usage line; the command as
 // `vantrel --help` lists it; "Options:" and a line for each option, -h and

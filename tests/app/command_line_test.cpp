@@ -89,8 +89,10 @@ TEST(CommandLine, HelpPrintsTheUsageOfTheWindowAndEveryCommandOnStandardOutput) 
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out, UsageText());
     EXPECT_EQ(run.out.rfind("usage: vantrel\n", 0), 0u) << run.out;
-    EXPECT_NE(run.out.find("       vantrel report orders|payment|late FROM TO [--pdf FILE] [--today M/D/YYYY]\n"),
-              std::string::npos);
+    EXPECT_NE(run.out.find("       vantrel report orders|payment|late FROM TO [--pdf FILE]\n"
+                           "                      [--today M/D/YYYY]\n"),
+              std::string::npos)
+        << run.out;
     EXPECT_NE(run.out.find("       vantrel find TEXT\n"), std::string::npos);
     EXPECT_EQ(run.out.find("vantrel find TEXT"), run.out.rfind("vantrel find TEXT")) << "listed once";
     EXPECT_NE(run.out.find("\n  find        prints each order that holds TEXT"), std::string::npos) << run.out;
@@ -154,7 +156,8 @@ TEST(CommandLine, ACommandsHelpGivesItsUsageAndALineForEachOption) {
          {std::vector<std::string>{"report", "--help"}, {"report", "orders", "--he"}, {"--demo", "report", "-h"}}) {
         const ProgramRun help = Vantrel(arguments);
         EXPECT_EQ(help.exitCode, 0) << arguments[1];
-        EXPECT_EQ(help.out, "usage: vantrel report orders|payment|late FROM TO [--pdf FILE] [--today M/D/YYYY]\n"
+        EXPECT_EQ(help.out, "usage: vantrel report orders|payment|late FROM TO [--pdf FILE]\n"
+                            "                      [--today M/D/YYYY]\n"
                             "\n"
                             "  report      prints the order, payment or late report of the orders dated FROM\n"
                             "              to TO (M/D/YY or M/D/YYYY) to standard output, or into a PDF file\n"
@@ -183,8 +186,32 @@ std::string ListedLinesOf(const std::string& usage, const std::string& word) {
     return usage.substr(at + 1, end - at);
 }
 
+// Every line of a help, its usage lines too, within 80 columns.
+void ExpectWithin80Columns(const std::string& help) {
+    for (std::size_t line = 0, next = 0; line < help.size(); line = next + 1) {
+        next = help.find('\n', line);
+        EXPECT_LE(next - line, 80u) << help.substr(line, next - line);
+    }
+}
+
+// A usage of several lines as one: each line break and the blanks after it one blank.
+std::string Unwrapped(const std::string& usage) {
+    std::string text;
+    for (std::size_t at = 0; at < usage.size(); ++at) {
+        if (usage[at] != '\n') {
+            text += usage[at];
+            continue;
+        }
+        while (at + 1 < usage.size() && usage[at + 1] == ' ')
+            ++at;
+        if (at + 1 < usage.size())
+            text += ' ';
+    }
+    return text;
+}
+
 // Every command's own help says of it what `vantrel --help` says, under the
-// same usage line, and names every option of its usage with a line of its own.
+// same usage lines, and names every option of its usage with a line of its own.
 TEST(CommandLine, EveryCommandsHelpRepeatsTheProgramsHelpAndDescribesEachOfItsOptions) {
     const ProgramRun all = Vantrel({"--help"});
     ASSERT_EQ(all.exitCode, 0);
@@ -194,8 +221,10 @@ TEST(CommandLine, EveryCommandsHelpRepeatsTheProgramsHelpAndDescribesEachOfItsOp
         EXPECT_EQ(own.exitCode, 0) << word;
         EXPECT_EQ(own.err, "") << word;
         const std::string synopsis = command.help->synopsis;
-        EXPECT_TRUE(own.out.starts_with("usage: vantrel " + synopsis + "\n\n")) << own.out;
-        EXPECT_NE(all.out.find("       vantrel " + synopsis + "\n"), std::string::npos) << word;
+        const std::string usage = CommandUsage(command);
+        EXPECT_TRUE(own.out.starts_with(usage + "\n")) << own.out;
+        EXPECT_EQ(Unwrapped(usage), "usage: vantrel " + synopsis) << word;
+        EXPECT_NE(all.out.find("       " + usage.substr(7)), std::string::npos) << word << ":\n" << all.out;
         const std::string listed = ListedLinesOf(all.out, word);
         ASSERT_FALSE(listed.empty()) << word << " is not under Commands:\n" << all.out;
         EXPECT_NE(own.out.find("\n\n" + listed + "\nOptions:\n"), std::string::npos) << own.out;
@@ -208,12 +237,9 @@ TEST(CommandLine, EveryCommandsHelpRepeatsTheProgramsHelpAndDescribesEachOfItsOp
             EXPECT_EQ(line, options.rfind("\n  " + option + " ")) << option << " of " << word;
         }
         EXPECT_NE(options.find("\n  -h, --help  prints this text\n"), std::string::npos) << own.out;
-        // Within 80 columns, the usage line aside as `vantrel --help` gives it.
-        for (std::size_t line = own.out.find('\n') + 1, next = 0; line < own.out.size(); line = next + 1) {
-            next = own.out.find('\n', line);
-            EXPECT_LE(next - line, 80u) << own.out.substr(line, next - line);
-        }
+        ExpectWithin80Columns(own.out);
     }
+    ExpectWithin80Columns(all.out);
 }
 
 // A command once aborted when Qt was told to use a display there was none of.
