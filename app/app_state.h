@@ -54,6 +54,9 @@ struct ApplicationState {
     std::int32_t FoundOrderCompanyPosition = -1;
     std::int32_t FoundOrderPosition = -1;
     char HintText[144] = ""; // what the hint line shows at present
+    // HintText is UTF-8 (the viewing-only reason, which may name a user as
+    // the system does), where it is otherwise Windows-1252.
+    bool HintInUtf8 = false;
     std::int32_t NextOutstandingPos = -1;
     std::int32_t NextLatePos = -1; // Shift+F5's, as F5's above
     HWND SplashWindow = nullptr;

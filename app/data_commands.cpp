@@ -53,7 +53,7 @@ bool RefusedWhileViewingOnly(HWND window, const char* refusal) {
     if (!Store.ViewOnly)
         return false;
     const std::string text = Store.ViewOnlyHint + "\n" + refusal;
-    MessageBox(window, text.c_str(), "Vantrel", MB_OK);
+    MessageBoxUtf8(window, text.c_str(), "Vantrel", MB_OK);
     return true;
 }
 

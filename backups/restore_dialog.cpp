@@ -33,7 +33,8 @@ void FillList(HWND dialog) {
     const std::string folder = listed.empty()
                                    ? "No backups have been made yet. They will be kept in " + BackupsFolder() + "."
                                    : "Kept in " + BackupsFolder() + ".";
-    SetDlgItemText(dialog, IDC_BACKUPFOLDER, folder.c_str());
+    // The folder as the system names it.
+    SetDlgItemTextUtf8(dialog, IDC_BACKUPFOLDER, folder.c_str());
     if (listed.empty()) {
         EnableWindow(GetDlgItem(dialog, IDC_RESTORE), FALSE);
         return;
@@ -67,7 +68,7 @@ void TellNotOffered(HWND dialog) {
     std::string text = "These are not offered, as they are not whole backups made by Vantrel:";
     for (const std::string& entry : notOffered)
         text += "\n" + entry;
-    MessageBox(dialog, text.c_str(), "Restore Backup", MB_OK | MB_ICONINFORMATION);
+    MessageBoxUtf8(dialog, text.c_str(), "Restore Backup", MB_OK | MB_ICONINFORMATION);
 }
 
 LRESULT OnCommand(HWND dialog, WPARAM wParam) {

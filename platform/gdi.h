@@ -172,6 +172,10 @@ constexpr UINT DT_VCENTER = 0x0004;
 constexpr UINT DT_SINGLELINE = 0x0020;
 constexpr UINT DT_NOPREFIX = 0x0800;
 int DrawText(HDC dc, const char* text, int length, RECT* rect, UINT format);
+// The same for a text in UTF-8, such as a line that names a file or a user as
+// the system does (a byte that is no UTF-8 is drawn as U+FFFD), as
+// MessageBoxUtf8 shows one.
+int DrawTextUtf8(HDC dc, const char* text, int length, RECT* rect, UINT format);
 
 // ---- bitmaps ----------------------------------------------------------------------------------
 constexpr DWORD SRCCOPY = 0x00CC0020;

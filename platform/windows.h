@@ -6,8 +6,9 @@
 //   ResourceModule; positions in dialog units are converted with the dialog
 //   font's base units. Controls are children of their dialog; a control's ID is
 //   the template's ID.
-// - Text crosses this interface as Windows-1252 bytes (MessageBoxUtf8 alone
-//   takes UTF-8, for messages that name files). Get...Text calls copy at
+// - Text crosses this interface as Windows-1252 bytes (MessageBoxUtf8,
+//   SetDlgItemTextUtf8 and SetStatusLineTextUtf8 alone take UTF-8, for texts
+//   that name files or users as the system does). Get...Text calls copy at
 //   most size - 1 bytes and always terminate; they return the count copied.
 //   Set...Text calls copy the text; the caller keeps its buffer.
 // - A window procedure receives every message sent or posted to its window;
@@ -425,8 +426,15 @@ BOOL SetWindowText(HWND window, const char* text);
 // `area` (client coordinates) with this text (Windows-1252), and are told of
 // each change of the text. The drawing stays the window's own.
 BOOL SetStatusLineText(HWND window, const RECT* area, const char* text);
+// The same for a text in UTF-8 (DrawTextUtf8 draws it).
+BOOL SetStatusLineTextUtf8(HWND window, const RECT* area, const char* text);
 UINT GetDlgItemText(HWND dialog, int id, char* buffer, int size);
 BOOL SetDlgItemText(HWND dialog, int id, const char* text);
+// A static text's line in UTF-8, such as one that names a file as the system
+// does (a byte that is no UTF-8 shows as U+FFFD), as MessageBoxUtf8 shows
+// one, an "&" in it shown as it is; FALSE for an item that is no static text. GetDlgItemText gives it
+// back in Windows-1252, as far as that goes.
+BOOL SetDlgItemTextUtf8(HWND dialog, int id, const char* text);
 UINT GetDlgItemInt(HWND dialog, int id, BOOL* translated, BOOL isSigned);
 BOOL SetDlgItemInt(HWND dialog, int id, UINT value, BOOL isSigned);
 BOOL CheckDlgButton(HWND dialog, int id, UINT check);

@@ -17,7 +17,7 @@ struct StoreState {
     // to change a data file that may be no file of the program's. What would
     // change a data file is disabled, and the hint line says why.
     bool ViewOnly = false;
-    std::string ViewOnlyHint;
+    std::string ViewOnlyHint; // UTF-8: it may name the lock's holder as the system does
 };
 
 extern StoreState Store;

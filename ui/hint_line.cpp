@@ -27,8 +27,13 @@ UINT HintStringOf(HWND control) {
     return static_cast<UINT>(id);
 }
 
-void SetHintText(const std::string& text) {
+void SetHintText(const std::string& text, bool utf8 = false) {
     std::strncpy(App.HintText, text.c_str(), sizeof App.HintText - 1);
+    App.HintInUtf8 = utf8;
+}
+
+void SetViewOnlyHint() {
+    SetHintText(Store.ViewOnlyHint, true);
 }
 
 // The late order's line, or nothing when the order shown is not late.
@@ -40,6 +45,7 @@ std::string LateLineOf(HWND window) {
 // A control's own hint; one that has none shows the late order's line, and
 // the Ship # and Status hints say what they have to do with it.
 void ChooseControlText(HWND window, HWND control) {
+    App.HintInUtf8 = false;
     if (LoadString(App.AppInstance, HintStringOf(control), App.HintText, sizeof App.HintText) == 0)
         App.HintText[0] = '\0';
     if (App.HintText[0] == '\0') {
@@ -64,19 +70,22 @@ void ChooseText(HWND window, std::intptr_t request) {
     if (request == HintOfFocus)
         request = reinterpret_cast<std::intptr_t>(GetFocus());
     if (request == HintProgramLine) {
-        SetHintText(Store.ViewOnly ? Store.ViewOnlyHint : ProgramLine);
+        if (Store.ViewOnly)
+            SetViewOnlyHint();
+        else
+            SetHintText(ProgramLine);
     } else if (request == HintShownOrder) {
         SetHintText(LateLineOf(window));
     } else if (request != HintRedraw) {
         const HWND control = reinterpret_cast<HWND>(request);
         const int id = GetDlgCtrlID(control);
         if (Store.ViewOnly && ChangesDataFiles(id))
-            SetHintText(Store.ViewOnlyHint);
+            SetViewOnlyHint();
         else
             ChooseControlText(window, control);
     }
     if (App.EditMode != ModeNormal)
-        std::strncpy(App.HintText, App.ModeHint, sizeof App.HintText - 1);
+        SetHintText(App.ModeHint);
     App.HintText[sizeof App.HintText - 1] = '\0';
 }
 
@@ -119,9 +128,10 @@ void ShowHint(HWND window, std::intptr_t request) {
     ChooseText(window, request);
     // One line at the top left of the panel, cut at its right edge, "&" shown as is.
     RECT box{6, h - 18, w - 4, h - 3};
-    DrawText(dc, App.HintText, static_cast<int>(std::strlen(App.HintText)), &box, DT_NOPREFIX);
+    const int length = static_cast<int>(std::strlen(App.HintText));
+    (App.HintInUtf8 ? DrawTextUtf8 : DrawText)(dc, App.HintText, length, &box, DT_NOPREFIX);
     // Read aloud as the window's status bar, each new hint as it comes.
-    SetStatusLineText(window, &box, App.HintText);
+    (App.HintInUtf8 ? SetStatusLineTextUtf8 : SetStatusLineText)(window, &box, App.HintText);
 
     // The edge between the controls and the strip.
     MoveTo(dc, 0, h - 23);
@@ -136,7 +146,7 @@ void ShowHint(HWND window, std::intptr_t request) {
 }
 
 void ShowHintNotice(HWND window, const char* text) {
-    std::strncpy(App.HintText, text, sizeof App.HintText - 1);
+    SetHintText(text);
     App.HintText[sizeof App.HintText - 1] = '\0';
     App.LastHint = HintRedraw; // a notice is drawn even when one is up already
     ShowHint(window, HintNotice);

@@ -121,6 +121,23 @@ TEST_F(DataCommands, TheBoxesNameFilesAsTheSystemDoesAndTextsAsTheyRead) {
                   folder + "/orders.csv is not UTF-8: it was read as Windows-1252.");
 }
 
+// The Restore Backup dialog names the backups folder as the system names it:
+// UTF-8 as it reads, a byte that is no UTF-8 as U+FFFD, an "&" as it is.
+TEST_F(DataCommands, TheRestoreDialogNamesTheBackupsFolderAsTheSystemDoes) {
+    const std::string folder = PathOf("zo\xC3\xAB & caf\xE9");
+    std::filesystem::create_directory(folder);
+    UseWindowsFolder(folder.c_str());
+    Start();
+    std::string shown;
+    SetNextDialogAction("RESTOREBACKUP", [&shown](HWND dialog) {
+        shown = ShownText(GetDlgItem(dialog, IDC_BACKUPFOLDER));
+        UserPressKey(dialog, VK_ESCAPE);
+    });
+    ASSERT_TRUE(UserChooseSystemMenuItem(Main(), "&Restore Backup..."));
+    EXPECT_EQ(shown, "No backups have been made yet. They will be kept in " + PathOf("zo\xC3\xAB & caf\xEF\xBF\xBD") +
+                         "/backups.");
+}
+
 TEST_F(DataCommands, RestoreListsTheSetsAndTheListsThenShowTheRestoredData) {
     StartWithTwoCompanies();
     PickCompany("Acme Tools");

@@ -11,7 +11,9 @@
 #include "tests/app/main_window_fixture.h"
 #include "tests/support/dialog_buttons.h"
 
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -99,6 +101,32 @@ TEST_F(DataFileLockTest, ViewingOnlyDisablesWhatWouldChangeAFileAndTheHintLineSa
     Command(IDC_CLOSE);
     EXPECT_TRUE(CompanyFile() == companies);
     EXPECT_TRUE(OrderFile() == orders);
+}
+
+// The holder is named as the system names the user, on the hint line (the
+// window's status bar), in the lock's question and in a refusal alike: the
+// name in UTF-8 never shows as Windows-1252 ("zoÃ«").
+TEST_F(DataFileLockTest, TheHolderIsNamedAsTheSystemNamesTheUser) {
+    HoldElsewhere("company.db");
+    const std::string pid = std::to_string(getpid());
+    WriteWholeFile(PathOf("company.db.lock"),
+                   "Vantrel data file lock\nuser=zo\xC3\xAB\nhost=pc2\nprocess=" + pid + "\n");
+    ASSERT_TRUE(StartAnswering(IDYES));
+    const std::string reason = "Viewing only: another copy of Vantrel of zo\xC3\xAB is using the data files.";
+    ASSERT_NE(LockQuestion(), nullptr);
+    EXPECT_NE(LockQuestion()->shown.find("(zo\xC3\xAB on pc2, process " + pid + ")."), std::string::npos)
+        << LockQuestion()->shown;
+    std::vector<std::string> statusBars;
+    for (const AccessibleNode& node : AccessibleTreeOf(Main()))
+        if (node.role == "StatusBar")
+            statusBars.push_back(node.name);
+    EXPECT_EQ(statusBars, std::vector<std::string>{reason});
+    SendMessage(Main(), WM_SETCURSOR, reinterpret_cast<WPARAM>(Item(IDC_NEWORDER)), 0);
+    EXPECT_EQ(App.HintText, reason);
+    SendMessage(Main(), WM_SYSCOMMAND, IDM_IMPORT, 0);
+    PumpMessages();
+    ASSERT_FALSE(RecordedMessageBoxes().empty());
+    EXPECT_EQ(RecordedMessageBoxes().back().shown, reason + "\nNothing can be imported while viewing only.");
 }
 
 TEST_F(DataFileLockTest, RestoringABackupIsRefusedWhileViewingOnly) {

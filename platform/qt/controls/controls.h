@@ -17,6 +17,9 @@ HWND CreateStaticControl(HWND dialog, const ControlTemplate& control, const QRec
 
 // Static texts use '&' for a mnemonic as Windows does: "&&" is one '&'.
 QString WithoutMnemonic(const QString& text);
+// Gives a static text its text from UTF-8 (SetDlgItemTextUtf8); false for a
+// widget that is no static text.
+bool SetStaticTextUtf8(QWidget* widget, const char* text);
 
 // The user's pick of a row in a list box, and the text the list box shows
 // selected, with its view brought up to date first. Both are false for a

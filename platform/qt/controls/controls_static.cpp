@@ -52,9 +52,9 @@ QAccessibleInterface* FrameAccessible(const QString& className, QObject* object)
 class TextControl : public QLabel {
 public:
     TextControl(QWidget* parent, bool mnemonic) : QLabel(parent), mnemonic_(mnemonic) {}
-    void SetProgramText(const QString& text) {
+    void SetProgramText(const QString& text, bool asItIs = false) {
         programText_ = text;
-        setText(mnemonic_ ? WithoutMnemonic(text) : text);
+        setText(mnemonic_ && !asItIs ? WithoutMnemonic(text) : text);
     }
     const QString& ProgramText() const { return programText_; }
 
@@ -62,6 +62,19 @@ private:
     bool mnemonic_;
     QString programText_;
 };
+
+} // namespace
+
+bool SetStaticTextUtf8(QWidget* widget, const char* text) {
+    auto* label = dynamic_cast<TextControl*>(widget);
+    if (label == nullptr || text == nullptr)
+        return false;
+    // A path is no caption: an "&" in it is shown.
+    label->SetProgramText(QString::fromUtf8(text), true);
+    return true;
+}
+
+namespace {
 
 LRESULT StaticMessage(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* label = dynamic_cast<TextControl*>(control->widget.data());

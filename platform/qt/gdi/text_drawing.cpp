@@ -14,9 +14,11 @@
 
 namespace {
 
-// The drawn form of the program's Windows-1252 bytes.
-QString Drawn(const std::string& bytes) {
-    return FromWindows1252(bytes);
+// The drawn form of the program's Windows-1252 bytes, or of UTF-8 where the
+// text names a file or a user as the system does (a byte that is no UTF-8
+// drawn as U+FFFD).
+QString Drawn(const std::string& bytes, bool utf8 = false) {
+    return utf8 ? QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())) : FromWindows1252(bytes);
 }
 
 std::string Bytes(const char* text, int length) {
@@ -26,13 +28,13 @@ std::string Bytes(const char* text, int length) {
     return std::string(text, static_cast<std::size_t>(length));
 }
 
-SIZE MeasureText(DeviceContextObject* dc, const std::string& bytes) {
-    if (auto fixed = dc->FixedExtent(bytes)) {
+SIZE MeasureText(DeviceContextObject* dc, const std::string& bytes, bool utf8 = false) {
+    if (auto fixed = dc->FixedExtent(utf8 ? ToWindows1252(Drawn(bytes, true)) : bytes)) {
         return *fixed;
     }
     const QFontMetricsF metrics(dc->RealisedFont(), dc->Device());
     SIZE size;
-    size.cx = dc->ToLogicalX(metrics.horizontalAdvance(Drawn(bytes)));
+    size.cx = dc->ToLogicalX(metrics.horizontalAdvance(Drawn(bytes, utf8)));
     size.cy = dc->ToLogicalY(std::ceil(metrics.ascent()) + std::ceil(metrics.descent()));
     return size;
 }
@@ -93,7 +95,11 @@ DWORD GetTextExtent(HDC dc, const char* text, int length) {
     return static_cast<DWORD>(MAKELPARAM(clip(size.cx), clip(size.cy)));
 }
 
-int DrawText(HDC dc, const char* text, int length, RECT* rect, UINT format) {
+namespace {
+
+// DrawText of either kind of text: the line ends and the "&" are the same
+// bytes in both.
+int DrawTextLines(HDC dc, const char* text, int length, RECT* rect, UINT format, bool utf8) {
     DeviceContextObject* live = LiveDC(dc);
     if (live == nullptr || rect == nullptr) {
         return 0;
@@ -152,19 +158,34 @@ int DrawText(HDC dc, const char* text, int length, RECT* rect, UINT format) {
                 shown.push_back(raw[i]);
             }
         }
-        const int width = MeasureText(live, shown).cx;
+        const int width = MeasureText(live, shown, utf8).cx;
         int x = rect->left;
         if ((format & DT_CENTER) != 0) {
             x = rect->left + (rect->right - rect->left - width) / 2;
         } else if ((format & DT_RIGHT) != 0) {
             x = rect->right - width;
         }
-        if (live->RecordText(x, y, shown)) {
+        if (live->RecordText(x, y, utf8 ? ToWindows1252(Drawn(shown, true)) : shown)) {
             // recorded, not drawn
         } else if (painter && !shown.empty()) {
-            DrawLine(live, painter.operator->(), live->ToDevice(x, y), Drawn(shown), underlined);
+            const QString drawn = Drawn(shown, utf8);
+            // The underline goes under the character that the byte begins.
+            if (utf8 && underlined >= 0)
+                underlined =
+                    static_cast<int>(Drawn(shown.substr(0, static_cast<std::size_t>(underlined)), true).size());
+            DrawLine(live, painter.operator->(), live->ToDevice(x, y), drawn, underlined);
         }
         y += step;
     }
     return lineHeight * static_cast<int>(lines.size());
+}
+
+} // namespace
+
+int DrawText(HDC dc, const char* text, int length, RECT* rect, UINT format) {
+    return DrawTextLines(dc, text, length, rect, format, false);
+}
+
+int DrawTextUtf8(HDC dc, const char* text, int length, RECT* rect, UINT format) {
+    return DrawTextLines(dc, text, length, rect, format, true);
 }

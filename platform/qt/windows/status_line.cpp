@@ -11,9 +11,11 @@ StatusLineWidget::StatusLineWidget(QWidget* window) : QWidget(window) {
 
 void StatusLineWidget::paintEvent(QPaintEvent*) {}
 
-BOOL SetStatusLineText(HWND window, const RECT* area, const char* text) {
+namespace {
+
+BOOL SetStatusLine(HWND window, const RECT* area, const QString& shown) {
     WindowObject* w = LiveWindow(window);
-    if (w == nullptr || w->widget == nullptr || area == nullptr || text == nullptr) {
+    if (w == nullptr || w->widget == nullptr || area == nullptr) {
         return FALSE;
     }
     auto* line = w->widget->findChild<StatusLineWidget*>(QString(), Qt::FindDirectChildrenOnly);
@@ -26,9 +28,18 @@ BOOL SetStatusLineText(HWND window, const RECT* area, const char* text) {
     }
     line->show();
     // Qt tells the readers of a new name, and of that only.
-    const QString shown = FromWindows1252(text);
     if (line->accessibleName() != shown) {
         line->setAccessibleName(shown);
     }
     return TRUE;
+}
+
+} // namespace
+
+BOOL SetStatusLineText(HWND window, const RECT* area, const char* text) {
+    return text != nullptr ? SetStatusLine(window, area, FromWindows1252(text)) : FALSE;
+}
+
+BOOL SetStatusLineTextUtf8(HWND window, const RECT* area, const char* text) {
+    return text != nullptr ? SetStatusLine(window, area, QString::fromUtf8(text)) : FALSE;
 }

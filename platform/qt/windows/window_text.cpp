@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Texts of windows and dialog items, numbers in items, check marks.
+#include "platform/qt/controls/controls.h"
 #include "platform/qt/controls/text_encoding.h"
 #include "platform/qt/windows/window_object.h"
 
@@ -57,6 +58,11 @@ UINT GetDlgItemText(HWND dialog, int id, char* buffer, int size) {
 BOOL SetDlgItemText(HWND dialog, int id, const char* text) {
     HWND item = GetDlgItem(dialog, id);
     return item == nullptr ? FALSE : SetWindowText(item, text);
+}
+
+BOOL SetDlgItemTextUtf8(HWND dialog, int id, const char* text) {
+    WindowObject* item = LiveWindow(GetDlgItem(dialog, id));
+    return item != nullptr && SetStaticTextUtf8(item->widget.data(), text) ? TRUE : FALSE;
 }
 
 UINT GetDlgItemInt(HWND dialog, int id, BOOL* translated, BOOL isSigned) {
