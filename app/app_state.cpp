@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/app_state.h"
 
+#include "platform/output_file.h"
+#include "platform/profile.h"
 #include "resources/resource_ids.h"
 #include "store/store_voice.h"
 
@@ -30,9 +32,26 @@ void TellTheWindowOfViewingOnly() {
         PostMessage(App.MainWindow, ViewOnlyMessage, 0, 0);
 }
 
+std::string Resolved(const std::string& path) {
+    std::string resolved(path.size() + 4096, '\0');
+    resolved.resize(ResolveFilePath(path.c_str(), resolved.data(), static_cast<UINT>(resolved.size())));
+    return resolved;
+}
+
+// An export, a picture or a PDF written over a data file or the settings
+// would take their place: their records and settings would be lost.
+bool IsProgramFile(const std::string& resolvedPath) {
+    for (const std::string& own :
+         {Store.CompanyFilePath, Store.OrderFilePath, PrivateProfilePath(Store.SettingsFileName)})
+        if (!own.empty() && Resolved(own) == resolvedPath)
+            return true;
+    return false;
+}
+
 // Given as the program starts, wherever the application state is linked.
 [[maybe_unused]] const bool storeVoiceGiven =
-    (GiveStoreVoice({TellInABox, AskInABox, TellTheWindowOfViewingOnly, TellFailureInABox}), true);
+    (GiveStoreVoice({TellInABox, AskInABox, TellTheWindowOfViewingOnly, TellFailureInABox}),
+     GuardOutputFiles(IsProgramFile), true);
 
 } // namespace
 

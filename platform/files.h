@@ -49,6 +49,9 @@ constexpr int ERROR_OWNED_BY_ANOTHER = 0x10002;
 // The error of a write into a FIFO that no program has open for reading (the
 // system's ENXIO from an open that does not wait for one).
 constexpr int ERROR_PIPE_NOT_READ = 0x10003;
+// The error of a file for a person refused because its path names one of the
+// program's own files, which it never writes over (platform/output_file.h).
+constexpr int ERROR_PROGRAM_FILE = 0x10004;
 
 constexpr int FILE_BEGIN = 0;
 constexpr int FILE_CURRENT = 1;

@@ -18,7 +18,9 @@
 //   waiting: a FIFO that no program has open for reading fails at once with
 //   ERROR_PIPE_NOT_READ, so the reader must be started first.
 // - A folder is refused with EISDIR, a socket or a block device with
-//   ERROR_NOT_REGULAR_FILE, before anything is made.
+//   ERROR_NOT_REGULAR_FILE, before anything is made; so is, with
+//   ERROR_PROGRAM_FILE, a file the guard the program gave calls its own (a
+//   data file replaced by an export would lose every record).
 // - Every write, the flush, the close and the rename are checked and go
 //   through the file calls of files.h, so the fault seam reaches them; the
 //   first failure is kept in Error() and every later step does nothing.
@@ -30,6 +32,11 @@
 
 #include <cstddef>
 #include <string>
+
+// Whether the file at a path (links followed, as ResolveFilePath gives it)
+// is one of the program's own; given once, as the program starts.
+using OutputGuard = bool (*)(const std::string& resolvedPath);
+void GuardOutputFiles(OutputGuard guard);
 
 class OutputFile {
 public:

@@ -654,6 +654,8 @@ const char* FileErrorText(int error) {
         return "It belongs to another user";
     if (error == ERROR_PIPE_NOT_READ)
         return "No program is reading from this pipe (FIFO); start the one that reads it first";
+    if (error == ERROR_PROGRAM_FILE)
+        return "It is Vantrel's own data or settings file, which is never written over";
     return std::strerror(error);
 }
 

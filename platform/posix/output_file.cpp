@@ -10,13 +10,32 @@ namespace {
 
 enum class Place { File, Stream, None };
 
+OutputGuard guard = nullptr;
+
+std::string ResolvedPath(const std::string& path) {
+    std::string resolved(path.size() + 4096, '\0');
+    resolved.resize(ResolveFilePath(path.c_str(), resolved.data(), static_cast<UINT>(resolved.size())));
+    return resolved;
+}
+
+// Whether the regular file at `path` is one the guard keeps.
+bool Guarded(const std::string& path) {
+    return guard != nullptr && guard(ResolvedPath(path));
+}
+
 // What the path names, links followed: a file or nothing yet, a pipe or
 // device, or a place no file goes (with its error). A path that cannot be
 // looked at is taken for a file, whose temporary then fails with the reason.
 Place PlaceOf(const std::string& path, int& error) {
     struct stat info {};
-    if (stat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode))
+    if (stat(path.c_str(), &info) != 0)
         return Place::File;
+    if (S_ISREG(info.st_mode)) {
+        if (!Guarded(path))
+            return Place::File;
+        error = ERROR_PROGRAM_FILE;
+        return Place::None;
+    }
     if (S_ISFIFO(info.st_mode) || S_ISCHR(info.st_mode))
         return Place::Stream;
     error = S_ISDIR(info.st_mode) ? EISDIR : ERROR_NOT_REGULAR_FILE;
@@ -41,13 +60,11 @@ HFILE OpenStream(const std::string& path, int& error) {
     return file;
 }
 
-std::string ResolvedPath(const std::string& path) {
-    std::string resolved(path.size() + 4096, '\0');
-    resolved.resize(ResolveFilePath(path.c_str(), resolved.data(), static_cast<UINT>(resolved.size())));
-    return resolved;
-}
-
 } // namespace
+
+void GuardOutputFiles(OutputGuard given) {
+    guard = given;
+}
 
 OutputFile::OutputFile(const std::string& path) : replaced_(path) {
     ClearFileError(); // a reason given is this file's

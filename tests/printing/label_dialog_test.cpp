@@ -91,6 +91,8 @@ TEST_F(LabelDialogTest, ACancelledSaveIsQuietAndAFileThatCannotBeWrittenIsNamed)
     const std::string pipe = PathOf("unread.pdf");
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     const std::string named = PathOf("zo\xC3\xAB/label.pdf"); // a folder named in UTF-8, not there
+    const std::string settings = PathOf("VANTREL.INI");
+    WriteSetting(Setting::LabelWidth, "4.00");
     const struct {
         std::string answer; // the save dialog's, "" for Cancel
         const char* fault;  // a file call that fails with ENOSPC from the first on, or null
@@ -105,6 +107,9 @@ TEST_F(LabelDialogTest, ACancelledSaveIsQuietAndAFileThatCannotBeWrittenIsNamed)
         {pipe, nullptr,
          "Printer error!\n\nThe file could not be written:\n" + pipe +
              "\nNo program is reading from this pipe (FIFO); start the one that reads it first."},
+        {settings, nullptr,
+         "Printer error!\n\nThe file could not be written:\n" + settings +
+             "\nIt is Vantrel's own data or settings file, which is never written over."},
     };
     for (const auto& c : cases) {
         ClearRecordedMessageBoxes();
@@ -125,6 +130,7 @@ TEST_F(LabelDialogTest, ACancelledSaveIsQuietAndAFileThatCannotBeWrittenIsNamed)
         EXPECT_FALSE(FileExists(full));
         EXPECT_EQ(Device(), PdfDevice);
     }
+    EXPECT_TRUE(ReadWholeFile(settings).starts_with("[Vantrel]\nLabelWidth=4.00\n")) << "the settings, no PDF";
 }
 
 class LabelPdfTest : public LabelDialogTest {

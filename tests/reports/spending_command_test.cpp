@@ -157,6 +157,9 @@ TEST_F(ChartCommandTest, AFileThatCannotBeWrittenGivesItsReasonExitCode1AndLeave
     const std::string earlier = PathOf("earlier");
     std::filesystem::create_directory(folder);
     WriteWholeFile(earlier, "what was there");
+    const std::string ownFile = "It is Vantrel's own data or settings file, which is never written over";
+    const std::string companies = ReadWholeFile(CompanyPath());
+    const std::string orders = ReadWholeFile(OrderPath());
     struct Case {
         const char* option;
         std::string file;
@@ -169,6 +172,8 @@ TEST_F(ChartCommandTest, AFileThatCannotBeWrittenGivesItsReasonExitCode1AndLeave
         {"--pdf", folder, false, "could not write the PDF file: Is a directory"},
         {"--png", earlier, true, "could not write the PNG file: No space left on device"},
         {"--pdf", earlier, true, "could not write the PDF file: No space left on device"},
+        {"--png", CompanyPath(), false, "could not write the PNG file: " + ownFile},
+        {"--pdf", OrderPath(), false, "could not write the PDF file: " + ownFile},
     };
     for (const Case& c : cases) {
         if (c.diskFull)
@@ -182,6 +187,8 @@ TEST_F(ChartCommandTest, AFileThatCannotBeWrittenGivesItsReasonExitCode1AndLeave
     EXPECT_TRUE(std::filesystem::is_directory(folder));
     EXPECT_TRUE(std::filesystem::is_empty(folder));
     EXPECT_EQ(ReadWholeFile(earlier), "what was there");
+    EXPECT_EQ(ReadWholeFile(CompanyPath()), companies);
+    EXPECT_EQ(ReadWholeFile(OrderPath()), orders);
     std::vector<std::string> left = OtherFiles();
     std::sort(left.begin(), left.end());
     EXPECT_EQ(left, (std::vector<std::string>{"a folder", "earlier"})) << "no temporary file is left";

@@ -122,6 +122,27 @@ TEST_F(TransferCommands, ExportWritesIntoAPipeAndNamesAFifoThatNobodyReads) {
     alarm(0);
 }
 
+// An export written over a data file or the settings would lose what they
+// hold: such a FILE, by any name, is refused and left as it is.
+TEST_F(TransferCommands, ExportNeverWritesOverTheProgramsOwnFiles) {
+    WritePrivateProfileString("Vantrel", "TaxRate", "7.25", "VANTREL.INI");
+    std::filesystem::create_symlink(CompanyPath(), PathOf("link.csv"));
+    const std::string companies = ReadWholeFile(CompanyPath());
+    const std::string orders = ReadWholeFile(OrderPath());
+    const std::string settings = ReadWholeFile(PathOf("VANTREL.INI"));
+    for (const std::string& file :
+         {CompanyPath(), OrderPath(), PathOf("VANTREL.INI"), PathOf("link.csv"), PathOf("./order.db")}) {
+        const CommandResult result = RunCommand("export", {"orders", file.c_str()});
+        EXPECT_EQ(result.exitCode, 1) << file;
+        EXPECT_EQ(result.err, "vantrel: could not write the file " + file +
+                                  ": It is Vantrel's own data or settings file, which is never written over.\n");
+    }
+    EXPECT_EQ(ReadWholeFile(CompanyPath()), companies);
+    EXPECT_EQ(ReadWholeFile(OrderPath()), orders);
+    EXPECT_EQ(ReadWholeFile(PathOf("VANTREL.INI")), settings);
+    EXPECT_TRUE(std::filesystem::is_symlink(PathOf("link.csv")));
+}
+
 TEST_F(TransferCommands, ExportUsesTheDataFilesTheSettingsNameAndMakesNone) {
     WriteWholeFile(PathOf("other.db"), BytesOf(Order("Elsewhere", 1)));
     WritePrivateProfileString("Vantrel", "OrderFile", PathOf("other.db").c_str(), "VANTREL.INI");
