@@ -117,19 +117,20 @@ void CheckPlan(const std::string& text, char separator) {
     request.piecesFrom = 0;
     const ImportPlan pieced = PlanImport(request, stored, allocate);
     FUZZ_CHECK(pieced.refusedRows == plan.refusedRows && pieced.failure == plan.failure);
-    FUZZ_CHECK(pieced.newOrders.size() == plan.newOrders.size());
-    FUZZ_CHECK(plan.newOrders.empty() ||
-               std::memcmp(pieced.newOrders.data(), plan.newOrders.data(), plan.newOrders.size()) == 0);
+    const std::vector<char> newOrders = plan.newOrders.Records();
+    FUZZ_CHECK(pieced.newOrders.Count() == plan.newOrders.Count() &&
+               newOrders.size() == plan.newOrders.Count() * OrderRecordSize);
+    FUZZ_CHECK(pieced.newOrders.Records() == newOrders);
     FUZZ_CHECK(pieced.replacedFields == plan.replacedFields && pieced.orders.added == plan.orders.added);
     if (!plan.refusedRows.empty() || !plan.failure.empty()) {
         FUZZ_CHECK(!plan.Writes());
         FUZZ_CHECK(asked == 0);
         return;
     }
-    const std::size_t newCompanies = plan.newCompanies.size() / CompanyRecordSize;
-    for (std::size_t i = 0; i < plan.newOrders.size() / OrderRecordSize; ++i) {
+    const std::size_t newCompanies = plan.newCompanies.Count();
+    for (std::size_t i = 0; i < plan.newOrders.Count(); ++i) {
         std::int16_t id = 0;
-        std::memcpy(&id, plan.newOrders.data() + i * OrderRecordSize + offsetof(OrderRecord, CompanyID), sizeof id);
+        std::memcpy(&id, newOrders.data() + i * OrderRecordSize + offsetof(OrderRecord, CompanyID), sizeof id);
         FUZZ_CHECK((id >= 1 && id <= 3) || (id >= 1000 && static_cast<std::size_t>(id - 1000) < asked));
     }
     FUZZ_CHECK(asked >= newCompanies);

@@ -173,13 +173,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!plan.refusedRows.empty())
         FuzzFailure(__FILE__, __LINE__, plan.refusedRows[0].c_str());
     FUZZ_CHECK(plan.failure.empty());
-    FUZZ_CHECK(plan.newCompanies.size() == companyCount * CompanyRecordSize);
-    FUZZ_CHECK(plan.newOrders.size() == orderCount * OrderRecordSize);
+    const std::vector<char> newCompanies = plan.newCompanies.Records();
+    FUZZ_CHECK(newCompanies.size() == companyCount * CompanyRecordSize);
+    const std::vector<char> newOrders = plan.newOrders.Records();
+    FUZZ_CHECK(newOrders.size() == orderCount * OrderRecordSize);
 
     std::map<std::int16_t, std::int16_t> newIdOf;
     std::map<std::int16_t, std::int16_t> oldIdOf;
     for (std::size_t i = 0; i < companyCount; ++i) {
-        const char* after = plan.newCompanies.data() + i * CompanyRecordSize;
+        const char* after = newCompanies.data() + i * CompanyRecordSize;
         CheckSameFields(TableKind::Companies, reinterpret_cast<const char*>(&companies[i]), after);
         std::int16_t id = 0;
         std::memcpy(&id, after + offsetof(CompanyRecord, CompanyID), sizeof id);
@@ -190,7 +192,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // those of one old identifier together and apart from the others.
     std::map<std::int16_t, std::int16_t> orphanIdOf;
     for (std::size_t i = 0; i < orderCount; ++i) {
-        const char* after = plan.newOrders.data() + i * OrderRecordSize;
+        const char* after = newOrders.data() + i * OrderRecordSize;
         CheckSameFields(TableKind::Orders, reinterpret_cast<const char*>(&orders[i]), after);
         std::int16_t id = 0;
         std::memcpy(&id, after + offsetof(OrderRecord, CompanyID), sizeof id);

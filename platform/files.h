@@ -16,6 +16,9 @@
 //   several threads may read one open file at once; the seam counts it as a
 //   "_lread".
 // - _lflush forces the file's data to disk (fsync) and says whether it did.
+//   StartFlushing only sets the system writing what was written so far and
+//   returns at once, so that a later _lflush has less to wait for; it is a
+//   hint, and says nothing.
 // - OpenFile with OF_DELETE removes a file; RenameFile replaces the target in
 //   one step (rename(2)); FlushFolder makes a rename durable.
 // - Every call goes through the fault seam of platform/seams.h, so a test can
@@ -72,6 +75,7 @@ long _lwrite(HFILE file, const void* buffer, long count);
 std::int64_t _llseek(HFILE file, std::int64_t offset, int origin);
 HFILE _lclose(HFILE file);
 BOOL _lflush(HFILE file);
+void StartFlushing(HFILE file);
 
 // The size of an open file in bytes, or -1.
 std::int64_t FileLength(HFILE file);

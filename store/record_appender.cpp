@@ -7,6 +7,13 @@
 #include <algorithm>
 #include <limits>
 
+namespace {
+
+// The bytes appended before the disk is set writing them.
+constexpr std::size_t FlushingStep = 8 << 20;
+
+} // namespace
+
 RecordAppender::RecordAppender(const DataFile& file, ChangeStep& step)
     : file_(file), step_(step), handle_(HFILE_ERROR) {
     // What was read for the records to append may be gone once an earlier
@@ -55,8 +62,8 @@ bool RecordAppender::Fail() {
     return false;
 }
 
-bool RecordAppender::WriteBlock() {
-    if (block_.empty())
+bool RecordAppender::WriteBytes(const char* bytes, std::size_t size) {
+    if (size == 0)
         return true;
     if (!step_.Begin()) {
         // Told, and nothing written.
@@ -65,9 +72,42 @@ bool RecordAppender::WriteBlock() {
         step_.TakeBack();
         return false;
     }
-    if (!WriteAll(handle_.get(), block_.data(), block_.size()))
+    if (!WriteAll(handle_.get(), bytes, size))
         return Fail();
+    // The disk writes the records while more are made: the flush at the end
+    // then waits for the last of them only.
+    unflushed_ += size;
+    if (unflushed_ >= FlushingStep) {
+        StartFlushing(handle_.get());
+        unflushed_ = 0;
+    }
+    return true;
+}
+
+bool RecordAppender::WriteBlock() {
+    if (!WriteBytes(block_.data(), block_.size()))
+        return false;
     block_.clear();
+    return true;
+}
+
+bool RecordAppender::AppendMany(const void* records, std::size_t count) {
+    if (!Opened())
+        return false;
+    // Whole blocks go to the file from where they are, as if each had been
+    // put together first; the rest waits in the block.
+    const auto* bytes = static_cast<const char*>(records);
+    const std::size_t perBlock = block_.capacity() / file_.recordSize;
+    std::size_t done = 0;
+    for (; done < count && !block_.empty(); ++done)
+        if (!Append(bytes + done * file_.recordSize))
+            return false;
+    for (; count - done >= perBlock; done += perBlock)
+        if (!WriteBytes(bytes + done * file_.recordSize, perBlock * file_.recordSize))
+            return false;
+    for (; done < count; ++done)
+        if (!Append(bytes + done * file_.recordSize))
+            return false;
     return true;
 }
 

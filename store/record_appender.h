@@ -28,12 +28,15 @@ public:
     // is written) before the first bytes reach the file. False after a
     // failure (told), when the whole step is taken back.
     bool Append(const void* record);
+    // `count` records one after another, as Append of each in turn.
+    bool AppendMany(const void* records, std::size_t count);
     // Writes what is left and flushes it; false after a failure (told), when
     // the whole step is taken back. The records count once the step is committed.
     bool Finish();
 
 private:
     bool WriteBlock();
+    bool WriteBytes(const char* bytes, std::size_t size);
     bool Fail();
 
     DataFile file_;
@@ -41,5 +44,6 @@ private:
     FileHandle handle_;
     std::int32_t first_ = -1;
     std::vector<char> block_;
+    std::size_t unflushed_ = 0; // appended since the disk was last set writing
     bool failed_ = false;
 };

@@ -3,8 +3,6 @@
 
 #include "reports/date_key.h"
 
-#include <cstdio>
-
 namespace {
 
 // Digits from `at`, at least `fewest` and at most `most` of them.
@@ -29,6 +27,16 @@ bool IsDay(int year, int month, int day) {
         return false;
     const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
     return month != 2 || day < 29 || leap;
+}
+
+// The number in `digits` digits, zeros before it.
+void PutDigits(std::string& text, int value, int digits) {
+    char bytes[4];
+    for (int i = digits - 1; i >= 0; --i) {
+        bytes[i] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    }
+    text.append(bytes, static_cast<std::size_t>(digits));
 }
 
 std::string_view Trimmed(std::string_view text) {
@@ -71,10 +79,12 @@ std::optional<std::string> StoredDate(std::string_view text) {
         return std::nullopt;
     // A two-digit year stands for this one only when the reports read it back as it.
     const bool shortened = !fourDigits || CenturyYear(year % 100) == year;
-    char stored[16];
-    if (shortened)
-        std::snprintf(stored, sizeof stored, "%02d/%02d/%02d", month, day, year % 100);
-    else
-        std::snprintf(stored, sizeof stored, "%02d/%02d/%04d", month, day, year);
-    return std::string(stored);
+    // "%02d/%02d/%02d", or the year in four digits; an import makes one for each order.
+    std::string stored;
+    PutDigits(stored, month, 2);
+    stored += '/';
+    PutDigits(stored, day, 2);
+    stored += '/';
+    PutDigits(stored, shortened ? year % 100 : year, shortened ? 2 : 4);
+    return stored;
 }

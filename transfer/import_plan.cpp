@@ -2,6 +2,7 @@
 #include "transfer/import_plan.h"
 
 #include "store/ansi_text.h"
+#include "store/record_file.h"
 #include "transfer/csv_records.h"
 
 #include <algorithm>
@@ -28,11 +29,6 @@ std::string NameKey(std::string_view name) {
         if (c >= 'a' && c <= 'z')
             c = static_cast<char>(c - 'a' + 'A');
     return key;
-}
-
-// At most the rows of the text: one for each line.
-std::size_t RowsIn(std::string_view text) {
-    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
 }
 
 std::string Quoted(std::string_view text) {
@@ -194,8 +190,8 @@ void Planner::ReadCompanies(CsvSource& source) {
             }
             slot = storedSlot;
         } else {
-            const std::size_t index = plan_.newCompanies.size() / CompanyRecordSize;
-            std::memcpy(plan_.newCompanies.Add(), &record, CompanyRecordSize);
+            const std::size_t index = plan_.newCompanies.Count();
+            plan_.newCompanies.Add(reinterpret_cast<const char*>(&record));
             slot = static_cast<std::int32_t>(companies_.size());
             companies_.push_back(Company{0, true, index, FieldText(record.CompanyName)});
             ++plan_.companies.added;
@@ -308,23 +304,19 @@ void Planner::ReadOrders(CsvSource& source) {
         MatchStoredOrders();
     else if (ReadNewOrdersInPieces(source, reader, hasCompanyColumn))
         return;
-    // Each row is read straight into its place at the end of the new
-    // orders, and taken back when it is refused or updates a stored order.
-    RecordBuffer& added = plan_.newOrders;
-    added.Reserve(RowsIn(source.text));
+    // Each row is read into one record, which joins the new orders (packed)
+    // once it is known to be one.
+    OrderRecord record{};
     RecordRow row;
     std::string problem;
     for (;;) {
-        char* const bytes = added.Add();
-        if (!reader.Next(bytes, row)) {
-            added.TakeBack();
+        record = OrderRecord{};
+        char* const bytes = reinterpret_cast<char*>(&record);
+        if (!reader.Next(bytes, row))
             break;
-        }
-        const auto& record = *std::launder(reinterpret_cast<const OrderRecord*>(bytes));
         plan_.replacedFields += row.replacedFields;
         if (!row.problem.empty()) {
             Refuse(source, row.line, row.problem);
-            added.TakeBack();
             continue;
         }
         bool orphan = false;
@@ -332,7 +324,6 @@ void Planner::ReadOrders(CsvSource& source) {
         const std::int32_t slot = CompanyOf(row, hasCompanyColumn, orphan, problem);
         if (!orphan && slot == NoSlot) {
             Refuse(source, row.line, problem);
-            added.TakeBack();
             continue;
         }
         std::int32_t owner = slot;
@@ -353,10 +344,10 @@ void Planner::ReadOrders(CsvSource& source) {
                 } else {
                     ++plan_.orders.unchanged;
                 }
-                added.TakeBack();
                 continue;
             }
         }
+        plan_.newOrders.Add(bytes);
         newOrderOwners_.push_back(owner);
         ++plan_.orders.added;
     }
@@ -406,13 +397,10 @@ std::vector<std::size_t> PieceStarts(std::string_view text, std::size_t start, u
     return starts;
 }
 
-// What one thread made of its piece: its orders, written where the orders
-// before them end at most.
+// What one thread made of its piece: its orders, packed.
 struct OrderPiece {
     std::string_view text;
-    std::size_t first = 0;               // where its orders begin, in records
-    std::size_t most = 0;                // the orders its lines can hold
-    std::size_t records = 0;             // the orders it made
+    NewRecords records{TableKind::Orders};
     std::vector<std::int32_t> owners;    // a slot, or NoSlot for an order of no company
     std::vector<std::int16_t> orphanIds; // the file's CompanyID of each order of no company, in order
     int replacedFields = 0;
@@ -437,33 +425,16 @@ bool Planner::ReadNewOrdersInPieces(const CsvSource& source, const CsvRecordRead
             others.emplace_back(work, std::ref(pieces[p]));
         work(pieces[0]);
     };
-    // First the room each piece's orders can take, then the orders, each
-    // piece's in its room of the one buffer.
-    inParallel([](OrderPiece& piece) { piece.most = RowsIn(piece.text); });
-    std::size_t most = 0;
-    for (OrderPiece& piece : pieces) {
-        piece.first = most;
-        most += piece.most;
-    }
-    RecordBuffer& added = plan_.newOrders;
-    added.Reserve(most);
-    char* const base = added.AddMany(most);
+    // Each piece's rows read one after another into one record, packed.
     inParallel([&](OrderPiece& piece) {
         CsvRecordReader reader(header, piece.text, 1);
         RecordRow row;
         std::string problem;
+        OrderRecord record{};
         for (;;) {
-            // A row past the lines counted (rows ended by a lone CR) is read
-            // aside, and the file read again in one piece.
-            OrderRecord aside{};
-            char* const bytes = piece.records < piece.most ? base + (piece.first + piece.records) * OrderRecordSize
-                                                           : reinterpret_cast<char*>(&aside);
-            if (!reader.Next(bytes, row))
+            record = OrderRecord{};
+            if (!reader.Next(reinterpret_cast<char*>(&record), row))
                 return;
-            if (piece.records == piece.most) {
-                piece.refused = true;
-                return;
-            }
             piece.replacedFields += row.replacedFields;
             bool orphan = false;
             const std::int32_t slot = row.problem.empty() ? CompanyOf(row, hasCompanyColumn, orphan, problem) : NoSlot;
@@ -471,24 +442,20 @@ bool Planner::ReadNewOrdersInPieces(const CsvSource& source, const CsvRecordRead
                 piece.refused = true;
                 return;
             }
+            piece.records.Add(reinterpret_cast<const char*>(&record));
             piece.owners.push_back(slot);
             if (orphan)
                 piece.orphanIds.push_back(*row.companyID);
-            ++piece.records;
         }
     });
-    if (std::any_of(pieces.begin(), pieces.end(), [](const OrderPiece& piece) { return piece.refused; })) {
-        added.Clear();
+    if (std::any_of(pieces.begin(), pieces.end(), [](const OrderPiece& piece) { return piece.refused; }))
         return false;
-    }
     // The pieces' orders one after another, in file order, as one reading of
-    // the file would have made them.
+    // the file would have found them.
     std::size_t records = 0;
-    for (const OrderPiece& piece : pieces) {
-        if (piece.first != records && piece.records > 0)
-            std::memmove(base + records * OrderRecordSize, base + piece.first * OrderRecordSize,
-                         piece.records * OrderRecordSize);
-        records += piece.records;
+    for (OrderPiece& piece : pieces) {
+        records += piece.records.Count();
+        plan_.newOrders.Append(std::move(piece.records));
         std::size_t orphan = 0;
         for (const std::int32_t slot : piece.owners) {
             std::int32_t owner = slot;
@@ -500,13 +467,12 @@ bool Planner::ReadNewOrdersInPieces(const CsvSource& source, const CsvRecordRead
         }
         plan_.replacedFields += piece.replacedFields;
     }
-    added.Shrink(records);
     plan_.orders.added += static_cast<std::int64_t>(records);
     return true;
 }
 
 void Planner::GiveIdentifiers(const AllocateIdentifiers& allocate) {
-    const std::size_t newCompanies = plan_.newCompanies.size() / CompanyRecordSize;
+    const std::size_t newCompanies = plan_.newCompanies.Count();
     // In an update the orders of no company keep their identifier, so that
     // they match the stored ones; added to other files, they get one no
     // company has, so that no company takes them over.
@@ -520,23 +486,24 @@ void Planner::GiveIdentifiers(const AllocateIdentifiers& allocate) {
         }
         ids = std::move(*given);
     }
+    std::vector<std::int16_t> companyIds(newCompanies);
     for (Company& company : companies_) {
         if (!company.isNew)
             continue;
         company.id = ids[company.newIndex];
-        std::memcpy(plan_.newCompanies.data() + company.newIndex * CompanyRecordSize +
-                        offsetof(CompanyRecord, CompanyID),
-                    &company.id, sizeof company.id);
+        companyIds[company.newIndex] = company.id;
     }
+    plan_.newCompanies.GiveCompanyIDs(std::move(companyIds));
     std::vector<std::int16_t> groupIds(orphanGroups_.size());
     for (const auto& [fileId, group] : orphanGroups_)
         groupIds[group] = request_.update ? fileId : ids[newCompanies + group];
+    std::vector<std::int16_t> orderIds(newOrderOwners_.size());
     for (std::size_t i = 0; i < newOrderOwners_.size(); ++i) {
         const std::int32_t owner = newOrderOwners_[i];
-        const std::int16_t id = owner >= 0 ? companies_[static_cast<std::size_t>(owner)].id
-                                           : groupIds[static_cast<std::size_t>(-owner - 1)];
-        std::memcpy(plan_.newOrders.data() + i * OrderRecordSize + offsetof(OrderRecord, CompanyID), &id, sizeof id);
+        orderIds[i] = owner >= 0 ? companies_[static_cast<std::size_t>(owner)].id
+                                 : groupIds[static_cast<std::size_t>(-owner - 1)];
     }
+    plan_.newOrders.GiveCompanyIDs(std::move(orderIds));
 }
 
 } // namespace
@@ -559,4 +526,34 @@ ImportPlan PlanImport(const ImportRequest& request, const StoredRecords& stored,
     }
     planner.GiveIdentifiers(allocate);
     return plan;
+}
+
+NewRecords::NewRecords(TableKind kind)
+    : idOffset_(kind == TableKind::Companies ? offsetof(CompanyRecord, CompanyID) : offsetof(OrderRecord, CompanyID)),
+      packed_(RecordSizeOf(kind)) {}
+
+void NewRecords::Clear() {
+    packed_.Clear();
+    companyIDs_.clear();
+}
+
+bool NewRecords::ForEachBlock(std::size_t most, const PackedRecords::Take& take) const {
+    if (companyIDs_.empty())
+        return packed_.ForEachBlock(most, nullptr, take);
+    return packed_.ForEachBlock(
+        most,
+        [this](std::size_t index, char* record) {
+            std::memcpy(record + idOffset_, &companyIDs_[index], sizeof(std::int16_t));
+        },
+        take);
+}
+
+std::vector<char> NewRecords::Records() const {
+    std::vector<char> records;
+    records.reserve(Count() * packed_.RecordSize());
+    ForEachBlock(RecordsPerBlock(packed_.RecordSize()), [&](const char* block, std::size_t count) {
+        records.insert(records.end(), block, block + count * packed_.RecordSize());
+        return true;
+    });
+    return records;
 }

@@ -20,7 +20,7 @@
 #pragma once
 
 #include "store/records.h"
-#include "transfer/record_buffer.h"
+#include "transfer/packed_records.h"
 #include "transfer/record_columns.h"
 
 #include <cstddef>
@@ -37,6 +37,34 @@ struct CsvSource {
     std::string label; // how a refused row names the file ("orders.csv: line 4"); empty: "line 4" alone
 };
 
+// The new records of one data file of an import, in file order, held packed
+// (packed_records.h) until they are written, each with the company
+// identifier the import gives it.
+class NewRecords {
+public:
+    explicit NewRecords(TableKind kind);
+    std::size_t Count() const { return packed_.Count(); }
+    bool empty() const { return Count() == 0; }
+    // Hands the records to `take` in file order, at most `most` at a time,
+    // until it returns false; false then.
+    bool ForEachBlock(std::size_t most, const PackedRecords::Take& take) const;
+    // Every record at once, one after another.
+    std::vector<char> Records() const;
+
+    // For the plan's making: a record at the end, the records of `more`
+    // after these, and the company identifier of each record in turn (until
+    // then a record has the one it was added with).
+    void Add(const char* record) { packed_.Add(record); }
+    void Append(NewRecords&& more) { packed_.Append(std::move(more.packed_)); }
+    void GiveCompanyIDs(std::vector<std::int16_t> ids) { companyIDs_ = std::move(ids); }
+    void Clear();
+
+private:
+    std::size_t idOffset_;
+    PackedRecords packed_;
+    std::vector<std::int16_t> companyIDs_; // empty, or one for each record
+};
+
 struct ImportCounts {
     std::int64_t added = 0;
     std::int64_t updated = 0;
@@ -45,8 +73,8 @@ struct ImportCounts {
 
 struct ImportPlan {
     // New records, one after another, ready to append.
-    RecordBuffer newCompanies{CompanyRecordSize};
-    RecordBuffer newOrders{OrderRecordSize};
+    NewRecords newCompanies{TableKind::Companies};
+    NewRecords newOrders{TableKind::Orders};
     // Stored records changed, by position, in increasing order.
     std::vector<std::pair<std::int32_t, CompanyRecord>> changedCompanies;
     std::vector<std::pair<std::int32_t, OrderRecord>> changedOrders;

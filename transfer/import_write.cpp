@@ -8,16 +8,21 @@
 #include "store/store_messages.h"
 
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
 
 namespace {
 
+// The records made and written at a time: a few hundred kilobytes, which
+// stay in the processor's cache between their making and their writing.
+constexpr std::size_t AppendedRecordsAtOnce = 256;
+
 // One data file written anew: its records with the changed ones in their
 // places, then the new ones; put in place by the step.
 template <typename Record>
-bool Renew(const DataFile& file, std::span<const std::pair<std::int32_t, Record>> changed, std::span<const char> added,
+bool Renew(const DataFile& file, std::span<const std::pair<std::int32_t, Record>> changed, const NewRecords& added,
            SafeFileWriter& out) {
     if (out.Failed()) {
         ShowStoreFailure(OpenFailureText(FilePurpose::Writing, file));
@@ -50,18 +55,20 @@ bool Renew(const DataFile& file, std::span<const std::pair<std::int32_t, Record>
         return false;
     }
     scan.Close();
-    if (!flush() || (!added.empty() && !out.Write(added.data(), added.size())) || !out.Prepare()) {
+    const auto write = [&](const char* records, std::size_t count) {
+        return out.Write(records, count * file.recordSize);
+    };
+    if (!flush() || !added.ForEachBlock(AppendedRecordsAtOnce, write) || !out.Prepare()) {
         ShowStoreFailure(TemporaryWriteFailureText(file));
         return false;
     }
     return MayChangeFile(file, scan.Length());
 }
 
-bool AppendAll(RecordAppender& append, const DataFile& file, std::span<const char> records) {
-    for (std::size_t at = 0; at < records.size(); at += file.recordSize)
-        if (!append.Append(records.data() + at))
-            return false;
-    return append.Finish();
+bool AppendAll(RecordAppender& append, const NewRecords& added) {
+    return added.ForEachBlock(AppendedRecordsAtOnce, [&append](const char* records, std::size_t count) {
+        return append.AppendMany(records, count);
+    }) && append.Finish();
 }
 
 std::string Counted(std::size_t count, const char* one, const char* many) {
@@ -76,8 +83,8 @@ std::string WhatIsImported(const ImportPlan& plan) {
             return;
         what += (what.empty() ? "" : " and ") + Counted(added + changed, one, many);
     };
-    add(plan.newCompanies.size() / CompanyRecordSize, plan.changedCompanies.size(), "company", "companies");
-    add(plan.newOrders.size() / OrderRecordSize, plan.changedOrders.size(), "order", "orders");
+    add(plan.newCompanies.Count(), plan.changedCompanies.size(), "company", "companies");
+    add(plan.newOrders.Count(), plan.changedOrders.size(), "order", "orders");
     return "the import of " + what;
 }
 
@@ -106,19 +113,19 @@ ImportWritten WriteImportPlan(const ImportPlan& plan) {
     std::unique_ptr<SafeFileWriter> orderFile;
     if (renewCompanies) {
         companyFile = std::make_unique<SafeFileWriter>(companies.path);
-        if (!Renew(companies, std::span(plan.changedCompanies), plan.newCompanies.Bytes(), *companyFile))
+        if (!Renew(companies, std::span(plan.changedCompanies), plan.newCompanies, *companyFile))
             return ImportWritten::Nothing;
         step.Replace(*companyFile);
     }
     if (renewOrders) {
         orderFile = std::make_unique<SafeFileWriter>(orders.path);
-        if (!Renew(orders, std::span(plan.changedOrders), plan.newOrders.Bytes(), *orderFile))
+        if (!Renew(orders, std::span(plan.changedOrders), plan.newOrders, *orderFile))
             return ImportWritten::Nothing;
         step.Replace(*orderFile);
     }
     const auto failed = [&step] { return step.TakenBack() ? ImportWritten::Nothing : ImportWritten::UntilNextStart; };
-    if ((companyAppend && !AppendAll(*companyAppend, companies, plan.newCompanies.Bytes())) ||
-        (orderAppend && !AppendAll(*orderAppend, orders, plan.newOrders.Bytes())))
+    if ((companyAppend && !AppendAll(*companyAppend, plan.newCompanies)) ||
+        (orderAppend && !AppendAll(*orderAppend, plan.newOrders)))
         return failed();
     const StepCommit commit = step.Commit();
     if (commit.done)

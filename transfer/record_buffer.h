@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Records one after another in one buffer, as an import makes them before it
-// writes them: each new record's bytes start as zeros, a record taken back
+// Records one after another in one buffer, each made in its place: each new
+// record's bytes start as zeros, a record taken back
 // leaves zeros behind, and the memory is the system's large, zeroed kind
 // (platform/large_memory.h), so that filling it touches each page once.
 #pragma once

@@ -362,6 +362,11 @@ BOOL _lflush(HFILE file) {
     return fsync(file) == 0 ? TRUE : Failed(FALSE);
 }
 
+void StartFlushing(HFILE file) {
+    // Where the system has no such call, _lflush does it all.
+    sync_file_range(file, 0, 0, SYNC_FILE_RANGE_WRITE);
+}
+
 std::int64_t FileLength(HFILE file) {
     if (Faulted("FileLength"))
         return -1;

@@ -3,11 +3,14 @@
 // their CompanyID, orders by the CompanyID and name of their company, orders
 // of no company kept apart, and an update's replaced fields and counts.
 #include "transfer/import_plan.h"
+#include "transfer/packed_records.h"
+#include "transfer/record_buffer.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <deque>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -50,16 +53,18 @@ protected:
     }
 
     static std::vector<CompanyRecord> NewCompanies(const ImportPlan& plan) {
-        std::vector<CompanyRecord> records(plan.newCompanies.size() / CompanyRecordSize);
-        if (!plan.newCompanies.empty())
-            std::memcpy(records.data(), plan.newCompanies.data(), plan.newCompanies.size());
+        const std::vector<char> bytes = plan.newCompanies.Records();
+        std::vector<CompanyRecord> records(bytes.size() / CompanyRecordSize);
+        if (!bytes.empty())
+            std::memcpy(records.data(), bytes.data(), bytes.size());
         return records;
     }
 
     static std::vector<OrderRecord> NewOrders(const ImportPlan& plan) {
-        std::vector<OrderRecord> records(plan.newOrders.size() / OrderRecordSize);
-        if (!plan.newOrders.empty())
-            std::memcpy(records.data(), plan.newOrders.data(), plan.newOrders.size());
+        const std::vector<char> bytes = plan.newOrders.Records();
+        std::vector<OrderRecord> records(bytes.size() / OrderRecordSize);
+        if (!bytes.empty())
+            std::memcpy(records.data(), bytes.data(), bytes.size());
         return records;
     }
 
@@ -285,8 +290,8 @@ TEST_F(Plan, OrdersReadInPiecesAreTheOrdersReadAtOnce) {
     const ImportPlan pieces = plan(0, orders);
     ASSERT_TRUE(once.refusedRows.empty()) << once.refusedRows[0];
     ASSERT_EQ(once.orders.added, 3000);
-    ASSERT_EQ(pieces.newOrders.size(), once.newOrders.size());
-    EXPECT_EQ(std::memcmp(pieces.newOrders.data(), once.newOrders.data(), once.newOrders.size()), 0);
+    ASSERT_EQ(pieces.newOrders.Count(), once.newOrders.Count());
+    EXPECT_EQ(pieces.newOrders.Records(), once.newOrders.Records());
     EXPECT_EQ(pieces.orders.added, 3000);
     EXPECT_EQ(NewOrders(pieces)[2].CompanyID, 200) << "the orders of no company, one group";
 
@@ -298,7 +303,7 @@ TEST_F(Plan, OrdersReadInPiecesAreTheOrdersReadAtOnce) {
     const ImportPlan crOnce = plan(SIZE_MAX, crOnly);
     const ImportPlan crPieces = plan(0, crOnly);
     EXPECT_EQ(crPieces.orders.added, crOnce.orders.added);
-    EXPECT_EQ(crPieces.newOrders.size(), crOnce.newOrders.size());
+    EXPECT_EQ(crPieces.newOrders.Count(), crOnce.newOrders.Count());
 
     const std::string refused = orders + "Late,Nobody,,,1\r\n" + orders.substr(orders.find('\n') + 1);
     const ImportPlan refusedOnce = plan(SIZE_MAX, refused);
@@ -308,8 +313,63 @@ TEST_F(Plan, OrdersReadInPiecesAreTheOrdersReadAtOnce) {
     EXPECT_FALSE(refusedPieces.Writes());
 }
 
-// The buffer the new records wait in: each starts as zeros, also where one
-// was taken back, and growing keeps what was there.
+// Records held packed come back as they were added, in blocks of any size:
+// mostly zeros, none at all, random bytes, records of pieces put together.
+TEST(PackedRecordsHeld, RecordsComeBackAsTheyWereAddedInBlocksOfAnySize) {
+    std::mt19937 random(5);
+    const auto recordOf = [&](int kind) {
+        std::string record(OrderRecordSize, '\0');
+        if (kind == 1)
+            for (char& byte : record)
+                byte = static_cast<char>(1 + random() % 255); // no zero at all
+        if (kind == 2)
+            for (char& byte : record)
+                byte = random() % 3 == 0 ? static_cast<char>(random()) : '\0';
+        if (kind == 3) {
+            std::memcpy(record.data() + 7, "Toner", 5);
+            record.front() = 'y';
+            record.back() = 'x';
+        }
+        return record;
+    };
+    std::vector<std::string> added;
+    PackedRecords first(OrderRecordSize);
+    PackedRecords second(OrderRecordSize);
+    for (int i = 0; i < 700; ++i) {
+        added.push_back(recordOf(i % 4));
+        (i < 300 ? first : second).Add(added.back().data());
+    }
+    first.Append(std::move(second));
+    EXPECT_EQ(second.Count(), 0u);
+    ASSERT_EQ(first.Count(), added.size());
+    EXPECT_LT(first.PackedBytes(), added.size() * OrderRecordSize);
+    for (const std::size_t most : {1u, 7u, 256u, 1000u}) {
+        std::vector<std::string> made;
+        EXPECT_TRUE(first.ForEachBlock(
+            most, [](std::size_t index, char* record) { record[0] = static_cast<char>(index % 100 + 1); },
+            [&](const char* records, std::size_t count) {
+                EXPECT_LE(count, most);
+                for (std::size_t i = 0; i < count; ++i)
+                    made.emplace_back(records + i * OrderRecordSize, OrderRecordSize);
+                return true;
+            }));
+        ASSERT_EQ(made.size(), added.size()) << most;
+        for (std::size_t i = 0; i < added.size(); ++i) {
+            std::string expected = added[i];
+            expected[0] = static_cast<char>(i % 100 + 1);
+            ASSERT_EQ(made[i], expected) << "record " << i << ", blocks of " << most;
+        }
+    }
+    std::size_t taken = 0;
+    EXPECT_FALSE(first.ForEachBlock(10, nullptr, [&](const char*, std::size_t count) {
+        taken += count;
+        return taken < 30;
+    })) << "stops where the taker says";
+    EXPECT_EQ(taken, 30u);
+}
+
+// A buffer of records one after another: each starts as zeros, also where
+// one was taken back, and growing keeps what was there.
 TEST(RecordBuffers, NewRecordsAreZerosAndGrowingKeepsThem) {
     RecordBuffer buffer(7);
     buffer.Reserve(2);
