@@ -45,5 +45,8 @@ bool PersonDoubleClicks(HWND control, PointerAt at);
 bool PersonTurnsWheel(HWND control, int notches);
 // Presses and releases the key, letting Qt act on the press before the release.
 void PersonPressesKey(HWND window, PersonKey key);
+// Presses Alt with a letter (a to z), as a person takes the letter a label or
+// a button shows underlined, and lets both go.
+void PersonPressesAltWith(HWND window, char letter);
 // Types the text (UTF-8) one key a character, into whatever has the keyboard.
 void PersonTypes(HWND window, const char* utf8);

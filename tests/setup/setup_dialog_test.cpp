@@ -2,6 +2,7 @@
 // The setup dialog, driven as a user would, checked in the settings file.
 #include "app/app_state.h"
 #include "platform/gdi.h"
+#include "platform/person_input.h"
 #include "platform/profile.h"
 #include "platform/seams.h"
 #include "platform/shell.h"
@@ -119,6 +120,25 @@ TEST_F(SetupDialog, TheTaxRateIsStoredAsTypedAndHeldAsANumber) {
         EXPECT_EQ(Stored("TaxRate"), c.typed);
         EXPECT_FLOAT_EQ(App.TaxRate, c.rate) << c.typed;
     }
+}
+
+// A person's keys: the dialog opens in the company name with its text
+// selected, and Tab reaches the tax rate the same way, so what is typed
+// replaces what was there.
+TEST_F(SetupDialog, TypingAsItOpensAndAfterTabReplacesTheFieldsText) {
+    Store("CompanyName", "Acme Tools");
+    Store("TaxRate", "7.25");
+    Run(
+        [](HWND dialog) {
+            PersonTypes(dialog, "Roe");
+            for (int field = 0; field < 6; ++field)
+                PersonPressesKey(dialog, PersonKey::Tab);
+            EXPECT_EQ(GetDlgCtrlID(GetFocus()), IDC_SETUPTAXRATE);
+            PersonTypes(dialog, "8");
+        },
+        IDC_SETUPOK);
+    EXPECT_EQ(Stored("CompanyName"), "Roe");
+    EXPECT_EQ(Stored("TaxRate"), "8");
 }
 
 TEST_F(SetupDialog, TheStoredModemPortPicksTheListEntry) {

@@ -20,6 +20,13 @@ QString WithoutMnemonic(const QString& text);
 // Gives a static text its text from UTF-8 (SetDlgItemTextUtf8); false for a
 // widget that is no static text.
 bool SetStaticTextUtf8(QWidget* widget, const char* text);
+// Once a dialog's controls are made: each text's mnemonic leads to the
+// controls after it in template order.
+void LinkLabelsToFollowers(HWND dialog);
+// The focus a dialog gives itself (its first tab stop as it opens) selects
+// the whole text of a one-line edit or of a combo box's edit, as Tab and a
+// label's mnemonic do, so typing replaces it; a notes field keeps its caret.
+void SelectWholeText(QWidget* control);
 
 // The user's pick of a row in a list box, and the text the list box shows
 // selected, with its view brought up to date first. Both are false for a

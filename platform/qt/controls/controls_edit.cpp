@@ -8,6 +8,7 @@
 #include "platform/qt/controls/text_encoding.h"
 #include "platform/qt/controls/typing_limit.h"
 
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -336,4 +337,14 @@ HWND CreateEditControl(HWND dialog, const ControlTemplate& c, const QRect& pixel
     HWND window = RegisterWindow(widget, WindowKind::Edit);
     window->control = handler;
     return window;
+}
+
+void SelectWholeText(QWidget* control) {
+    auto* line = qobject_cast<QLineEdit*>(control);
+    if (auto* combo = qobject_cast<QComboBox*>(control); combo != nullptr) {
+        line = combo->lineEdit();
+    }
+    if (line != nullptr) {
+        line->selectAll();
+    }
 }

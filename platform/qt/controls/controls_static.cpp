@@ -8,8 +8,10 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -49,18 +51,84 @@ QAccessibleInterface* FrameAccessible(const QString& className, QObject* object)
     return new QAccessibleWidget(frame, line ? QAccessible::Separator : QAccessible::Grouping);
 }
 
+// Whether the text has a mnemonic: an '&' before anything but another '&'.
+bool HasMnemonic(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('&')) {
+            if (text.at(i + 1) != QLatin1Char('&')) {
+                return true;
+            }
+            ++i;
+        }
+    }
+    return false;
+}
+
+// A text's mnemonic ('&' before a letter) is shown underlined, and Alt with
+// that letter gives the focus to the control that follows the text in the
+// template, as a person reaches a field by its label; the focus comes as the
+// dialog's own, so an edit's whole text is selected. It never presses a
+// button: a label only leads the way.
 class TextControl : public QLabel {
 public:
     TextControl(QWidget* parent, bool mnemonic) : QLabel(parent), mnemonic_(mnemonic) {}
     void SetProgramText(const QString& text, bool asItIs = false) {
         programText_ = text;
-        setText(mnemonic_ && !asItIs ? WithoutMnemonic(text) : text);
+        asItIs_ = asItIs;
+        ShowText();
     }
     const QString& ProgramText() const { return programText_; }
+    // The label's mnemonic leads to the controls after it; without one to
+    // lead to, its letter is shown plain.
+    void LeadsTo(QWidget* next) {
+        next_ = next;
+        ShowText();
+    }
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::Shortcut) {
+            GiveFocusOnward();
+            return true;
+        }
+        return QLabel::event(event);
+    }
 
 private:
+    void ShowText() {
+        const bool marks = mnemonic_ && !asItIs_;
+        const bool leads = marks && next_ != nullptr && HasMnemonic(programText_);
+        setBuddy(nullptr);
+        setText(leads ? programText_ : marks ? WithoutMnemonic(programText_) : programText_);
+        if (leads) {
+            setBuddy(next_);
+        }
+    }
+    // The first control after the label that can take the focus now: an
+    // enabled, shown control that is no text or frame, in template order.
+    void GiveFocusOnward() {
+        HWND label = OwnWindow(this);
+        HWND dialog = label != nullptr ? label->parent : nullptr;
+        if (dialog == nullptr) {
+            return;
+        }
+        const auto self = std::find(dialog->children.begin(), dialog->children.end(), label);
+        for (auto at = self; at != dialog->children.end(); ++at) {
+            HWND control = *at;
+            QWidget* widget = LiveWindow(control) != nullptr ? control->widget.data() : nullptr;
+            if (control == label || control->kind == WindowKind::Static || widget == nullptr || !widget->isEnabled() ||
+                widget->isHidden() || widget->focusPolicy() == Qt::NoFocus) {
+                continue;
+            }
+            widget->setFocus(Qt::ShortcutFocusReason);
+            return;
+        }
+    }
+
     bool mnemonic_;
+    bool asItIs_ = false; // a path or a name, whose '&' is no mnemonic
     QString programText_;
+    QPointer<QWidget> next_;
 };
 
 } // namespace
@@ -157,4 +225,17 @@ HWND CreateStaticControl(HWND dialog, const ControlTemplate& c, const QRect& pix
     HWND window = RegisterWindow(widget, WindowKind::Static);
     window->control = StaticMessage;
     return window;
+}
+
+void LinkLabelsToFollowers(HWND dialog) {
+    for (auto at = dialog->children.begin(); at != dialog->children.end(); ++at) {
+        auto* label = dynamic_cast<TextControl*>((*at)->widget.data());
+        if (label == nullptr) {
+            continue;
+        }
+        const auto follower = std::find_if(std::next(at), dialog->children.end(), [](HWND control) {
+            return control->kind != WindowKind::Static && control->widget != nullptr;
+        });
+        label->LeadsTo(follower != dialog->children.end() ? (*follower)->widget.data() : nullptr);
+    }
 }

@@ -251,6 +251,16 @@ void PersonPressesKey(HWND window, PersonKey key) {
     }
 }
 
+void PersonPressesAltWith(HWND window, char letter) {
+    const Qt::Key key = KeyTyping(static_cast<char32_t>(static_cast<unsigned char>(letter)));
+    if (QWindow* to = KeyboardWindow(window)) {
+        QTest::sendKeyEvent(QTest::Press, to, key, QString(), Qt::AltModifier);
+    }
+    if (QWindow* to = KeyboardWindow(window)) {
+        QTest::sendKeyEvent(QTest::Release, to, key, QString(), Qt::AltModifier);
+    }
+}
+
 void PersonTypes(HWND window, const char* utf8) {
     if (utf8 == nullptr) {
         return;

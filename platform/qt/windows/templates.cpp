@@ -166,6 +166,7 @@ void CreateControls(HWND window, const DialogTemplate& t, const QSize& base) {
         NameControlFromLabel(t, i, control);
     }
     SetTabOrder(window);
+    LinkLabelsToFollowers(window);
     // Pointer moves without a button reach the pointer filter (WM_SETCURSOR).
     window->widget->setMouseTracking(true);
     for (QWidget* child : window->widget->findChildren<QWidget*>()) {
@@ -175,7 +176,9 @@ void CreateControls(HWND window, const DialogTemplate& t, const QSize& base) {
 
 // WM_CREATE for a registered class's window (-1 refuses it), then
 // WM_INITDIALOG, whose nonzero answer gives the focus to the first tab stop.
-// False when the window is gone by then.
+// That focus is the dialog's own, as Tab's is: a one-line edit (or a
+// combo box's) gets it with its whole text selected, so typing replaces
+// the text shown. False when the window is gone by then.
 bool SendCreationMessages(HWND window) {
     if (window->windowProcedure != nullptr && SendMessage(window, WM_CREATE, 0, 0) == -1) {
         DestroyWindow(window);
@@ -183,8 +186,9 @@ bool SendCreationMessages(HWND window) {
     }
     HWND first = FirstTabStop(window);
     if (SendMessage(window, WM_INITDIALOG, reinterpret_cast<WPARAM>(first), 0) != 0 && first != nullptr &&
-        IsWindow(window)) {
+        IsWindow(window) && IsWindow(first)) {
         SetFocus(first);
+        SelectWholeText(first->widget.data());
     }
     return IsWindow(window);
 }

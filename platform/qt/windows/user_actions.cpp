@@ -314,7 +314,8 @@ std::string ShownText(HWND window) {
     } else if (ListBoxShownText(widget, text)) {
         // the list box's selected entry
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-        text = label->text();
+        // A label that leads to a control shows its mnemonic underlined, not as '&'.
+        text = label->buddy() != nullptr ? WithoutMnemonic(label->text()) : label->text();
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         text = button->text();
     } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {

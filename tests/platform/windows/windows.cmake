@@ -12,3 +12,8 @@ vantrel_test(platform_window_tests
         ${CMAKE_CURRENT_LIST_DIR}/resources_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/file_dialogs_test.cpp
     LIBS resources platform_test_support)
+
+# Where the focus lands, and what it selects, by a person's keys.
+vantrel_test(platform_dialog_focus_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/dialog_focus_test.cpp
+    LIBS platform_person_input)
