@@ -297,4 +297,36 @@ TEST_P(OnADesktop, AltF4SavesWhatWasTyped) {
     EXPECT_EQ(FieldText(StoredCompany(1).Contact), "Jane Roe");
 }
 
+// The window beneath a message box or a file dialog has the keyboard again
+// once it is answered by a key, wherever the pointer is: with no window
+// manager, X hands the keyboard of a window that goes to the window under
+// the pointer, and here there is none.
+TEST_P(OnADesktop, TheKeyboardComesBackWhenABoxOrAFileDialogIsAnsweredByKey) {
+    StartCopy();
+    copy_->Send("pick Roe Supply");
+    ASSERT_TRUE(Shows("done pick"));
+    Click(std::to_string(IDC_CONTACT), 1);
+    ASSERT_TRUE(display_->MovePointer(POINT{1015, 755}));
+    const std::string contact = "text " + std::to_string(IDC_CONTACT) + " ";
+
+    Keys("shift+Tab shift+Tab shift+Tab space"); // back by Company and Find to Del, and press it
+    ASSERT_TRUE(Shows("box Delete company"));
+    Keys("n");
+    ASSERT_TRUE(Active("VANTREL")) << "after the box";
+    Keys("Tab Tab Tab"); // on by Find and Company to Contact, its text selected
+    ASSERT_TRUE(display_->Type("Jane"));
+    copy_->Send("text " + std::to_string(IDC_CONTACT));
+    EXPECT_EQ(Shows(contact).value_or(""), contact + "Jane");
+
+    Keys("F6");
+    ASSERT_TRUE(Shows("dialog TRANSFER"));
+    Keys("alt+c");
+    ASSERT_TRUE(Shows("file "));
+    Keys("Escape");
+    ASSERT_TRUE(Active("VANTREL")) << "after the file dialog";
+    ASSERT_TRUE(display_->Type("son"));
+    copy_->Send("text " + std::to_string(IDC_CONTACT));
+    EXPECT_EQ(Shows(contact).value_or(""), contact + "Janeson");
+}
+
 INSTANTIATE_TEST_SUITE_P(Displays, OnADesktop, testing::Bool(), DisplayKind);

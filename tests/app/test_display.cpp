@@ -192,3 +192,7 @@ bool TestDisplay::Click(POINT at, int button, int count) {
     return Xdotool({"mousemove", "--sync", std::to_string(at.x), std::to_string(at.y), "click", "--repeat",
                     std::to_string(count), std::to_string(button)});
 }
+
+bool TestDisplay::MovePointer(POINT at) {
+    return Xdotool({"mousemove", "--sync", std::to_string(at.x), std::to_string(at.y)});
+}

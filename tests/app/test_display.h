@@ -37,6 +37,9 @@ public:
     // Moves the pointer to a screen point and clicks a button there (1 left,
     // 3 right) `count` times.
     bool Click(POINT at, int button, int count = 1);
+    // Moves the pointer to a screen point without a click: off every window,
+    // where X with no window manager gives the keyboard to no one.
+    bool MovePointer(POINT at);
 
 private:
     bool Xdotool(const std::vector<std::string>& words);

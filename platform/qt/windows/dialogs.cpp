@@ -36,9 +36,11 @@ void CancelDialog(HWND dialog) {
 
 // A test's action for the dialog runs once, as the person's first deed; a
 // dialog it leaves up ends with IDCANCEL and is counted.
-void RunDialogLoop(HWND dialog, const char* templateName) {
+void RunDialogLoop(HWND dialog, const char* templateName, QWidget* returnTo) {
     ModalWait wait;
     wait.dialog = dialog;
+    wait.widget = dialog->widget;
+    wait.returnTo = returnTo;
     wait.answered = [dialog] { return dialog->ended || !IsWindow(dialog); };
     wait.cancel = [dialog] { CancelDialog(dialog); };
     if (InTestMode()) {
@@ -81,24 +83,19 @@ int DialogBox(HINSTANCE instance, const char* templateName, HWND owner, DLGPROC 
     if (ownerObject != nullptr) {
         ++ownerObject->disabledByModal;
     }
+    QWidget* returnTo = KeyboardReturnsTo(owner);
     if (!dialog->ended && dialog->widget != nullptr) {
         dialog->widget->setWindowModality(Qt::ApplicationModal);
         ShowWindow(dialog, SW_SHOW);
     }
-    RunDialogLoop(dialog, t->name);
+    // The owner has the keyboard again as the dialog goes (the loop sees to it).
+    RunDialogLoop(dialog, t->name, returnTo);
     const int result = dialog->ended ? dialog->result : IDCANCEL;
     if (IsWindow(dialog)) {
         DestroyWindow(dialog);
     }
     if (LiveWindow(owner) != nullptr) {
         --ownerObject->disabledByModal;
-        if (ownerObject->widget != nullptr && ownerObject->widget->isVisible()) {
-            if (InTestMode()) {
-                QApplication::setActiveWindow(ownerObject->widget);
-            } else {
-                ownerObject->widget->activateWindow();
-            }
-        }
     }
     return result;
 }

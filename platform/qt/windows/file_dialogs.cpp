@@ -166,6 +166,8 @@ std::optional<QString> Ask(const OPENFILENAME& request, bool save, std::optional
     bool finished = false;
     QObject::connect(dialog, &QDialog::finished, dialog, [&finished] { finished = true; });
     ModalWait wait;
+    wait.widget = dialog.data();
+    wait.returnTo = KeyboardReturnsTo(request.hwndOwner);
     wait.answered = [&] { return finished || dialog == nullptr; };
     wait.cancel = [&dialog] {
         if (dialog != nullptr)

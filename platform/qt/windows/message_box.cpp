@@ -133,6 +133,7 @@ bool NextDeed(MessageBoxWidget& box, const RecordedMessageBox& recorded, QWidget
 int AskPerson(HWND owner, const char* text, const QString& shown, const char* caption, UINT type) {
     const QPointer<MessageBoxWidget> box = new MessageBoxWidget(ParentOf(owner), shown, FromWindows1252(caption), type);
     QWidget* activeBefore = QApplication::activeWindow();
+    QWidget* returnTo = KeyboardReturnsTo(owner);
     // The cursor of a long job must not hide the question.
     const bool overridden = QApplication::overrideCursor() != nullptr;
     if (overridden) {
@@ -141,6 +142,8 @@ int AskPerson(HWND owner, const char* text, const QString& shown, const char* ca
     box->show();
     const std::size_t index = Recorded().size();
     ModalWait wait;
+    wait.widget = box.data();
+    wait.returnTo = returnTo;
     wait.answered = [&box] { return box == nullptr || box->Answer() != 0; };
     wait.cancel = [&box] {
         if (box != nullptr) {
@@ -172,13 +175,8 @@ int AskPerson(HWND owner, const char* text, const QString& shown, const char* ca
     }
     const int answer = box != nullptr && box->Answer() != 0 ? box->Answer() : UnaskedAnswer(type);
     delete box.data();
-    if (InTestMode()) {
-        if (index < Recorded().size()) {
-            Recorded()[index].answer = answer;
-        }
-        if (activeBefore != nullptr) {
-            QApplication::setActiveWindow(activeBefore);
-        }
+    if (InTestMode() && index < Recorded().size()) {
+        Recorded()[index].answer = answer;
     }
     return answer;
 }

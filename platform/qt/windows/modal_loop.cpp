@@ -3,6 +3,10 @@
 
 #include "platform/qt/windows/message_queue.h"
 #include "platform/qt/windows/session_end.h"
+#include "platform/qt/windows/test_mode.h"
+#include "platform/qt/windows/window_object.h"
+
+#include <QApplication>
 
 #include <vector>
 
@@ -41,7 +45,33 @@ void RunModalLoop(ModalWait& wait) {
     while (!wait.answered() && Turn(wait)) {
     }
     std::erase(Waits(), &wait);
+    if (wait.widget != nullptr) {
+        wait.widget->hide();
+    }
+    GiveKeyboardBack(wait.returnTo);
     ModalLoopEnded();
+}
+
+QWidget* KeyboardReturnsTo(HWND owner) {
+    WindowObject* top = LiveWindow(TopLevelOf(owner));
+    if (top != nullptr && top->widget != nullptr && top->widget->isVisible()) {
+        return top->widget;
+    }
+    return QApplication::activeWindow();
+}
+
+void GiveKeyboardBack(QWidget* window) {
+    QWidget* modal = QApplication::activeModalWidget();
+    QWidget* target = modal != nullptr ? modal : window;
+    if (target == nullptr || !target->isVisible()) {
+        return;
+    }
+    // Headless there is no window system to hand out the activation.
+    if (InTestMode()) {
+        QApplication::setActiveWindow(target);
+    } else {
+        target->activateWindow();
+    }
 }
 
 int ModalLoopsRunning() {

@@ -14,11 +14,21 @@
 
 #include "platform/windows.h"
 
+#include <QPointer>
+#include <QWidget>
+
 #include <functional>
 
 struct ModalWait {
     // The dialog of DialogBox, for IsDialogMessage; null for the others.
     HWND dialog = nullptr;
+    // The wait's own widget (the dialog, the box, the file dialog), hidden
+    // when the wait ends, and the window that then has the keyboard again
+    // (KeyboardReturnsTo): X gives the keyboard of a window that goes to no
+    // other by itself, and with no window manager to pass it on, keys would
+    // go to whatever window the pointer is over, often none.
+    QPointer<QWidget> widget;
+    QPointer<QWidget> returnTo;
     std::function<bool()> answered;
     // Answers as Cancel does (No, or the menu closed): the session ends or the program quits.
     std::function<void()> cancel;
@@ -28,8 +38,16 @@ struct ModalWait {
     std::function<void()> leave;
 };
 
-// Runs the loop until the wait is answered (or cancelled).
+// Runs the loop until the wait is answered (or cancelled); then hides the
+// wait's widget and gives the keyboard back.
 void RunModalLoop(ModalWait& wait);
+
+// The window a wait that comes up now over the owner gives the keyboard back
+// to: the owner's top-level window, else the window active now.
+QWidget* KeyboardReturnsTo(HWND owner);
+// Makes the window active, with the focus where it was in it; while another
+// modal window is still up, that one, the only one the keys may reach.
+void GiveKeyboardBack(QWidget* window);
 
 // How many modal loops are running.
 int ModalLoopsRunning();
