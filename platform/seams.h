@@ -215,7 +215,8 @@ void IgnoreDataFileLocks(bool ignore);
 // menu as it opens ("menu" and its items' texts, separated by " | ", a greyed
 // one followed by " (grayed)") and as it closes ("gone", "menu"), of a window
 // of a template as it goes ("gone" and the template's name), of each help topic shown
-// ("help" and its keyword) and of each web page opened ("web" and its address).
+// ("help" and its keyword), of each web page opened ("web" and its address)
+// and of the main window raised for a second start ("raised").
 void WatchWhatPersonsAreShown(std::function<void(const char* kind, const char* what)> shown);
 // Each line of standard input (its line end taken off) goes to `run` from the
 // loop that turns at the time: the main loop, a dialog's or a box's. Called
@@ -235,6 +236,10 @@ HWND PersonsDialogInFront();
 // The window that has the keyboard, as "active" tells it (a template's name,
 // else the window's title), or an empty text when none of the program's has.
 std::string ActiveWindowName();
+// The window of the program a person sees at that point of the screen, named
+// as "active" names it, as the window system stacks the windows there; an
+// empty text when none of the program's is there.
+std::string WindowNameAt(POINT screenPoint);
 
 // ---- drawing ---------------------------------------------------------------------------
 struct RecordedText {

@@ -329,4 +329,29 @@ TEST_P(OnADesktop, TheKeyboardComesBackWhenABoxOrAFileDialogIsAnsweredByKey) {
     EXPECT_EQ(Shows(contact).value_or(""), contact + "Janeson");
 }
 
+// A second start raises the running copy's main window; the dialog up in it
+// stays in front of it and keeps the keyboard, also where no window manager
+// keeps a dialog above its owner.
+TEST_P(OnADesktop, ASecondStartKeepsTheDialogUpInFrontWithTheKeyboard) {
+    StartCopy();
+    Keys("shift+F3");
+    ASSERT_TRUE(Shows("dialog FINDORDER"));
+    ASSERT_TRUE(Active("FINDORDER"));
+    const POINT field = ScreenPointOf(std::to_string(IDC_ORDERSEARCHTEXT));
+    ASSERT_TRUE(display_->MovePointer(POINT{1015, 755}));
+    CopyProcess second(Folder(), PathOf("run"), std::vector<std::string>{}, environment_);
+    EXPECT_EQ(second.WaitForExit(), 0) << "a second start only raises the first";
+    ASSERT_TRUE(Shows("raised"));
+    copy_->Send("under " + std::to_string(field.x) + " " + std::to_string(field.y));
+    EXPECT_EQ(Shows("under ").value_or(""), "under FINDORDER");
+    ASSERT_TRUE(Active("FINDORDER"));
+    ASSERT_TRUE(display_->Type("drill"));
+    const std::string search = "text " + std::to_string(IDC_ORDERSEARCHTEXT);
+    copy_->Send(search);
+    EXPECT_EQ(Shows(search).value_or(""), search + " drill");
+    Keys("Escape");
+    ASSERT_TRUE(Shows("gone FINDORDER"));
+    ASSERT_TRUE(Active("VANTREL"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Displays, OnADesktop, testing::Bool(), DisplayKind);

@@ -13,7 +13,7 @@
 //            | close (the close box of what is in front)
 //            | menu ID (the system menu's command) | savefile PATH (the next save dialog's choice)
 //            | where ID | where background | where item TEXT | where top ID | focus | active?
-//            | filling? | release fills | text ID | selected ID
+//            | filling? | release fills | text ID | selected ID | under X Y
 // (type, click and where act in the dialog in front when it has a control of that ID)
 // Lines out: "pong"; "box TEXT" (line ends as \n), "dialog TEMPLATE" and the
 // rest that WatchWhatPersonsAreShown tells, as they come; "at X Y" (a screen
@@ -23,7 +23,9 @@
 // for the window that has the keyboard now, "filling yes" or "filling no"
 // for whether a list fills (with --hold-list-fills the start's fill waits
 // until release fills), "text ID TEXT" for a control's text, "selected ID
-// INDEX" for a list's selection; "done LINE" once a deed has returned.
+// INDEX" for a list's selection, "under NAME" for the window a person sees at
+// that screen point (named as active names it); "done LINE" once a deed has
+// returned.
 #include "app/app_state.h"
 #include "app/winmain.h"
 #include "platform/seams.h"
@@ -133,6 +135,12 @@ void RunLine(const std::string& line) {
     }
     if (word == "active?") {
         Say("active " + ActiveWindowName());
+        return;
+    }
+    if (word == "under") {
+        POINT at{};
+        std::sscanf(rest.c_str(), "%d %d", &at.x, &at.y);
+        Say("under " + WindowNameAt(at));
         return;
     }
     if (word == "filling?") {

@@ -72,6 +72,11 @@ std::string ActiveWindowName() {
     return active != nullptr ? NameOfWindow(active) : std::string();
 }
 
+std::string WindowNameAt(POINT screenPoint) {
+    const QWidget* top = QApplication::topLevelAt(QPoint(screenPoint.x, screenPoint.y));
+    return top != nullptr ? NameOfWindow(top) : std::string();
+}
+
 void RunStandardInputLines(std::function<void(const std::string& line)> run) {
     WatchActiveWindows();
     auto* notifier = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, QCoreApplication::instance());

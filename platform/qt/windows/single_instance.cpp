@@ -2,6 +2,7 @@
 #include "platform/qt/windows/single_instance.h"
 
 #include "platform/files.h"
+#include "platform/qt/windows/test_mode.h"
 #include "platform/qt/windows/window_object.h"
 
 #include <QCryptographicHash>
@@ -50,6 +51,7 @@ void RaiseMainWindow() {
         if (window->kind == WindowKind::TopLevel && window->owner == nullptr && window->widget != nullptr) {
             window->widget->showNormal();
             BringWindowToTop(window);
+            TellShownToPerson("raised", "");
             return;
         }
     }

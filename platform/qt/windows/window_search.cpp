@@ -2,6 +2,7 @@
 // FindWindow and BringWindowToTop: this process's windows, and a stand-in for
 // the main window of a copy of the program that runs already.
 #include "platform/qt/controls/text_encoding.h"
+#include "platform/qt/windows/modal_loop.h"
 #include "platform/qt/windows/single_instance.h"
 #include "platform/qt/windows/window_classes.h"
 #include "platform/qt/windows/window_object.h"
@@ -13,6 +14,18 @@ namespace {
 HWND RunningCopyWindow() {
     static HWND standIn = RegisterWindow(nullptr, WindowKind::RemoteMainWindow);
     return standIn;
+}
+
+// The windows the window owns (its dialogs, their message boxes) stay in
+// front of it, in the order they came up: with no window manager to keep
+// them there, the window raised alone would hide the dialog a person is
+// answering, which has the keyboard.
+void RaiseOwnedWindows(QWidget* top) {
+    for (QWidget* child : top->findChildren<QWidget*>()) {
+        if (child->isWindow() && child->isVisible()) {
+            child->raise();
+        }
+    }
 }
 
 } // namespace
@@ -49,6 +62,7 @@ BOOL BringWindowToTop(HWND window) {
         top->showNormal();
     }
     top->raise();
-    top->activateWindow();
+    RaiseOwnedWindows(top);
+    GiveKeyboardBack(top);
     return TRUE;
 }
