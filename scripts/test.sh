@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Vantrel with warnings as errors and with
-# AddressSanitizer and UndefinedBehaviorSanitizer, checks the formatting, runs
-# every test headless, then runs each fuzz target for VANTREL_FUZZ_SECONDS.
+# AddressSanitizer and UndefinedBehaviorSanitizer and the program alone with g++,
+# checks the formatting, runs every test headless, then runs each fuzz target
+# for VANTREL_FUZZ_SECONDS.
 set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$top/scripts/install-deps.sh" --tests
@@ -32,6 +33,13 @@ build="$top/build-test"
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVANTREL_WERROR=ON -DVANTREL_SANITIZE=ON \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld >/dev/null
 cmake --build "$build"
+# scripts/run.sh and scripts/package.sh build with g++, which refuses some code
+# that clang takes: the program alone is built with it too, warnings as errors,
+# unoptimised to keep the run short.
+gxx="$top/build-gxx"
+cmake -S "$top" -B "$gxx" -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS=-O0 -DVANTREL_TESTS=OFF \
+    -DVANTREL_WERROR=ON -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++ >/dev/null
+cmake --build "$gxx" --target vantrel
 export QT_QPA_PLATFORM=offscreen
 # Qt and fontconfig keep caches for the life of the process; leaks are not checked.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
