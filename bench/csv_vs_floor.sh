@@ -20,7 +20,9 @@
 #            into a new database.
 #
 # Each figure is the median over the rounds of the command's time divided by
-# its floor's in the same round. Wrap it in `taskset -c 0` for one core.
+# its floor's in the same round; beside the import, its peak memory. Wrap it
+# in `taskset -c 0` for one core. With $BENCH_BEFORE naming another build,
+# that build's import runs in the same rounds too, into its own empty folder.
 set -euo pipefail
 build="$(cd "${1:?usage: csv_vs_floor.sh BUILD [ORDERS]}" && pwd)"
 orders="${2:-200000}"
@@ -43,20 +45,28 @@ fi
 VANTREL_WINDIR="$folder" "$build/app/vantrel" export companies "$scratch/companies.csv"
 VANTREL_WINDIR="$folder" "$build/app/vantrel" export orders "$scratch/orders.csv"
 
-python3 - "$build/app/vantrel" "$folder" "$scratch" "$orders" "${BENCH_RUNS:-11}" <<'PY'
+before="${BENCH_BEFORE:+$(cd "$BENCH_BEFORE" && pwd)/app/vantrel}"
+python3 - "$build/app/vantrel" "$folder" "$scratch" "$orders" "${BENCH_RUNS:-11}" "$before" <<'PY'
 import os, shutil, statistics, subprocess, sys, time
 
 vantrel, folder, scratch, orders, runs = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4]), int(sys.argv[5])
+before = sys.argv[6]
 companies_csv, orders_csv = f"{scratch}/companies.csv", f"{scratch}/orders.csv"
 target = f"{scratch}/target"
 
-def run(command, env=None, shell=False):
+peaks = {}
+
+def run(command, env=None, shell=False, peak=None):
+    """Wall seconds; the peak memory (KB) of the command's process goes to peaks[peak]."""
     with open(os.devnull, "wb") as null:
         start = time.perf_counter()
-        status = subprocess.call(command, stdout=null, env=env, shell=shell)
+        child = subprocess.Popen(command, stdout=null, env=env, shell=shell)
+        _, status, usage = os.wait4(child.pid, 0)
         wall = time.perf_counter() - start
     if status != 0:
         sys.exit(f"csv_vs_floor.sh: {command} failed")
+    if peak:
+        peaks.setdefault(peak, []).append(usage.ru_maxrss)
     return wall
 
 def fresh():
@@ -84,12 +94,20 @@ for round in range(runs + 2):
     fresh()
     sqlite = run(sqlite_import, shell=True)
     fresh()
-    imported = run([vantrel, "import", "companies", companies_csv, "orders", orders_csv], env=with_target)
+    imported = run([vantrel, "import", "companies", companies_csv, "orders", orders_csv], env=with_target,
+                   peak="import")
+    if before:
+        fresh()
+        imported_before = run([before, "import", "companies", companies_csv, "orders", orders_csv], env=with_target,
+                              peak="before: import")
     if round < 2:
         continue
     ratios["export"].append(export / cat)
     ratios["export, flushed floor"].append(export / flushed)
     ratios["import"].append(imported / sqlite)
+    if before:
+        ratios.setdefault("before: import", []).append(imported_before / sqlite)
+        walls.setdefault("before: import", []).append(imported_before)
     for name, value in (("export", export), ("cat", cat), ("cat, flushed", flushed), ("import", imported),
                         ("sqlite", sqlite)):
         walls[name].append(value)
@@ -102,6 +120,9 @@ print(f"{f'CSV export, {orders:,} orders ({size:.0f} MB)':44} {statistics.median
       f"{ms('export'):7.0f}ms {ms('cat'):7.0f}ms  x cat")
 print(f"{'  the same, floor flushed to the disk':44} {statistics.median(ratios['export, flushed floor']):7.2f} "
       f"{ms('export'):7.0f}ms {ms('cat, flushed'):7.0f}ms  x cat + fsync")
-print(f"{f'CSV import, {orders:,} orders, empty folder':44} {statistics.median(ratios['import']):7.2f} "
-      f"{ms('import'):7.0f}ms {ms('sqlite'):7.0f}ms  x sqlite .import")
+for tag in ("", "before: ") if before else ("",):
+    print(f"{f'{tag}CSV import, {orders:,} orders, empty folder':44} {statistics.median(ratios[tag + 'import']):7.2f} "
+          f"{ms(tag + 'import'):7.0f}ms {ms('sqlite'):7.0f}ms  x sqlite .import, "
+          f"peak {statistics.median(peaks[tag + 'import']) / 1024:.0f} MB")
+print(f"load average: {' '.join(open('/proc/loadavg').read().split()[:3])}")
 PY

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "transfer/import_plan.h"
 
+#include "platform/processors.h"
 #include "store/ansi_text.h"
 #include "store/record_file.h"
 #include "transfer/csv_records.h"
@@ -410,7 +411,7 @@ struct OrderPiece {
 } // namespace
 
 bool Planner::ReadNewOrdersInPieces(const CsvSource& source, const CsvRecordReader& header, bool hasCompanyColumn) {
-    const unsigned threads = std::min(8u, std::thread::hardware_concurrency());
+    const unsigned threads = std::min(8u, ProcessorsToUse());
     if (source.text.size() < request_.piecesFrom || threads < 2)
         return false;
     const std::vector<std::size_t> starts = PieceStarts(source.text, header.Offset(), threads);

@@ -31,6 +31,13 @@ bool ZeroWord(const char* at) {
     return word == 0;
 }
 
+// Thirty-two zero bytes: most of a record's bytes lie in long runs of zeros.
+bool ZeroWords(const char* at) {
+    std::uint64_t words[4];
+    std::memcpy(words, at, sizeof words);
+    return (words[0] | words[1] | words[2] | words[3]) == 0;
+}
+
 } // namespace
 
 std::vector<char>& PackedRecords::ChunkFor(std::size_t bytes) {
@@ -52,6 +59,8 @@ void PackedRecords::Add(const char* record) {
     std::size_t runs = 0;
     std::size_t at = 0;
     while (at < recordSize_) {
+        while (at + 32 <= recordSize_ && ZeroWords(record + at))
+            at += 32;
         while (at + 8 <= recordSize_ && ZeroWord(record + at))
             at += 8;
         while (at < recordSize_ && record[at] == '\0')
