@@ -139,6 +139,9 @@ BOOL RemoveFolder(const char* path);
 int FileError();
 // Forgets it, so that FileError() gives 0 until a call fails again.
 void ClearFileError();
+// Makes `error` the one FileError() reports on this thread: the error of a
+// call that failed on another thread, for the failure told on this one.
+void SetFileError(int error);
 // A short text for an error number ("No such file or directory"), also for
 // ERROR_NOT_REGULAR_FILE.
 const char* FileErrorText(int error);

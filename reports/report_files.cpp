@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reports/report_files.h"
 
+#include "platform/files.h"
 #include "reports/company_names.h"
 #include "reports/late_list.h"
 #include "reports/late_report.h"
@@ -61,7 +62,8 @@ bool ReadCompanyNames(CompanyNames& names, const BlockScanSplit& split, std::str
 namespace {
 
 // The company names, read at the first order that needs one, on whichever
-// thread that is; a failure is kept for the report to tell.
+// thread that is; a failure is kept, with the error of the call that failed
+// there, for the report to tell on its own thread.
 class CompanyNamesOnDemand {
 public:
     // The company file in blocks of about the size the order file's split gives.
@@ -76,17 +78,20 @@ public:
     }
     // Once the names are there, where the one an order a few places on may want is.
     const void* PlaceOf(std::int16_t id) const { return loadedYet_.load() ? names_.PlaceOf(id) : nullptr; }
-    // The failure of the load, once, when there was one and the load is over.
+    // The failure of the load, once, when there was one and the load is over;
+    // FileError() is then its error on this thread too.
     std::optional<std::string> TakeFailure() {
         if (!loadedYet_.load() || failureTold_ || failure_.empty())
             return std::nullopt;
         failureTold_ = true;
+        SetFileError(failureError_);
         return failure_;
     }
 
 private:
     void Load() {
-        ReadCompanyNames(names_, split_, failure_);
+        if (!ReadCompanyNames(names_, split_, failure_))
+            failureError_ = FileError();
         loadedYet_.store(true);
     }
 
@@ -95,6 +100,7 @@ private:
     std::atomic<bool> loadedYet_{false};
     CompanyNames names_;
     std::string failure_;
+    int failureError_ = 0;
     bool failureTold_ = false;
 };
 

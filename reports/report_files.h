@@ -26,8 +26,9 @@ using ReportFailure = std::function<void(const std::string& message)>;
 
 // The names of the company file, read in blocks on the split's readers; the
 // first company with an identifier names it. False, with the record store's
-// message in `failure`, when the file could not be opened or read to its end
-// (the names of the blocks read before are kept).
+// message in `failure` and FileError() the error of the call that failed,
+// when the file could not be opened or read to its end (the names of the
+// blocks read before are kept).
 bool ReadCompanyNames(CompanyNames& names, const BlockScanSplit& split, std::string& failure);
 
 struct ReportFromFiles {

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/block_scan.h"
 
+#include "platform/files.h"
 #include "platform/processors.h"
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
@@ -79,22 +81,33 @@ unsigned BlockScan::Readers() const {
     return static_cast<unsigned>(std::min<std::size_t>(split_.threads, byLength));
 }
 
-BlockScan::Read BlockScan::ReadBlock(std::size_t b, std::vector<char>& buffer, RecordBlock& block) const {
+BlockScan::Read BlockScan::ReadBlock(std::size_t b, std::vector<char>& buffer, RecordBlock& block, int& error) const {
     const std::int64_t first = static_cast<std::int64_t>(b * split_.recordsPerBlock);
     const auto wanted = static_cast<std::size_t>(
         std::min<std::int64_t>(records_ - first, static_cast<std::int64_t>(split_.recordsPerBlock)));
     buffer.resize(split_.recordsPerBlock * recordSize_);
     const long got = ReadFileAt(file_.get(), first * static_cast<std::int64_t>(recordSize_), buffer.data(),
                                 static_cast<long>(wanted * recordSize_));
-    if (got == HFILE_ERROR)
+    if (got == HFILE_ERROR) {
+        error = FileError() != 0 ? FileError() : EIO;
         return Read::Failed;
+    }
     const std::size_t records = static_cast<std::size_t>(got) / recordSize_;
     block = RecordBlock{b, static_cast<std::int32_t>(first), buffer.data(), records};
     return records < wanted ? Read::Short : Read::Whole;
 }
 
+void BlockScan::EndRun(bool failed, int error) {
+    failed_ = failed;
+    error_ = failed ? error : 0;
+    if (failed)
+        SetFileError(error_);
+}
+
 std::size_t BlockScan::Run(const std::function<void(const RecordBlock&)>& visit) {
     std::vector<Read> read(blocks_, Read::Whole);
+    // Each failed block's error, set by the reader that met it.
+    std::vector<int> errors(blocks_, 0);
     std::atomic<std::size_t> next{0};
     // No reader takes a block from here on: the file ends before it.
     std::atomic<std::size_t> end{blocks_};
@@ -106,7 +119,7 @@ std::size_t BlockScan::Run(const std::function<void(const RecordBlock&)>& visit)
             std::vector<char> buffer;
             for (std::size_t b = next++; b < end.load(); b = next++) {
                 RecordBlock block{};
-                read[b] = ReadBlock(b, buffer, block);
+                read[b] = ReadBlock(b, buffer, block, errors[b]);
                 if (read[b] != Read::Whole)
                     LowerTo(end, b + 1);
                 if (read[b] != Read::Failed && block.records > 0)
@@ -129,8 +142,9 @@ std::size_t BlockScan::Run(const std::function<void(const RecordBlock&)>& visit)
         std::rethrow_exception(thrown);
 
     const std::size_t kept = end.load();
-    failed_ = kept > 0 && read[kept - 1] == Read::Failed;
-    return failed_ ? kept - 1 : kept;
+    const bool failed = kept > 0 && read[kept - 1] == Read::Failed;
+    EndRun(failed, failed ? errors[kept - 1] : 0);
+    return failed ? kept - 1 : kept;
 }
 
 std::size_t BlockScan::PiecePlaces() const {
@@ -143,9 +157,10 @@ std::size_t BlockScan::InOrderAlone(const std::function<void(const RecordBlock&,
     std::size_t b = 0;
     for (; b < blocks_; ++b) {
         RecordBlock block{};
-        const Read read = ReadBlock(b, buffer, block);
+        int error = 0;
+        const Read read = ReadBlock(b, buffer, block, error);
         if (read == Read::Failed) {
-            failed_ = true;
+            EndRun(true, error);
             return b;
         }
         if (block.records == 0)
@@ -160,7 +175,7 @@ std::size_t BlockScan::InOrderAlone(const std::function<void(const RecordBlock&,
 
 std::size_t BlockScan::RunInOrder(const std::function<void(const RecordBlock&, std::size_t place)>& make,
                                   const std::function<void(std::size_t index, std::size_t place)>& take) {
-    failed_ = false;
+    EndRun(false, 0);
     if (Readers() == 1 || blocks_ <= 1)
         return InOrderAlone(make, take);
 
@@ -170,6 +185,8 @@ std::size_t BlockScan::RunInOrder(const std::function<void(const RecordBlock&, s
     constexpr std::uint8_t Done = 0x80;
     constexpr std::uint8_t HadRecords = 0x40;
     std::vector<std::atomic<std::uint8_t>> state(blocks_);
+    // A failed block's error, set by its reader before its state.
+    std::vector<int> errors(blocks_, 0);
     std::atomic<std::size_t> next{0};      // the next block a reader claims
     std::atomic<std::size_t> taken{0};     // the blocks taken so far
     std::atomic<std::size_t> end{blocks_}; // no block from here on is made or taken
@@ -218,7 +235,7 @@ std::size_t BlockScan::RunInOrder(const std::function<void(const RecordBlock&, s
             if (b >= end.load())
                 return;
             RecordBlock block{};
-            const Read result = ReadBlock(b, buffer, block);
+            const Read result = ReadBlock(b, buffer, block, errors[b]);
             const bool made = result != Read::Failed && block.records > 0;
             if (made) {
                 try {
@@ -265,7 +282,7 @@ std::size_t BlockScan::RunInOrder(const std::function<void(const RecordBlock&, s
             const std::uint8_t done = state[t].load();
             const auto result = static_cast<Read>(done & 0x0F);
             if (result == Read::Failed || (done & HadRecords) == 0) {
-                failed_ = result == Read::Failed;
+                EndRun(result == Read::Failed, errors[t]);
                 break;
             }
             try {

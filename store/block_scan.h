@@ -5,7 +5,10 @@
 // their blocks' offsets, so a file that another copy replaces meanwhile is
 // read as it was opened. What the record store's scan sees, this sees: the
 // whole records of the length found at the open, the file ending early where
-// it was cut short meanwhile; the store's messages on a failure.
+// it was cut short meanwhile; the store's messages on a failure. A read that
+// fails on a reader's thread is told as one that failed on the calling
+// thread: its error is the one FileError() reports there once the run is
+// over, so that the message of the failure gives its reason.
 //
 // Two ways to go through the blocks: Run hands them out in no set order, for
 // work whose results are put together at the end (a search); RunInOrder has
@@ -83,11 +86,17 @@ public:
     std::size_t RunInOrder(const std::function<void(const RecordBlock&, std::size_t place)>& make,
                            const std::function<void(std::size_t index, std::size_t place)>& take);
     bool Failed() const { return failed_; }
+    // The error of the read that failed, as FileError() gave it on the thread
+    // that made it (EIO when it gave none); 0 when no read failed.
+    int Error() const { return error_; }
 
 private:
     enum class Read : std::uint8_t { Pending, Whole, Short, Failed };
-    // Reads block b into the buffer: its whole records, how the read went.
-    Read ReadBlock(std::size_t b, std::vector<char>& buffer, RecordBlock& block) const;
+    // Reads block b into the buffer: its whole records, how the read went,
+    // and the error of a read that failed.
+    Read ReadBlock(std::size_t b, std::vector<char>& buffer, RecordBlock& block, int& error) const;
+    // Ends a run: a read that failed has its error kept, and told on this thread.
+    void EndRun(bool failed, int error);
     std::size_t InOrderAlone(const std::function<void(const RecordBlock&, std::size_t)>& make,
                              const std::function<void(std::size_t, std::size_t)>& take);
 
@@ -98,6 +107,7 @@ private:
     std::int64_t records_ = 0;
     std::size_t blocks_ = 0;
     bool failed_ = false;
+    int error_ = 0;
 };
 
 // RunInOrder with pieces of one type, kept here: make(block, piece) and

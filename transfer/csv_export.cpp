@@ -223,9 +223,6 @@ std::int64_t ExportCsv(TableKind kind, const CsvSink& sink, const TransferFailur
         failure(OpenFailureText(FilePurpose::Reading, file));
         return -1;
     }
-    // A read that fails on a reader's thread leaves its error there: none
-    // from before may stand for it.
-    ClearFileError();
     std::string header;
     AppendCsvHeader(header, kind);
     if (!sink(header))

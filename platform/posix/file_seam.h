@@ -11,8 +11,6 @@
 // Counts one call of that kind; true when the seam makes it fail, with errno
 // and FileError() set to the error it fails with.
 bool FileCallFails(const char* kind);
-// What FileError() reports from now on, on this thread.
-void KeepFileError(int error);
 // The facts of a file from what stat(2) gave.
 void FactsFromStat(const struct stat& info, FileFacts& facts);
 

@@ -212,10 +212,6 @@ bool FileCallFails(const char* kind) {
     return Faulted(kind);
 }
 
-void KeepFileError(int error) {
-    lastError = error;
-}
-
 // ---- the fault seam ----------------------------------------------------------------
 
 namespace {
@@ -648,6 +644,10 @@ int FileError() {
 
 void ClearFileError() {
     lastError = 0;
+}
+
+void SetFileError(int error) {
+    lastError = error;
 }
 
 const char* FileErrorText(int error) {

@@ -15,7 +15,7 @@ namespace {
 
 template <typename T>
 T Failed(T result) {
-    KeepFileError(errno);
+    SetFileError(errno);
     return result;
 }
 
@@ -106,7 +106,7 @@ BOOL ListEntries(HFOLDER folder, std::vector<std::string>& names) {
     const int error = errno;
     closedir(listing);
     if (error != 0) {
-        KeepFileError(error);
+        SetFileError(error);
         names.clear();
         return FALSE;
     }
@@ -153,7 +153,7 @@ BOOL RemoveFileIn(HFOLDER folder, const char* name) {
         errno = S_ISLNK(info.st_mode)   ? ERROR_LINK_NOT_FOLLOWED
                 : S_ISDIR(info.st_mode) ? EISDIR
                                         : ERROR_NOT_REGULAR_FILE;
-        KeepFileError(errno);
+        SetFileError(errno);
         return FALSE;
     }
     return unlinkat(folder, name, 0) == 0 ? TRUE : Failed(FALSE);
@@ -166,7 +166,7 @@ BOOL RemoveFolderIn(HFOLDER folder, const char* name) {
         return BadName(FALSE);
     struct stat info {};
     if (fstatat(folder, name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(info.st_mode)) {
-        KeepFileError(ERROR_LINK_NOT_FOLLOWED);
+        SetFileError(ERROR_LINK_NOT_FOLLOWED);
         return FALSE;
     }
     // unlinkat refuses a folder that is not empty.

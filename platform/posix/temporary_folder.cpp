@@ -86,7 +86,7 @@ std::string MakeTemporaryFolder(const char* prefix) {
     // mkdtemp makes the folder with rights for the user alone; it fails on a
     // parent that is missing or no folder, which is the reason to tell.
     if (mkdtemp(pattern.data()) == nullptr) {
-        KeepFileError(errno);
+        SetFileError(errno);
         return {};
     }
     int lock = open(pattern.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);

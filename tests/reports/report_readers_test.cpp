@@ -3,6 +3,8 @@
 // the same report made by one reader, order after order: the same text, the
 // same blocks handed on and the same failures, whatever the blocks and the
 // readers, for every range.
+#include "late/transit_times.h"
+#include "platform/files.h"
 #include "platform/seams.h"
 #include "reports/report_files.h"
 #include "reports/report_text.h"
@@ -15,6 +17,8 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -181,6 +185,75 @@ TEST_F(ReportReadersTest, AFailedReadEndsTheReportAfterTheBlocksBeforeIt) {
                 report.text == BuildOrderReportText(before, CompanyNames(), Ranges[0].from, Ranges[0].to, "03/31/95");
         }
         EXPECT_TRUE(found) << "read " << nth << " failed: no report of the blocks before it";
+    }
+}
+
+// A failure as the report told it, with the error FileError() gave then.
+struct Told {
+    std::string message;
+    int error;
+    bool operator==(const Told&) const = default;
+    friend void PrintTo(const Told& told, std::ostream* out) {
+        *out << "\"" << told.message << "\" with " << std::strerror(told.error);
+    }
+};
+
+// A failure met on a reader's thread, the company file's at the first order
+// that needs a name or an order block's, is told on the report's own thread
+// with the error of the call that failed, not with whatever that thread met
+// before (ENOTDIR here) or with none.
+TEST_F(ReportReadersTest, EachFailureIsToldWithTheErrorOfTheCallThatFailedOnAReadersThread) {
+    const std::string companyOpen = "Error, could not open (for reading)\nthe Company file: " + CompanyPath();
+    const std::string orderRead = "Error, could not read\nthe Order file: " + OrderPath();
+    struct Case {
+        const char* what;
+        bool companyFile;
+        const char* failingCall; // "_lopen" 2 is the company file's (1, the order file's)
+        int nth;
+        int error;
+        std::vector<Told> told; // for the order report
+    };
+    const Case cases[] = {
+        {"no company file", false, nullptr, 0, 0, {{companyOpen, ENOENT}}},
+        {"the company file refused", true, "_lopen", 2, EACCES, {{companyOpen, EACCES}}},
+        {"a block unread, no company file", false, "_lread", 40, EIO, {{companyOpen, ENOENT}, {orderRead, EIO}}},
+    };
+    const BlockScanSplit split{7, 4, 1};
+    const auto run = [&](const Case& c, const std::function<void(const ReportFailure&)>& report) {
+        if (!c.companyFile)
+            std::filesystem::remove(CompanyPath());
+        std::vector<Told> told;
+        SetFileError(ENOTDIR);
+        if (c.failingCall != nullptr)
+            FailFileCallOf(c.failingCall, c.nth, c.error);
+        report([&](const std::string& message) { told.push_back({message, FileError()}); });
+        ClearFileFaults();
+        WriteCompanies(GeneratedCompanies());
+        return told;
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(run(c,
+                      [&](const ReportFailure& failure) {
+                          BuildReportFromFiles(ReportChoice::Orders, "00/00/00", "99/99/99", "03/31/95", failure,
+                                               split);
+                      }),
+                  c.told)
+            << c.what << ", the order report";
+        EXPECT_EQ(run(c,
+                      [&](const ReportFailure& failure) {
+                          StreamReportFromFiles(
+                              ReportChoice::Orders, "00/00/00", "99/99/99", "03/31/95", failure,
+                              [](std::string_view) {}, split);
+                      }),
+                  c.told)
+            << c.what << ", the order report streamed";
+        EXPECT_EQ(run(c,
+                      [&](const ReportFailure& failure) {
+                          BuildLateReportFromFiles("00/00/00", "99/99/99", {1995, 3, 31}, BuiltInTransitTimes(),
+                                                   failure, split);
+                      }),
+                  c.told)
+            << c.what << ", the late report";
     }
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/block_scan.h"
 
+#include "platform/files.h"
 #include "platform/seams.h"
 #include "tests/support/windows_folder.h"
 
@@ -110,6 +111,7 @@ TEST_F(BlockScanTest, GivesEveryWholeRecordOnceWithItsPosition) {
         Seen seen;
         const std::size_t kept = scan.Run([&](const RecordBlock& block) { seen.Take(block, c.perBlock); });
         EXPECT_FALSE(scan.Failed()) << what;
+        EXPECT_EQ(scan.Error(), 0) << what;
         EXPECT_EQ(kept, scan.Blocks()) << what;
         EXPECT_EQ(seen.faults, std::vector<std::string>{}) << what;
         EXPECT_EQ(seen.Before(kept), Numbers(c.records)) << what;
@@ -133,17 +135,34 @@ TEST_F(BlockScanTest, AFileCutShortAfterItWasOpenedEndsAtItsLastWholeRecord) {
     }
 }
 
+// Which read fails, and with what error.
+struct ReadFault {
+    int nth;
+    int error;
+};
+const ReadFault ReadFaults[] = {{1, EIO}, {5, EACCES}, {15, ESTALE}};
+
+// The failing read's error is the scan's, and the calling thread's once the
+// scan is over, whichever thread made the read: not the error this thread met
+// before (ENOENT here), nor none.
+void ExpectTheErrorOf(const ReadFault& fault, const BlockScan& scan, const std::string& what) {
+    EXPECT_EQ(scan.Error(), fault.error) << what;
+    EXPECT_EQ(FileError(), fault.error) << what << ": the error told on the calling thread";
+}
+
 TEST_F(BlockScanTest, ABlockThatCannotBeReadEndsTheScanAsFailed) {
     WriteWholeFile(path_, Records(100));
     for (const unsigned threads : {1u, 4u}) {
-        for (const int nth : {1, 5, 15}) {
+        for (const auto [nth, error] : ReadFaults) {
             const std::string what = "read " + std::to_string(nth) + " fails, " + std::to_string(threads) + " threads";
             BlockScan scan(File(), {7, threads});
-            FailFileCallOf("_lread", nth, EIO);
+            SetFileError(ENOENT);
+            FailFileCallOf("_lread", nth, error);
             Seen seen;
             const std::size_t kept = scan.Run([&](const RecordBlock& block) { seen.Take(block, 7); });
             ClearFileFaults();
             EXPECT_TRUE(scan.Failed()) << what;
+            ExpectTheErrorOf({nth, error}, scan, what);
             EXPECT_LT(kept, scan.Blocks()) << what;
             EXPECT_EQ(seen.faults, std::vector<std::string>{}) << what;
             EXPECT_EQ(seen.Before(kept), Numbers(kept * 7)) << what;
@@ -237,6 +256,7 @@ TEST_F(BlockScanTest, InOrderEveryBlockIsTakenOnceInFileOrderAfterItsPlaceWasFre
         InOrder seen;
         const std::size_t kept = RunInOrderInto(scan, seen);
         EXPECT_FALSE(scan.Failed()) << what;
+        EXPECT_EQ(scan.Error(), 0) << what;
         EXPECT_EQ(kept, scan.Blocks()) << what;
         EXPECT_EQ(seen.faults, std::vector<std::string>{}) << what;
         EXPECT_EQ(seen.takenBlocks, Indices(scan.Blocks())) << what;
@@ -264,14 +284,16 @@ TEST_F(BlockScanTest, InOrderAFileCutShortIsTakenToItsLastWholeRecord) {
 TEST_F(BlockScanTest, InOrderTheBlocksBeforeOneThatCannotBeReadAreTakenAndTheScanFails) {
     WriteWholeFile(path_, Records(100));
     for (const unsigned threads : {1u, 4u}) {
-        for (const int nth : {1, 5, 15}) {
+        for (const auto [nth, error] : ReadFaults) {
             const std::string what = "read " + std::to_string(nth) + " fails, " + std::to_string(threads) + " threads";
             BlockScan scan(File(), {7, threads});
-            FailFileCallOf("_lread", nth, EIO);
+            SetFileError(ENOENT);
+            FailFileCallOf("_lread", nth, error);
             InOrder seen;
             const std::size_t kept = RunInOrderInto(scan, seen);
             ClearFileFaults();
             EXPECT_TRUE(scan.Failed()) << what;
+            ExpectTheErrorOf({nth, error}, scan, what);
             EXPECT_LT(kept, scan.Blocks()) << what;
             EXPECT_EQ(seen.faults, std::vector<std::string>{}) << what;
             EXPECT_EQ(seen.takenBlocks, Indices(kept)) << what;
