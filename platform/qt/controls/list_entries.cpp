@@ -178,7 +178,9 @@ int ListEntries::AddSorted(const char* bytes) {
 
 void ListEntries::Reserve(std::size_t entries, std::size_t textBytes) {
     entries_.reserve(entries_.size() + entries);
-    bytes_.reserve(bytes_.size() + 2 * textBytes);
+    // Each text, its folded key and its collation key, which for a plain
+    // text is about as long as the text and a few bytes more.
+    bytes_.reserve(bytes_.size() + 3 * textBytes + 8 * entries);
 }
 
 void ListEntries::Append(std::string_view text, LPARAM data) {
@@ -241,19 +243,23 @@ void ListEntries::InsertionSort(Slot* first, Slot* last) const {
 // equal, and stay in the order they came. False when all are equal.
 bool ListEntries::Distribute(Slot* first, Slot* last, Slot* spare, std::size_t& depth, Groups& starts) const {
     const auto count = static_cast<std::size_t>(last - first);
+    // Past the bytes all of them share: nothing moves for those.
     for (;; ++depth) {
-        starts.fill(0);
-        for (const Slot* slot = first; slot < last; ++slot) {
-            ++starts[KeyByte(*slot, depth) + 1];
+        const unsigned byte = KeyByte(*first, depth);
+        const Slot* slot = first + 1;
+        while (slot < last && KeyByte(*slot, depth) == byte) {
+            ++slot;
         }
-        const auto shared = std::find(starts.begin() + 1, starts.end(), count);
-        if (shared == starts.begin() + 1) {
-            return false; // every key ends here
-        }
-        if (shared == starts.end()) {
+        if (slot < last) {
             break;
         }
-        // One byte for all: nothing moves.
+        if (byte == 0) {
+            return false; // every key ends here
+        }
+    }
+    starts.fill(0);
+    for (const Slot* slot = first; slot < last; ++slot) {
+        ++starts[KeyByte(*slot, depth) + 1];
     }
     for (std::size_t b = 1; b < starts.size(); ++b) {
         starts[b] += starts[b - 1];
@@ -267,9 +273,25 @@ bool ListEntries::Distribute(Slot* first, Slot* last, Slot* spare, std::size_t& 
     return true;
 }
 
+bool ListEntries::AllEqual(const Slot* first, const Slot* last) const {
+    const Slot& one = *first;
+    const char* key = SortKeyOf(entries_[one.entry]);
+    for (const Slot* slot = first + 1; slot < last; ++slot) {
+        if (slot->length != one.length || std::memcmp(SortKeyOf(entries_[slot->entry]), key, one.length) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void ListEntries::RadixSort(Slot* first, Slot* last, Slot* spare, std::size_t depth) const {
     if (static_cast<std::size_t>(last - first) < FewSlots) {
         InsertionSort(first, last);
+        return;
+    }
+    // Past the heads, the slots are often of one text many times over: then
+    // they stay as they came, without a look at each of their key's bytes.
+    if (depth >= sizeof(Head) && AllEqual(first, last)) {
         return;
     }
     Groups starts;

@@ -88,6 +88,8 @@ private:
     using Groups = std::array<std::size_t, 257>;
     bool Distribute(Slot* first, Slot* last, Slot* spare, std::size_t& depth, Groups& starts) const;
     void RadixSort(Slot* first, Slot* last, Slot* spare, std::size_t depth) const;
+    // Whether the slots' keys are all the same.
+    bool AllEqual(const Slot* first, const Slot* last) const;
     void InsertionSort(Slot* first, Slot* last) const;
     Slot SlotOf(std::uint32_t entry) const;
     Place Locate(int at) const;
