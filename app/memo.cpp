@@ -3,11 +3,12 @@
 
 #include "app/app_state.h"
 #include "app/memo_text.h"
+#include "platform/files.h"
 #include "platform/shell.h"
 
+#include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
+#include <string>
 
 namespace {
 
@@ -45,19 +46,32 @@ void HandToClipboard(HGLOBAL block) {
     CloseClipboard();
 }
 
+// The Working Dir that could not be entered, as the system was given it (the
+// stored bytes, shown as UTF-8), and why.
+void TellFolderFailure(HWND main, const char* folder, int error) {
+    const std::string text = std::string("Could not run your Word Processor in its Working Dir:\r\n") + folder +
+                             "\r\n" + FileErrorText(error) +
+                             ".\r\n\r\n- Is there a valid folder in the WP setup section?";
+    MessageBoxUtf8(main, text.c_str(), "Vantrel", MB_OK | MB_ICONEXCLAMATION);
+}
+
 // Starts the word processor with the working folder as the current folder
-// for the length of the start; the folder is left as it was when it cannot
-// be entered.
-UINT RunWordProcessor() {
-    std::error_code error;
-    const std::filesystem::path ownFolder = std::filesystem::current_path(error);
-    const bool remembered = !error;
-    std::filesystem::current_path(App.WordProcessorWorkDir, error);
-    const UINT result = WinExec(App.WordProcessorEXE, SW_SHOWNORMAL);
-    if (remembered) {
-        std::filesystem::current_path(ownFolder, error);
+// for the length of the start, an empty one leaving the folder as it is. A
+// folder that cannot be entered is a start that failed: it is told, and
+// nothing is started in a folder the user did not choose.
+void RunWordProcessor(HWND main) {
+    const char* work = App.WordProcessorWorkDir;
+    const bool moves = *work != '\0';
+    const std::string ownFolder = moves ? CurrentFolder() : std::string();
+    if (moves && !SetCurrentFolder(work)) {
+        TellFolderFailure(main, work, FileError() != 0 ? FileError() : ENOENT);
+        return;
     }
-    return result;
+    const UINT result = WinExec(App.WordProcessorEXE, SW_SHOWNORMAL);
+    if (moves && !ownFolder.empty())
+        SetCurrentFolder(ownFolder.c_str());
+    if (result < 32)
+        MessageBox(main, WordProcessorFailedText, "Vantrel", MB_OK | MB_ICONEXCLAMATION);
 }
 
 } // namespace
@@ -72,7 +86,5 @@ void PutMemoOnClipboard() {
 
 void StartMemo(HWND main) {
     PutMemoOnClipboard();
-    if (RunWordProcessor() < 32) {
-        MessageBox(main, WordProcessorFailedText, "Vantrel", MB_OK | MB_ICONEXCLAMATION);
-    }
+    RunWordProcessor(main);
 }

@@ -11,5 +11,7 @@ void PutMemoOnClipboard();
 
 // The Memo command: the clipboard first, so the text is there even when the
 // word processor cannot be started; then WordProcessorEXE in
-// WordProcessorWorkDir, the program's own current folder put back afterwards.
+// WordProcessorWorkDir (an empty one: the program's own current folder), the
+// program's own current folder put back afterwards. A working folder that
+// cannot be entered is told with its reason, and nothing is started.
 void StartMemo(HWND main);

@@ -127,6 +127,14 @@ BOOL FactsOfPath(const char* path, FileFacts& facts);
 // a copy of the program: a temporary that is in use, not one a crash left.
 BOOL FileInUse(HFILE file);
 
+// The program's current folder, the one a program started by WinExec starts
+// in: its path, or "" with FileError() saying why when it has none (it was
+// removed). SetCurrentFolder makes `path` the current folder; FALSE, with
+// FileError() saying why, when it cannot be entered (no such folder, not a
+// folder, no right to enter it).
+std::string CurrentFolder();
+BOOL SetCurrentFolder(const char* path);
+
 // Folders, such as the backups folder inside the windows folder. CreateFolder
 // makes one (private to the user) and is TRUE also when it is already there;
 // ListFolder gives the names of its entries ("." and ".." left out) in no

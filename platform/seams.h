@@ -185,8 +185,8 @@ void FailFileCall(int nth, int error, bool andAfter = false);
 // Fails calls of one kind only ("_lopen", "_lcreat", "CreateUniqueFile",
 // "_lread", "_lwrite", "_llseek", "_lclose", "_lflush", "FileLength",
 // "SetFileLength", "OpenFile", "RenameFile", "FlushFolder", "CopyWholeFile",
-// "CopyFileAccess", "CreateFolder", "ListFolder", "RemoveFolder"), the `nth`
-// of that kind from now on.
+// "CopyFileAccess", "CreateFolder", "ListFolder", "RemoveFolder",
+// "CurrentFolder", "SetCurrentFolder"), the `nth` of that kind from now on.
 void FailFileCallOf(const char* kind, int nth, int error, bool andAfter = false);
 // The `nth` file call from now on ends the process at once with SIGKILL,
 // before it does anything: a crash at that point, for a test's child process.

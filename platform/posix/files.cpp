@@ -638,6 +638,24 @@ BOOL FileInUse(HFILE file) {
     return LockBaseHeld(file, InUseBase) ? TRUE : FALSE;
 }
 
+std::string CurrentFolder() {
+    if (Faulted("CurrentFolder"))
+        return {};
+    std::vector<char> path(256);
+    while (getcwd(path.data(), path.size()) == nullptr) {
+        if (errno != ERANGE)
+            return Failed(std::string());
+        path.resize(path.size() * 2);
+    }
+    return path.data();
+}
+
+BOOL SetCurrentFolder(const char* path) {
+    if (Faulted("SetCurrentFolder"))
+        return FALSE;
+    return chdir(path) == 0 ? TRUE : Failed(FALSE);
+}
+
 int FileError() {
     return lastError;
 }

@@ -8,6 +8,7 @@
 #include "resources/module.h"
 #include "tests/support/windows_folder.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -79,17 +80,61 @@ TEST_F(MemoCommand, StartsTheWordProcessorInItsWorkingFolder) {
     EXPECT_TRUE(RecordedMessageBoxes().empty());
 }
 
-TEST_F(MemoCommand, AFolderThatCannotBeEnteredLeavesTheCurrentOne) {
-    for (const char* work : {"", "/no/such/folder"}) {
-        SetFieldText(App.WordProcessorEXE, "abiword");
-        SetFieldText(App.WordProcessorWorkDir, work);
-        RecordExecs(33);
-        StartMemo(App.MainWindow);
-        ASSERT_FALSE(RecordedExecs().empty());
-        EXPECT_EQ(std::filesystem::path(RecordedExecs().back().workingFolder), ownFolder) << work;
-        EXPECT_EQ(std::filesystem::current_path(), ownFolder);
-    }
+TEST_F(MemoCommand, AnEmptyWorkingDirStartsTheWordProcessorInTheProgramsOwnFolder) {
+    SetFieldText(App.WordProcessorEXE, "abiword");
+    SetFieldText(App.WordProcessorWorkDir, "");
+    RecordExecs(33);
+    StartMemo(App.MainWindow);
+    ASSERT_EQ(RecordedExecs().size(), 1u);
+    EXPECT_EQ(std::filesystem::path(RecordedExecs()[0].workingFolder), ownFolder);
+    EXPECT_EQ(std::filesystem::current_path(), ownFolder);
     EXPECT_TRUE(RecordedMessageBoxes().empty());
+}
+
+// A Working Dir that cannot be entered is a start that failed: the box names
+// the folder as the system was given it and why, nothing is started (in
+// Vantrel's own folder or anywhere), and the address is on the clipboard.
+TEST_F(MemoCommand, AWorkingDirThatCannotBeEnteredIsToldWithItsReasonAndNothingStarts) {
+    const std::string file = PathOf("a file");
+    WriteWholeFile(file, "not a folder");
+    // Typed in Setup as "zo\u00EB", kept in Windows-1252: another name than the
+    // folder's UTF-8 one.
+    std::filesystem::create_directory(PathOf("zo\xC3\xAB"));
+    const std::string typed = PathOf("zo\xEB");
+    struct Case {
+        std::string folder;
+        int refusal; // a refusal the seam makes, 0 for none
+        const char* reason;
+        std::string shown; // the folder as the box shows it
+    };
+    const Case cases[] = {
+        {PathOf("no such folder"), 0, "No such file or directory", PathOf("no such folder")},
+        {file, 0, "Not a directory", file},
+        {ownFolder.string(), EACCES, "Permission denied", ownFolder.string()},
+        {typed, 0, "No such file or directory", PathOf("zo\uFFFD")},
+    };
+    for (const Case& c : cases) {
+        SetFieldText(App.WordProcessorEXE, "abiword");
+        SetFieldText(App.WordProcessorWorkDir, c.folder);
+        PutOnClipboard("old text");
+        ClearRecordedMessageBoxes();
+        RecordExecs(33);
+        if (c.refusal != 0)
+            FailFileCallOf("SetCurrentFolder", 1, c.refusal);
+        StartMemo(App.MainWindow);
+        ClearFileFaults();
+        EXPECT_TRUE(RecordedExecs().empty()) << c.folder;
+        ASSERT_EQ(RecordedMessageBoxes().size(), 1u) << c.folder;
+        EXPECT_EQ(RecordedMessageBoxes()[0].text, "Could not run your Word Processor in its Working Dir:\r\n" +
+                                                      c.folder + "\r\n" + c.reason +
+                                                      ".\r\n\r\n- Is there a valid folder in the WP setup section?");
+        EXPECT_NE(RecordedMessageBoxes()[0].shown.find("\r\n" + c.shown + "\r\n"), std::string::npos)
+            << RecordedMessageBoxes()[0].shown;
+        EXPECT_EQ(RecordedMessageBoxes()[0].caption, "Vantrel");
+        EXPECT_EQ(RecordedMessageBoxes()[0].type, MB_OK | MB_ICONEXCLAMATION);
+        EXPECT_EQ(ClipboardText(), AcmeMemo) << c.folder;
+        EXPECT_EQ(std::filesystem::current_path(), ownFolder) << c.folder;
+    }
 }
 
 TEST_F(MemoCommand, AWordProcessorThatCannotRunIsToldAndTheTextIsOnTheClipboard) {
