@@ -301,18 +301,21 @@ void FindAndShowOrder(HWND window) {
         PickListedRecord(window, IDC_ORDERLIST, App.FoundOrderPosition, SelectOrder);
 }
 
+// The company and order shown are read again and picked as a click picks
+// them: an update may have changed their fields, and showing them as they
+// were would make the next save of a typed edit meet the file changed. A new
+// record being entered is finished first, as Find Order finishes it.
 void RelistRecords(HWND window) {
+    FinishNewRecord(window);
     ListCompanies(window);
-    if (App.CurrentCompany.Position == -1) {
+    const std::int32_t order = App.CurrentOrder.Position;
+    if (App.CurrentCompany.Position == -1 ||
+        !PickListedRecord(window, IDC_COMPANYLIST, App.CurrentCompany.Position, SelectCompany)) {
         SendDlgItemMessage(window, IDC_COMPANYLIST, LB_SETCURSEL, NoSelection, 0);
         return;
     }
-    HighlightShownRecord(window, IDC_COMPANYLIST, App.CurrentCompany.Position);
-    ListCurrentOrders(window);
-    if (App.CurrentOrder.Position == -1)
-        SendDlgItemMessage(window, IDC_ORDERLIST, LB_SETCURSEL, NoSelection, 0);
-    else
-        HighlightShownRecord(window, IDC_ORDERLIST, App.CurrentOrder.Position);
+    if (order != -1)
+        PickListedRecord(window, IDC_ORDERLIST, order, SelectOrder);
 }
 
 void CheckArrivalDate(HWND window) {

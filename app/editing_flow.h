@@ -26,8 +26,8 @@ void FindAndShowCompany(HWND window);
 // Find Order (Shift+F3, the system menu): the company and the order chosen
 // are picked in the two lists as a click picks them.
 void FindAndShowOrder(HWND window);
-// Both lists filled again from the files (records were added elsewhere), the
-// company and order shown highlighted in them.
+// Both lists filled again from the files (records were added or updated
+// elsewhere), the company and order shown read again and highlighted.
 void RelistRecords(HWND window);
 
 // Arrived On follows Status: today's date for "Arrived" (any case), else empty.

@@ -86,6 +86,68 @@ TEST_F(DataCommands, ImportAddsTheRowsAndTheListsShowThemWhileTheShownCompanySta
     EXPECT_EQ(Items(IDC_ORDERLIST), (std::vector<std::string>{"[Gloves]", "Bolts"}));
 }
 
+// An update that changes the company and the order on show: the window shows
+// them as imported, so an edit typed next is saved over the imported fields
+// rather than refused as a change by another program.
+TEST_F(DataCommands, AnUpdateShowsTheShownRecordsAsImportedAndKeepsWhatIsTypedNext) {
+    SetNow(LocalTime{{2026, 3, 7}, 14, 22, 5});
+    OrderRecord gloves = MakeOrder(2, "Gloves", "Shipped");
+    SetFieldText(gloves.OrderNumber, "G-1");
+    WriteCompanies({MakeCompany("Acme Tools", 1), MakeCompany("Roe Supply", 2)});
+    WriteOrders({MakeOrder(1, "Drill bits"), gloves});
+    Start();
+    PickCompany("Roe Supply");
+    PickOrder(0);
+    WriteWholeFile(PathOf("companies.csv"), "CompanyName,City,CompanyID\r\nRoe Supply,Shelbyville,2\r\n");
+    WriteWholeFile(PathOf("orders.csv"),
+                   "Description,OrderNumber,Status,Company,CompanyID\r\nWork gloves,G-1,Arrived,Roe Supply,2\r\n");
+    const auto update = [](int button) {
+        SetNextDialogAction("TRANSFER", [button](HWND dialog) {
+            UserClick(GetDlgItem(dialog, IDC_TRANSFERUPDATE));
+            UserClick(GetDlgItem(dialog, button));
+        });
+    };
+    update(IDC_TRANSFERCOMPANIES);
+    SetNextOpenFileName(PathOf("companies.csv").c_str());
+    ASSERT_TRUE(UserChooseSystemMenuItem(Main(), "&Import..."));
+    ASSERT_EQ(LastMessage(), "Companies: 0 added, 1 updated, 0 unchanged.");
+    update(IDC_TRANSFERORDERS);
+    SetNextOpenFileName(PathOf("orders.csv").c_str());
+    ASSERT_TRUE(UserChooseSystemMenuItem(Main(), "&Import..."));
+    ASSERT_EQ(LastMessage(), "Orders: 0 added, 1 updated, 0 unchanged.");
+    EXPECT_EQ(Text(IDC_CITY), "Shelbyville");
+    EXPECT_EQ(Text(IDC_DESCRIPTION), "Work gloves");
+    EXPECT_EQ(Text(IDC_STATUS), "Arrived");
+    EXPECT_EQ(ItemText(IDC_ORDERLIST, Selected(IDC_ORDERLIST)), "[Work gloves]");
+
+    const std::size_t boxes = RecordedMessageBoxes().size();
+    SetText(IDC_ADDRESS2, "Suite 4");
+    SetText(IDC_ORDERNOTES, "Left at the door");
+    PickCompany("Acme Tools");
+    EXPECT_EQ(RecordedMessageBoxes().size(), boxes) << LastMessage();
+    EXPECT_EQ(FieldText(StoredCompany(1).City), "Shelbyville");
+    EXPECT_EQ(FieldText(StoredCompany(1).Address2), "Suite 4");
+    EXPECT_EQ(FieldText(StoredOrder(1).Description), "Work gloves");
+    EXPECT_EQ(FieldText(StoredOrder(1).OrderNotes), "Left at the door");
+}
+
+TEST_F(DataCommands, AnImportDuringANewCompanySavesItAndEndsTheNewCompany) {
+    StartWithTwoCompanies();
+    Command(IDC_NEWCOMPANY);
+    SetText(IDC_COMPANYNAME, "Half Typed");
+    WriteWholeFile(PathOf("new.csv"), "CompanyName\r\nZed Ltd\r\n");
+    ChooseRecords(IDC_TRANSFERCOMPANIES);
+    SetNextOpenFileName(PathOf("new.csv").c_str());
+    ASSERT_TRUE(UserChooseSystemMenuItem(Main(), "&Import..."));
+    EXPECT_EQ(LastMessage(), "Added 1 company.");
+    EXPECT_EQ(App.EditMode, ModeNormal);
+    EXPECT_FALSE(Visible(IDC_DONECOMPANY));
+    EXPECT_TRUE(Enabled(IDC_COMPANYLIST));
+    EXPECT_EQ(Items(IDC_COMPANYLIST), (std::vector<std::string>{"Acme Tools", "Half Typed", "Roe Supply", "Zed Ltd"}));
+    EXPECT_EQ(ItemText(IDC_COMPANYLIST, Selected(IDC_COMPANYLIST)), "Half Typed");
+    EXPECT_EQ(Text(IDC_COMPANYNAME), "Half Typed");
+}
+
 TEST_F(DataCommands, ARefusedImportNamesTheRowsAndChangesNothing) {
     StartWithTwoCompanies();
     const std::string orders = OrderFile();
