@@ -210,8 +210,8 @@ void IgnoreDataFileLocks(bool ignore);
 // wait for a person as the program's do. `shown` hears of each message box
 // once it is up ("box" and its text, Windows-1252), of each modal dialog once
 // it is shown ("dialog" and its template name), of each file dialog once it
-// is up ("file" and its title), of each window of a template
-// that becomes the active one ("active" and the template's name), of a system
+// is up ("file" and its title), of each window that becomes the active one
+// ("active" and its name, as ActiveWindowName names it), of a system
 // menu as it opens ("menu" and its items' texts, separated by " | ", a greyed
 // one followed by " (grayed)") and as it closes ("gone", "menu"), of a window
 // of a template as it goes ("gone" and the template's name), of each help topic shown
@@ -233,8 +233,10 @@ bool PressOnPersonsMessageBox(UINT virtualKey);
 bool ClosePersonsMessageBox();
 // The innermost modal dialog a person has up, or null.
 HWND PersonsDialogInFront();
-// The window that has the keyboard, as "active" tells it (a template's name,
-// else the window's title), or an empty text when none of the program's has.
+// The window that has the keyboard, as "active" tells it (a template's name;
+// for a message box of Qt's own, such as the file dialog's question before it
+// replaces a file, its text; else the window's title), or an empty text when
+// none of the program's has.
 std::string ActiveWindowName();
 // The window of the program a person sees at that point of the screen, named
 // as "active" names it, as the window system stacks the windows there; an

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QMessageBox>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QWidget>
@@ -28,10 +29,16 @@ std::string& PendingInput() {
     return pending;
 }
 
-// A window of a template by the template's name, any other (the help window) by its title.
+// A window of a template by the template's name; a message box of Qt's own
+// (the file dialog's question, which has the dialog's title) by what it asks;
+// any other (the help window, the program's message boxes) by its title.
 std::string NameOfWindow(const QWidget* widget) {
     const WindowObject* w = LiveWindow(OwnWindow(widget));
-    return w != nullptr && w->source != nullptr ? std::string(w->source->name) : widget->windowTitle().toStdString();
+    if (w != nullptr && w->source != nullptr)
+        return w->source->name;
+    if (const auto* box = qobject_cast<const QMessageBox*>(widget))
+        return box->text().toStdString();
+    return widget->windowTitle().toStdString();
 }
 
 // Tells which window became the active one.
