@@ -311,6 +311,7 @@ TEST_P(OnADesktop, TheKeyboardComesBackWhenABoxOrAFileDialogIsAnsweredByKey) {
 
     Keys("shift+Tab shift+Tab shift+Tab space"); // back by Company and Find to Del, and press it
     ASSERT_TRUE(Shows("box Delete company"));
+    ASSERT_TRUE(Active("Vantrel")) << "the box, by its caption";
     Keys("n");
     ASSERT_TRUE(Active("VANTREL")) << "after the box";
     Keys("Tab Tab Tab"); // on by Find and Company to Contact, its text selected
@@ -322,11 +323,38 @@ TEST_P(OnADesktop, TheKeyboardComesBackWhenABoxOrAFileDialogIsAnsweredByKey) {
     ASSERT_TRUE(Shows("dialog TRANSFER"));
     Keys("alt+c");
     ASSERT_TRUE(Shows("file "));
+    ASSERT_TRUE(Active("Export Companies"));
     Keys("Escape");
     ASSERT_TRUE(Active("VANTREL")) << "after the file dialog";
     ASSERT_TRUE(display_->Type("son"));
     copy_->Send("text " + std::to_string(IDC_CONTACT));
     EXPECT_EQ(Shows(contact).value_or(""), contact + "Janeson");
+}
+
+// The file dialog's own question, before it replaces a file, gives the
+// keyboard back to the dialog once it is answered by a key. The name offered
+// is taken as it stands: a name typed brings up the dialog's list of
+// completions, which takes a Return for itself when it has the keyboard, and
+// whether it is up by then depends on how soon the folder is read.
+TEST_P(OnADesktop, TheSaveDialogHasTheKeyboardAgainAfterItsQuestion) {
+    const std::string documents = std::string(std::getenv("HOME")) + "/Documents"; // where the dialog opens
+    mkdir(documents.c_str(), 0700);
+    const std::string kept = documents + "/companies.csv";
+    WriteWholeFile(kept, "earlier\r\n");
+    StartCopy();
+    ASSERT_TRUE(display_->MovePointer(POINT{1015, 755}));
+    Keys("F6");
+    ASSERT_TRUE(Shows("dialog TRANSFER"));
+    Keys("alt+c");
+    ASSERT_TRUE(Shows("file "));
+    ASSERT_TRUE(Active("Export Companies"));
+    Keys("Return"); // the name offered, companies.csv, is there: the dialog asks before it replaces it
+    ASSERT_TRUE(Shows("active companies.csv already exists")) << "the question, named by what it asks";
+    Keys("Escape"); // No
+    ASSERT_TRUE(Shows("active Export Companies")) << "the dialog again, after its question";
+    Keys("Escape"); // the dialog's Cancel
+    ASSERT_TRUE(Active("VANTREL"));
+    EXPECT_EQ(ReadWholeFile(kept), "earlier\r\n");
 }
 
 // A second start raises the running copy's main window; the dialog up in it

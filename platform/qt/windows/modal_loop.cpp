@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/windows/modal_loop.h"
 
+#include "platform/qt/windows/event_filters.h"
 #include "platform/qt/windows/message_queue.h"
 #include "platform/qt/windows/session_end.h"
 #include "platform/qt/windows/test_mode.h"
@@ -17,6 +18,36 @@ std::vector<ModalWait*>& Waits() {
     static std::vector<ModalWait*> waits;
     return waits;
 }
+
+// A window that Qt itself puts up over a wait's widget and takes down again
+// (the file dialog's question before it replaces a file, its warnings) gives
+// the keyboard back to that widget as it goes, as the wait itself does.
+class InnerWindowWatch : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Hide || Waits().empty() || !watched->isWidgetType()) {
+            return false;
+        }
+        auto* window = static_cast<QWidget*>(watched);
+        QWidget* waiting = Waits().back()->widget;
+        if (waiting != nullptr && window != waiting && window->isWindow() && Owns(waiting, window)) {
+            GiveKeyboardBack(waiting);
+        }
+        return false;
+    }
+
+private:
+    // Whether the window is the owner's, or a window of one of its windows.
+    static bool Owns(const QWidget* owner, const QWidget* window) {
+        for (const QWidget* up = window->parentWidget(); up != nullptr; up = up->parentWidget()) {
+            if (up == owner) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
 
 // One turn of the loop: false once it must end.
 bool Turn(ModalWait& wait) {
@@ -50,6 +81,14 @@ void RunModalLoop(ModalWait& wait) {
     }
     GiveKeyboardBack(wait.returnTo);
     ModalLoopEnded();
+}
+
+void InstallInnerWindowWatch() {
+    static InnerWindowWatch* watch = nullptr;
+    if (watch == nullptr && QApplication::instance() != nullptr) {
+        watch = new InnerWindowWatch(QApplication::instance());
+        QApplication::instance()->installEventFilter(watch);
+    }
 }
 
 QWidget* KeyboardReturnsTo(HWND owner) {

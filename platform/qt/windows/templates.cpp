@@ -90,6 +90,7 @@ void InstallWindowFilters() {
         InstallKeyboardFilter();
         InstallColourFilter();
         InstallPointerFilter();
+        InstallInnerWindowWatch();
         InstallAccessibleRoles();
         return true;
     }();
