@@ -4,6 +4,7 @@
 #include "platform/files.h"
 #include "platform/gdi.h"
 #include "store/command_output.h"
+#include "store/leftovers.h"
 #include "store/record_file.h"
 
 #include <cerrno>
@@ -44,8 +45,13 @@ bool CopyToOutput(const std::string& file, std::FILE* out, std::FILE* err) {
 
 bool PrintCommandPdf(const std::string& file, const std::function<bool(const char* path)>& print, std::FILE* out,
                      std::FILE* err) {
-    if (file != "-")
-        return PrintToFile(file, print, err);
+    if (file != "-") {
+        if (!PrintToFile(file, print, err))
+            return false;
+        // The temporaries a killed run left beside the file go, as after an export.
+        RemoveLeftoversBeside(file);
+        return true;
+    }
     const std::string folder = MakeTemporaryFolder("vantrel-pdf");
     if (folder.empty()) {
         TellFailure(err, "no temporary folder could be made for the PDF file in " + TemporaryFolderParent() + ": " +

@@ -3,7 +3,8 @@
 // whole or not at all (platform/gdi.h), or for "-" into a temporary folder of
 // its own and from there to standard output, which may be a pipe that the
 // printer could not write in place. A failure is told on standard error with
-// the file and the reason.
+// the file and the reason; once FILE is written, the temporaries a killed run
+// left beside it are removed (store/leftovers.h).
 #pragma once
 
 #include <cstdio>

@@ -235,6 +235,19 @@ TEST_F(ReportCommandTest, APdfFileThatCannotBeWrittenGivesItsNameAndReasonAndExi
     EXPECT_TRUE(ReadWholeFile(pdf).starts_with("%PDF-"));
 }
 
+// A run killed while it wrote left its temporary beside the PDF file; the
+// next run that writes that file removes it, and nothing else of the folder.
+TEST_F(ReportCommandTest, APdfFileWrittenRemovesTheTemporaryAKilledRunLeftBesideIt) {
+    const std::string pdf = PathOf("march.pdf");
+    WriteWholeFile(PathOf("march.pdf~Ab12Cd"), "%PDF-1.4 half a report");
+    WriteWholeFile(PathOf("march.pdf.notes"), "the person's own file");
+    const CommandResult result = RunCommand({"orders", "03/01/95", "03/31/95", "--pdf", pdf.c_str()});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_TRUE(ReadWholeFile(pdf).starts_with("%PDF-"));
+    EXPECT_FALSE(std::filesystem::exists(PathOf("march.pdf~Ab12Cd")));
+    EXPECT_EQ(ReadWholeFile(PathOf("march.pdf.notes")), "the person's own file");
+}
+
 // A PDF for standard output is made in a temporary folder first; one that
 // cannot be made is said with the folder and the system's reason.
 TEST_F(ReportCommandTest, APdfForStandardOutputWithoutATemporaryFolderGivesTheFolderAndReason) {
