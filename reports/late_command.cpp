@@ -9,6 +9,7 @@
 #include "store/command_arguments.h"
 #include "store/command_output.h"
 #include "store/data_file_location.h"
+#include "store/data_upkeep.h"
 #include "store/settings.h"
 #include "store/startup_files.h"
 
@@ -40,6 +41,7 @@ int RunLateCommand(int argc, const char* const* argv, std::FILE* out, std::FILE*
     // The data files the settings name, without creating one or writing the settings.
     Store.CompanyFilePath = DataFilePathOf(Setting::CompanyFile.name, "company.db");
     Store.OrderFilePath = DataFilePathOf(Setting::OrderFile.name, "order.db");
+    SettleDataFilesBeforeReading(err);
     const LateListFromFiles late =
         BuildLateListFromFiles(*today, ReadTransitTimes(TransitDefaults::LeaveFile),
                                [err](const std::string& message) { TellFileFailure(err, message); });

@@ -14,6 +14,7 @@
 #include "store/command_arguments.h"
 #include "store/command_output.h"
 #include "store/data_file_location.h"
+#include "store/data_upkeep.h"
 #include "store/settings.h"
 #include "store/startup_files.h"
 
@@ -169,6 +170,7 @@ int RunReportCommand(int argc, const char* const* argv, std::FILE* out, std::FIL
     // The data files the settings name, without creating one or writing the settings.
     Store.CompanyFilePath = DataFilePathOf(Setting::CompanyFile.name, "company.db");
     Store.OrderFilePath = DataFilePathOf(Setting::OrderFile.name, "order.db");
+    SettleDataFilesBeforeReading(err);
     const auto tell = [err](const std::string& message) { TellFileFailure(err, message); };
     if (!request->pdfFile) {
         ReportOutput output(out);

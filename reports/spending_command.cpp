@@ -15,6 +15,7 @@
 #include "store/command_arguments.h"
 #include "store/command_output.h"
 #include "store/data_file_location.h"
+#include "store/data_upkeep.h"
 #include "store/leftovers.h"
 #include "store/settings.h"
 #include "store/startup_files.h"
@@ -151,6 +152,7 @@ int RunChartCommand(int argc, const char* const* argv, std::FILE* out, std::FILE
     // The data files the settings name, without creating one or writing the settings.
     Store.CompanyFilePath = DataFilePathOf(Setting::CompanyFile.name, "company.db");
     Store.OrderFilePath = DataFilePathOf(Setting::OrderFile.name, "order.db");
+    SettleDataFilesBeforeReading(err);
     // The readers read the files while this thread makes the drawing ready.
     std::future<SpendingFromFiles> reading = std::async(std::launch::async, [&request, err] {
         return BuildSpendingFromFiles(request->from.c_str(), request->to.c_str(),

@@ -7,6 +7,7 @@
 #include "store/command_arguments.h"
 #include "store/command_output.h"
 #include "store/data_file_location.h"
+#include "store/data_upkeep.h"
 #include "store/settings.h"
 
 #include <optional>
@@ -54,6 +55,7 @@ int RunFindCommand(int argc, const char* const* argv, std::FILE* out, std::FILE*
         return FindCommandNoMatch;
     Store.CompanyFilePath = DataFilePathOf(Setting::CompanyFile.name, "company.db");
     Store.OrderFilePath = DataFilePathOf(Setting::OrderFile.name, "order.db");
+    SettleDataFilesBeforeReading(err);
     const OrdersFound found =
         FindOrdersInFiles(*text, [err](const std::string& message) { TellFileFailure(err, message); });
     if (!found.filesRead)

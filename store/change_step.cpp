@@ -422,6 +422,16 @@ std::string FinishUnfinishedChanges(bool& settled, std::vector<std::string>* lef
     return told;
 }
 
+bool ChangeOnRecord() {
+    const DataPaths data = CurrentDataPaths();
+    for (const std::string& dataFile : {data.companies, data.orders}) {
+        FileFacts facts;
+        if (!dataFile.empty() && FactsOfPath(ChangeRecordPathOf(dataFile).c_str(), facts))
+            return true;
+    }
+    return false;
+}
+
 bool SettleUnfinishedChanges(const char* refusal) {
     if (!unsettled)
         return true;

@@ -108,6 +108,9 @@ private:
 // is none of the program's is left alone and named: in the text, or in
 // `leftAlone` when one is given (leftovers.h).
 std::string FinishUnfinishedChanges(bool& settled, std::vector<std::string>* leftAlone = nullptr);
+// Whether a record of a step lies beside either data file (of whatever kind:
+// FinishUnfinishedChanges tells what it is).
+bool ChangeOnRecord();
 // Before a change in this run, before the files are read for it: true when
 // no step of this run was left unsettled. Otherwise settles it now and tells
 // what was done, with `refusal` added (null: nothing added), and gives false:

@@ -130,6 +130,7 @@ int RunExportCommand(int argc, const char* const* argv, std::FILE* out, std::FIL
     // The data files the settings name, without creating one or writing the settings.
     Store.CompanyFilePath = DataFilePathOf(Setting::CompanyFile.name, "company.db");
     Store.OrderFilePath = DataFilePathOf(Setting::OrderFile.name, "order.db");
+    SettleDataFilesBeforeReading(err);
     // The store's messages name the file whose call failed; a CSV file's give their reason.
     const TransferFailure failure = [err](const std::string& message) { TellFileFailure(err, message); };
     std::int64_t records = -1;
