@@ -40,13 +40,20 @@ const char* EntryText(const char (&field)[N], char (&text)[N + 1]) {
 
 namespace {
 
+// The list reads the whole file for a few bytes of each record: in blocks
+// four times the store's, so that the system is called a quarter as often,
+// each block still within a processor's own cache.
+constexpr std::size_t NameBlockBytes = 512 << 10;
+
 // Every company's name with its position, in file order, into `entries`; the
 // message of a failure into `failure`. False when the file could not be
 // opened. Touches no window: the start-up reads on a thread of its own.
 bool ReadCompanyNames(const std::string& path, ListBoxEntries& entries, std::string& failure) {
     DataFile file = CompanyDataFile();
     file.path = path.c_str();
-    BlockScan scan(file, DefaultBlockScanSplit(CompanyRecordSize));
+    BlockScanSplit split = DefaultBlockScanSplit(CompanyRecordSize);
+    split.recordsPerBlock = NameBlockBytes / CompanyRecordSize;
+    BlockScan scan(file, split);
     if (!scan.Opened()) {
         failure = OpenFailureText(FilePurpose::Listing, file);
         return false;

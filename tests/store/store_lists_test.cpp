@@ -21,7 +21,7 @@ protected:
     static std::vector<CompanyRecord> ManyCompanies() {
         const char* const words[] = {"acme", "Blue Ridge", "\xC9\x63lair", "ZETA", "zeta", "Harbor Supply Company"};
         std::vector<CompanyRecord> companies;
-        for (int i = 0; i < 2500; ++i) {
+        for (int i = 0; i < 8000; ++i) {
             std::string name = std::string(words[(i * 7) % 6]) + " " + std::to_string((i * 31) % 97);
             if (i % 50 == 7)
                 name = std::string(40, static_cast<char>('a' + i % 26));

@@ -19,8 +19,6 @@
 
 namespace {
 
-// The longest plain text whose key the table makes; a longer one goes to ICU.
-constexpr std::size_t LongestPlainText = 64;
 // ICU's key bytes: 1 ends a level; 0 ends the key, and is left out here.
 constexpr char LevelSeparator = '\x01';
 
@@ -33,9 +31,14 @@ struct Collation {
     // ASCII character in its first four bytes as they go into the key, and
     // their count above them (0 for any other byte); after the weights of n
     // characters, the rest of the key is ending[n], from its level separator
-    // on. No table when `ending` is empty.
+    // on, kept in a room of fixed size so that it is copied in one go. No
+    // table when `ending` is empty.
+    struct Ending {
+        std::array<char, PlainEndingRoom> bytes{};
+        std::size_t length = 0;
+    };
     std::array<std::uint64_t, 256> primary{};
-    std::vector<std::string> ending;
+    std::vector<Ending> ending;
 };
 
 namespace {
@@ -167,6 +170,7 @@ void MakePlainTable(UCollator* collator, Collation& collation) {
         return;
     }
     std::vector<std::string> ending(LongestPlainText + 1);
+    std::vector<Collation::Ending> endings(LongestPlainText + 1);
     for (std::size_t n = 1; n <= LongestPlainText; ++n) {
         const std::string key = LibraryKey(collator, std::string(n, letter));
         std::string weights;
@@ -178,9 +182,11 @@ void MakePlainTable(UCollator* collator, Collation& collation) {
             return;
         }
         ending[n] = key.substr(weights.size());
-        if (4 * n + ending[n].size() > PlainKeyRoom) {
+        if (ending[n].size() > PlainEndingRoom) {
             return;
         }
+        std::memcpy(endings[n].bytes.data(), ending[n].data(), ending[n].size());
+        endings[n].length = ending[n].size();
     }
     for (std::size_t c = 0; c < plain.size(); ++c) {
         if (!plain[c]) {
@@ -200,7 +206,7 @@ void MakePlainTable(UCollator* collator, Collation& collation) {
         std::memcpy(&bytes, key.data(), length);
         collation.primary[c] = bytes | (std::uint64_t{length} << 32);
     }
-    collation.ending = std::move(ending);
+    collation.ending = std::move(endings);
 }
 
 std::unique_ptr<Collation> MakeCollation(const std::string& locale) {
@@ -236,25 +242,45 @@ std::size_t MakePlainCollationKey(const Collation& collation, const char* bytes,
     if (length == 0 || length >= collation.ending.size()) {
         return PlainKeyNone;
     }
-    // Four bytes written for each character, however many its weight has.
+    // Four bytes written for each character, however many its weight has;
+    // four characters at a time while there are four.
     char* out = key;
-    for (std::size_t i = 0; i < length; ++i) {
-        const std::uint64_t weight = collation.primary[static_cast<unsigned char>(bytes[i])];
-        if (weight == 0) {
-            return PlainKeyNone;
-        }
+    const auto& primary = collation.primary;
+    const auto put = [&out](std::uint64_t weight) {
         const auto word = static_cast<std::uint32_t>(weight);
         std::memcpy(out, &word, 4);
         out += weight >> 32;
+    };
+    const char* in = bytes;
+    const char* const end = bytes + length;
+    for (; end - in >= 4; in += 4) {
+        const std::uint64_t a = primary[static_cast<unsigned char>(in[0])];
+        const std::uint64_t b = primary[static_cast<unsigned char>(in[1])];
+        const std::uint64_t c = primary[static_cast<unsigned char>(in[2])];
+        const std::uint64_t d = primary[static_cast<unsigned char>(in[3])];
+        if (a == 0 || b == 0 || c == 0 || d == 0) {
+            return PlainKeyNone;
+        }
+        put(a);
+        put(b);
+        put(c);
+        put(d);
     }
-    const std::string& ending = collation.ending[length];
-    std::memcpy(out, ending.data(), ending.size());
-    return static_cast<std::size_t>(out - key) + ending.size();
+    for (; in < end; ++in) {
+        const std::uint64_t weight = primary[static_cast<unsigned char>(*in)];
+        if (weight == 0) {
+            return PlainKeyNone;
+        }
+        put(weight);
+    }
+    const Collation::Ending& ending = collation.ending[length];
+    std::memcpy(out, ending.bytes.data(), PlainEndingRoom);
+    return static_cast<std::size_t>(out - key) + ending.length;
 }
 
 bool AppendPlainCollationKey(const Collation& collation, const char* bytes, std::size_t length,
                              std::vector<char>& key) {
-    char made[PlainKeyRoom];
+    char made[PlainKeyRoom(LongestPlainText)];
     const std::size_t size = MakePlainCollationKey(collation, bytes, length, made);
     if (size == PlainKeyNone) {
         return false;

@@ -32,9 +32,14 @@ struct Collation;
 const Collation& CurrentCollation();
 
 // The key of a plain text from the table into `key`, which has room for
-// PlainKeyRoom bytes: its length, or PlainKeyNone for a text that is not
-// plain, whose key only ICU makes.
-constexpr std::size_t PlainKeyRoom = 320;
+// PlainKeyRoom(length) bytes (a few more than the key takes: they may be
+// written over): its length, or PlainKeyNone for a text that is not plain,
+// whose key only ICU makes.
+constexpr std::size_t LongestPlainText = 64;
+constexpr std::size_t PlainEndingRoom = 16;
+constexpr std::size_t PlainKeyRoom(std::size_t length) {
+    return 4 * (length < LongestPlainText ? length : LongestPlainText) + PlainEndingRoom;
+}
 constexpr std::size_t PlainKeyNone = static_cast<std::size_t>(-1);
 std::size_t MakePlainCollationKey(const Collation& collation, const char* bytes, std::size_t length, char* key);
 // The same appended to `key`; false, with nothing appended, for a text that is not plain.

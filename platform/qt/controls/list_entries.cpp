@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <bit>
 #include <cstring>
 #include <functional>
 #include <thread>
@@ -16,34 +17,82 @@ namespace {
 
 // A run splits in two when it reaches this many slots.
 constexpr std::size_t LongestRun = 256;
+// The bytes beyond the last key that the store always has, so that a key's
+// first sixteen bytes are read as two words whatever its length.
+constexpr std::size_t HeadRoom = 16;
+
+// The first eight bytes of the `length` at `key` as one number that orders
+// as they do, padded with zeros; eight bytes may be read.
+std::uint64_t HeadWord(const char* key, std::size_t length) {
+    if (length == 0) {
+        return 0;
+    }
+    std::uint64_t word = 0;
+    std::memcpy(&word, key, 8);
+    if constexpr (std::endian::native == std::endian::little) {
+        word = __builtin_bswap64(word);
+    }
+    return length >= 8 ? word : word & ~(~std::uint64_t{0} >> (8 * length));
+}
+
+// Keys alike in their first sixteen bytes, both longer, compared from there
+// a word at a time (the store's HeadRoom lets the last word be read whole):
+// negative, zero or positive as a sorts before, with or after b.
+int CompareTails(const char* a, std::size_t aLength, const char* b, std::size_t bLength) {
+    for (std::size_t at = 16;; at += 8) {
+        const std::uint64_t x = at < aLength ? HeadWord(a + at, aLength - at) : 0;
+        const std::uint64_t y = at < bLength ? HeadWord(b + at, bLength - at) : 0;
+        if (x != y) {
+            return x < y ? -1 : 1;
+        }
+        if (at + 8 >= aLength && at + 8 >= bLength) {
+            return 0;
+        }
+    }
+}
 
 } // namespace
 
+char* ListEntries::MakeRoom(std::size_t bytes) {
+    if (room_ - used_ < bytes + HeadRoom) {
+        const std::size_t room = std::max({2 * room_, used_ + bytes + HeadRoom, std::size_t{4096}});
+        auto grown = std::make_unique_for_overwrite<char[]>(room);
+        if (used_ != 0) {
+            std::memcpy(grown.get(), bytes_.get(), used_);
+        }
+        bytes_ = std::move(grown);
+        room_ = room;
+    }
+    return bytes_.get() + used_;
+}
+
 std::uint32_t ListEntries::Store(const char* bytes, std::size_t length, const Collation& collation) {
-    const auto offset = static_cast<std::uint32_t>(bytes_.size());
-    // The key of a plain text is made aside, then stored with the text in one go.
-    char plainKey[PlainKeyRoom];
-    const std::size_t plainLength = MakePlainCollationKey(collation, bytes, length, plainKey);
-    bytes_.resize(bytes_.size() + 2 * length + (plainLength == PlainKeyNone ? 0 : plainLength));
-    // An empty text copies nothing: the store may not be allocated yet.
+    // The key of a plain text is made in place, after the text.
+    char* at = MakeRoom(length + PlainKeyRoom(length));
+    std::size_t keyLength = MakePlainCollationKey(collation, bytes, length, at + length);
+    if (keyLength == PlainKeyNone) {
+        libraryKey_.clear();
+        AppendLibraryCollationKey(collation, bytes, length, libraryKey_);
+        keyLength = libraryKey_.size();
+        at = MakeRoom(length + keyLength);
+        if (keyLength != 0) {
+            std::memcpy(at + length, libraryKey_.data(), keyLength);
+        }
+    }
+    // An empty text copies nothing.
     if (length != 0) {
-        std::memcpy(bytes_.data() + offset, bytes, length);
+        std::memcpy(at, bytes, length);
     }
-    FoldKey(bytes, length, bytes_.data() + offset + length);
-    if (plainLength == PlainKeyNone) {
-        AppendLibraryCollationKey(collation, bytes, length, bytes_);
-    } else {
-        std::memcpy(bytes_.data() + offset + 2 * length, plainKey, plainLength);
-    }
-    const auto sortLength = static_cast<std::uint32_t>(bytes_.size() - offset - 2 * length);
-    entries_.push_back(Entry{offset, static_cast<std::uint32_t>(length), sortLength, 0});
+    const auto offset = static_cast<std::uint32_t>(used_);
+    used_ += length + keyLength;
+    entries_.push_back(Entry{offset, static_cast<std::uint32_t>(length), static_cast<std::uint32_t>(keyLength), 0});
     return static_cast<std::uint32_t>(entries_.size() - 1);
 }
 
 ListEntries::Slot ListEntries::SlotOf(std::uint32_t entry) const {
     const Entry& e = entries_[entry];
     const char* key = SortKeyOf(e);
-    return Slot{Head{KeyHead(key, e.sortLength), e.sortLength > 8 ? KeyHead(key + 8, e.sortLength - 8) : 0}, entry,
+    return Slot{Head{HeadWord(key, e.sortLength), e.sortLength > 8 ? HeadWord(key + 8, e.sortLength - 8) : 0}, entry,
                 e.sortLength};
 }
 
@@ -58,8 +107,7 @@ int ListEntries::Compare(const Slot& slot, const Slot& key) const {
         // Equal heads: the first sixteen bytes match, and a shorter key was padded.
         return slot.length < key.length ? -1 : (slot.length > key.length ? 1 : 0);
     }
-    return CompareKeys(SortKeyOf(entries_[slot.entry]) + 16, slot.length - 16, SortKeyOf(entries_[key.entry]) + 16,
-                       key.length - 16);
+    return CompareTails(SortKeyOf(entries_[slot.entry]), slot.length, SortKeyOf(entries_[key.entry]), key.length);
 }
 
 int ListEntries::Before(std::size_t r) const {
@@ -178,9 +226,9 @@ int ListEntries::AddSorted(const char* bytes) {
 
 void ListEntries::Reserve(std::size_t entries, std::size_t textBytes) {
     entries_.reserve(entries_.size() + entries);
-    // Each text, its folded key and its collation key, which for a plain
-    // text is about as long as the text and a few bytes more.
-    bytes_.reserve(bytes_.size() + 3 * textBytes + 8 * entries);
+    // Each text and its collation key, which for a plain text is about as
+    // long as the text and a few bytes more; room for the key of the last.
+    MakeRoom(2 * textBytes + 8 * entries + PlainKeyRoom(LongestPlainText));
 }
 
 void ListEntries::Append(std::string_view text, LPARAM data) {
@@ -192,8 +240,11 @@ void ListEntries::Append(std::string_view text, LPARAM data) {
 }
 
 void ListEntries::AppendAll(const ListEntries& other) {
-    const auto base = static_cast<std::uint32_t>(bytes_.size());
-    bytes_.insert(bytes_.end(), other.bytes_.begin(), other.bytes_.end());
+    const auto base = static_cast<std::uint32_t>(used_);
+    if (other.used_ != 0) {
+        std::memcpy(MakeRoom(other.used_), other.bytes_.get(), other.used_);
+        used_ += other.used_;
+    }
     entries_.reserve(entries_.size() + other.entries_.size());
     for (const Entry& e : other.entries_) {
         entries_.push_back(Entry{e.offset + base, e.length, e.sortLength, e.data});
@@ -235,6 +286,50 @@ void ListEntries::InsertionSort(Slot* first, Slot* last) const {
     }
 }
 
+namespace {
+
+// The first byte from `depth` on (below sixteen) in which the heads of some
+// slots differ, in one pass over them; 16 when they all agree from there on.
+template <typename Slot>
+std::size_t FirstHeadDifference(const Slot* first, const Slot* last, std::size_t depth) {
+    std::uint64_t high = 0;
+    std::uint64_t low = 0;
+    for (const Slot* slot = first + 1; slot < last; ++slot) {
+        high |= slot->head.first ^ first->head.first;
+        low |= slot->head.second ^ first->head.second;
+    }
+    if (depth < 8) {
+        high &= ~std::uint64_t{0} >> (8 * depth);
+        if (high != 0) {
+            return static_cast<std::size_t>(std::countl_zero(high)) / 8;
+        }
+        depth = 8;
+    }
+    low &= ~std::uint64_t{0} >> (8 * (depth - 8));
+    return low != 0 ? 8 + static_cast<std::size_t>(std::countl_zero(low)) / 8 : 16;
+}
+
+// A stable count and move of the slots into `spare` and back by the byte
+// `byteOf` gives of each, into the groups of `starts`.
+template <typename Slot, typename Groups, typename ByteOf>
+void Spread(Slot* first, Slot* last, Slot* spare, Groups& starts, const ByteOf& byteOf) {
+    starts.fill(0);
+    for (const Slot* slot = first; slot < last; ++slot) {
+        ++starts[byteOf(*slot) + 1];
+    }
+    for (std::size_t b = 1; b < starts.size(); ++b) {
+        starts[b] += starts[b - 1];
+    }
+    std::array<std::size_t, 256> next{};
+    std::copy(starts.begin(), starts.end() - 1, next.begin());
+    for (const Slot* slot = first; slot < last; ++slot) {
+        spare[next[byteOf(*slot)]++] = *slot;
+    }
+    std::copy(spare, spare + (last - first), first);
+}
+
+} // namespace
+
 // Slots that agree in their first `depth` key bytes, put in groups by the
 // first byte after those in which they differ (the depth left there): a
 // stable count and move into `spare` and back. Group b holds the slots from
@@ -242,7 +337,6 @@ void ListEntries::InsertionSort(Slot* first, Slot* last) const {
 // key has no byte 0, so the slots of group 0 have keys that end there, all
 // equal, and stay in the order they came. False when all are equal.
 bool ListEntries::Distribute(Slot* first, Slot* last, Slot* spare, std::size_t& depth, Groups& starts) const {
-    const auto count = static_cast<std::size_t>(last - first);
     // Past the bytes all of them share: nothing moves for those.
     for (;; ++depth) {
         const unsigned byte = KeyByte(*first, depth);
@@ -256,32 +350,44 @@ bool ListEntries::Distribute(Slot* first, Slot* last, Slot* spare, std::size_t& 
         if (byte == 0) {
             return false; // every key ends here
         }
+        if (depth + 1 < sizeof(Head)) {
+            // Every byte more of the heads that they share, at once.
+            depth = FirstHeadDifference(first, last, depth + 1);
+            if (depth < sizeof(Head)) {
+                break;
+            }
+            // The heads agree: keys that end in them are all equal, and so
+            // may the longer ones be.
+            if (first->length < sizeof(Head) || AllEqual(first, last)) {
+                return false;
+            }
+            --depth;
+        }
     }
-    starts.fill(0);
-    for (const Slot* slot = first; slot < last; ++slot) {
-        ++starts[KeyByte(*slot, depth) + 1];
+    if (depth < 8) {
+        const auto shift = static_cast<unsigned>(56 - 8 * depth);
+        Spread(first, last, spare, starts,
+               [shift](const Slot& slot) { return static_cast<unsigned>(slot.head.first >> shift) & 0xFF; });
+    } else if (depth < 16) {
+        const auto shift = static_cast<unsigned>(56 - 8 * (depth - 8));
+        Spread(first, last, spare, starts,
+               [shift](const Slot& slot) { return static_cast<unsigned>(slot.head.second >> shift) & 0xFF; });
+    } else {
+        Spread(first, last, spare, starts, [this, depth](const Slot& slot) { return KeyByte(slot, depth); });
     }
-    for (std::size_t b = 1; b < starts.size(); ++b) {
-        starts[b] += starts[b - 1];
-    }
-    std::array<std::size_t, 256> next{};
-    std::copy(starts.begin(), starts.end() - 1, next.begin());
-    for (const Slot* slot = first; slot < last; ++slot) {
-        spare[next[KeyByte(*slot, depth)]++] = *slot;
-    }
-    std::copy(spare, spare + count, first);
     return true;
 }
 
 bool ListEntries::AllEqual(const Slot* first, const Slot* last) const {
     const Slot& one = *first;
-    const char* key = SortKeyOf(entries_[one.entry]);
-    for (const Slot* slot = first + 1; slot < last; ++slot) {
-        if (slot->length != one.length || std::memcmp(SortKeyOf(entries_[slot->entry]), key, one.length) != 0) {
-            return false;
-        }
+    if (one.length <= sizeof(Head)) {
+        return std::all_of(first + 1, last, [&](const Slot& slot) { return slot.length == one.length; });
     }
-    return true;
+    const char* key = SortKeyOf(entries_[one.entry]);
+    return std::all_of(first + 1, last, [&](const Slot& slot) {
+        return slot.length == one.length &&
+               CompareTails(SortKeyOf(entries_[slot.entry]), slot.length, key, one.length) == 0;
+    });
 }
 
 void ListEntries::RadixSort(Slot* first, Slot* last, Slot* spare, std::size_t depth) const {
@@ -298,10 +404,15 @@ void ListEntries::RadixSort(Slot* first, Slot* last, Slot* spare, std::size_t de
     if (!Distribute(first, last, spare, depth, starts)) {
         return;
     }
-    for (std::size_t b = 1; b < 256; ++b) {
-        if (starts[b + 1] - starts[b] > 1) {
-            RadixSort(first + starts[b], first + starts[b + 1], spare + starts[b], depth + 1);
+    // The groups one after another, each found from its first slot's byte;
+    // those whose keys end here (group 0) stay as they came.
+    const auto count = static_cast<std::size_t>(last - first);
+    for (std::size_t at = starts[1]; at < count;) {
+        const std::size_t end = starts[KeyByte(first[at], depth) + 1];
+        if (end - at > 1) {
+            RadixSort(first + at, first + end, spare + at, depth + 1);
         }
+        at = end;
     }
 }
 
@@ -397,7 +508,7 @@ void ListEntries::Erase(int at) {
 }
 
 void ListEntries::Clear() {
-    bytes_.clear();
+    used_ = 0;
     entries_.clear();
     runs_.clear();
     lasts_.clear();
@@ -409,7 +520,7 @@ void ListEntries::Clear() {
 
 std::string_view ListEntries::Text(int at) const {
     const Entry& e = EntryAt(at);
-    return std::string_view(bytes_.data() + e.offset, e.length);
+    return std::string_view(bytes_.get() + e.offset, e.length);
 }
 
 LPARAM ListEntries::Data(int at) const {
@@ -433,7 +544,7 @@ int ListEntries::Find(int start, const char* bytes, ListMatch match) const {
     for (int n = 0; n < count_; ++n) {
         const Entry& e = entries_[runs_[place.run][place.slot].entry];
         const bool fits = match == ListMatch::Whole ? e.length == length : e.length >= length;
-        if (fits && (length == 0 || std::memcmp(KeyOf(e), key.data(), length) == 0)) {
+        if (fits && FoldsTo(bytes_.get() + e.offset, key.data(), length)) {
             return (first + n) % count_;
         }
         if (++place.slot == runs_[place.run].size()) {

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The entries of a list box, kept by the list box itself: each text as the
-// program's Windows-1252 bytes with its folded key (for finding it without
-// regard to case) and its collation key (for its place, list_collation.h),
-// and its item data. The
-// order is held in short runs, so that putting an entry anywhere in a list of
-// many thousands moves a few hundred slots, not the whole list; the last
-// entry of every run, side by side, finds the run for a text, and a running
-// index of the runs' sizes (a Fenwick tree) gives an entry's index and the
-// place of an index in O(log n). Filling a list of n entries costs O(n log n).
+// program's Windows-1252 bytes with its collation key (for its place,
+// list_collation.h), and its item data. The order is held in short runs, so
+// that putting an entry anywhere in a list of many thousands moves a few
+// hundred slots, not the whole list; the last entry of every run, side by
+// side, finds the run for a text, and a running index of the runs' sizes (a
+// Fenwick tree) gives an entry's index and the place of an index in O(log n).
+// Filling a list of n entries costs O(n log n).
 // Internal to platform/.
 #pragma once
 
@@ -17,6 +16,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -53,7 +53,7 @@ public:
 
 private:
     struct Entry {
-        std::uint32_t offset; // of the text in the store; its folded key and its collation key follow it
+        std::uint32_t offset; // of the text in the store; its collation key follows it
         std::uint32_t length;
         std::uint32_t sortLength; // of the collation key
         LPARAM data;
@@ -76,8 +76,9 @@ private:
     };
 
     std::uint32_t Store(const char* bytes, std::size_t length, const Collation& collation);
-    const char* KeyOf(const Entry& e) const { return bytes_.data() + e.offset + e.length; }
-    const char* SortKeyOf(const Entry& e) const { return bytes_.data() + e.offset + 2 * e.length; }
+    // Room for that many bytes more in the store, where the next entry goes.
+    char* MakeRoom(std::size_t bytes);
+    const char* SortKeyOf(const Entry& e) const { return bytes_.get() + e.offset + e.length; }
     // Negative, zero or positive as the slot's entry sorts before, with or after the key.
     int Compare(const Slot& slot, const Slot& key) const;
     // Sorts the slots as AddSorted one after another would have put their
@@ -88,7 +89,7 @@ private:
     using Groups = std::array<std::size_t, 257>;
     bool Distribute(Slot* first, Slot* last, Slot* spare, std::size_t& depth, Groups& starts) const;
     void RadixSort(Slot* first, Slot* last, Slot* spare, std::size_t depth) const;
-    // Whether the slots' keys are all the same.
+    // Whether the keys of slots whose heads are all alike are all the same.
     bool AllEqual(const Slot* first, const Slot* last) const;
     void InsertionSort(Slot* first, Slot* last) const;
     Slot SlotOf(std::uint32_t entry) const;
@@ -104,11 +105,16 @@ private:
     // The run that holds index `at` (0 to Count(); Count() goes in the last run).
     Place PlaceOf(int at) const;
 
-    std::vector<char> bytes_;    // texts and keys; emptied with the list
-    std::vector<Entry> entries_; // in the order they came
-    std::vector<Run> runs_;      // the list's order
-    std::vector<Slot> lasts_;    // the last slot of each run
-    std::vector<int> sizes_;     // the Fenwick tree over the runs' sizes, from 1
+    // The texts and keys, one after another, and HeadRoom bytes at least
+    // beyond them, so that a key's head is read in whole words; emptied with the list.
+    std::unique_ptr<char[]> bytes_;
+    std::size_t used_ = 0;
+    std::size_t room_ = 0;
+    std::vector<char> libraryKey_; // the collation key ICU makes, before it is stored
+    std::vector<Entry> entries_;   // in the order they came
+    std::vector<Run> runs_;        // the list's order
+    std::vector<Slot> lasts_;      // the last slot of each run
+    std::vector<int> sizes_;       // the Fenwick tree over the runs' sizes, from 1
     int count_ = 0;
     // The collation of the entries appended since the list was emptied, asked
     // of the environment once for them all.

@@ -7,8 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
-#include <cstring>
 
 namespace {
 
@@ -48,24 +46,12 @@ void FoldKey(const char* bytes, std::size_t length, char* key) {
     }
 }
 
-std::uint64_t KeyHead(const char* key, std::size_t length) {
-    unsigned char bytes[8] = {};
-    if (length != 0) {
-        std::memcpy(bytes, key, std::min<std::size_t>(length, 8));
+bool FoldsTo(const char* bytes, const char* key, std::size_t length) {
+    const auto& ranks = Ranks();
+    for (std::size_t i = 0; i < length; ++i) {
+        if (static_cast<char>(ranks[static_cast<unsigned char>(bytes[i])]) != key[i]) {
+            return false;
+        }
     }
-    std::uint64_t head = 0;
-    std::memcpy(&head, bytes, 8);
-    // The first byte the most significant, as a comparison of the bytes goes.
-    if constexpr (std::endian::native == std::endian::little) {
-        head = __builtin_bswap64(head);
-    }
-    return head;
-}
-
-int CompareKeys(const char* a, std::size_t aLength, const char* b, std::size_t bLength) {
-    const int common = std::memcmp(a, b, std::min(aLength, bLength));
-    if (common != 0) {
-        return common;
-    }
-    return aLength < bLength ? -1 : (aLength > bLength ? 1 : 0);
+    return true;
 }

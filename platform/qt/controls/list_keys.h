@@ -13,8 +13,5 @@
 unsigned char FoldedRank(unsigned char byte);
 // Writes the key of `length` bytes into `key` (room for `length` bytes).
 void FoldKey(const char* bytes, std::size_t length, char* key);
-// The first eight key bytes as one number that orders as the bytes do; a key
-// shorter than eight bytes is padded with zeros, below every rank.
-std::uint64_t KeyHead(const char* key, std::size_t length);
-// Negative, zero or positive, as the key a sorts before, with or after b.
-int CompareKeys(const char* a, std::size_t aLength, const char* b, std::size_t bLength);
+// Whether the key of `length` bytes of text is the `length` bytes of `key`.
+bool FoldsTo(const char* bytes, const char* key, std::size_t length);

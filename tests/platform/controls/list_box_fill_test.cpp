@@ -176,6 +176,51 @@ TEST_F(ListBoxFillTest, InOneGoTheOrderIsThatOfTheLanguagesOwnKeys) {
     unsetenv("LC_COLLATE");
 }
 
+// Keys that agree up to any byte, the first sixteen bytes that the sort
+// reads as two words and past them, some as the start of others, each text
+// once or many times over: the order of their bytes, equal ones as they came.
+TEST_F(ListBoxFillTest, InOneGoKeysAlikeUpToAnyByteSortByTheirBytes) {
+    const std::string base = "Blue Ridge Electronics Distributors Wholesale";
+    const char* const tails[] = {"", "a", "B", "zz", " co", "\xE9"};
+    std::vector<Entry> names;
+    const auto add = [&](const std::string& text, std::size_t copies) {
+        for (std::size_t c = 0; c < copies; ++c)
+            names.emplace_back(text, static_cast<LPARAM>(names.size()));
+    };
+    // The start of one text cut anywhere, then a tail.
+    for (std::size_t cut = 0; cut <= base.size(); ++cut)
+        for (std::size_t t = 0; t < std::size(tails); ++t)
+            add(base.substr(0, cut) + tails[t], (cut + t) % 4 == 0 ? 40 : 1 + (cut * 5 + t) % 3);
+    // Texts of their own first letter that all share a run of bytes, then differ.
+    const std::size_t runs[] = {5, 6, 7, 8, 9, 13, 14, 15, 16, 17, 21, 22, 23, 24, 25, 30};
+    for (std::size_t r = 0; r < std::size(runs); ++r) {
+        const std::string run = std::string(1, static_cast<char>('c' + r)) + base.substr(1, runs[r]);
+        for (std::size_t t = 0; t < std::size(tails); ++t)
+            add(run + tails[t], r % 2 == 0 ? 12 : 1 + t % 2);
+    }
+    std::mt19937 random(11);
+    std::shuffle(names.begin(), names.end(), random);
+    setenv("LC_COLLATE", "C.UTF-8", 1);
+    std::vector<std::pair<std::vector<char>, Entry>> keyed;
+    for (const Entry& name : names) {
+        std::vector<char> key;
+        AppendLibraryCollationKey(CurrentCollation(), name.first.data(), name.first.size(), key);
+        keyed.emplace_back(std::move(key), name);
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+        const int common = std::memcmp(a.first.data(), b.first.data(), std::min(a.first.size(), b.first.size()));
+        return common != 0 ? common < 0 : a.first.size() < b.first.size();
+    });
+    std::vector<Entry> expected;
+    for (const auto& [key, entry] : keyed)
+        expected.push_back(entry);
+    ASSERT_TRUE(SetListBoxEntries(List(), EntriesOf(names)));
+    EXPECT_EQ(Shown(), expected);
+    // One after another, each is put where the sort put it.
+    EXPECT_EQ(OneAfterAnother(names), expected);
+    unsetenv("LC_COLLATE");
+}
+
 TEST_F(ListBoxFillTest, InOneGoTheSelectionIndexStays) {
     SetListBoxEntries(List(), EntriesOf({{"a", 1}, {"b", 2}, {"c", 3}}));
     Send(LB_SETCURSEL, 1);

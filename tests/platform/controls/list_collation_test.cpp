@@ -115,6 +115,16 @@ TEST_F(ListCollationTest, TextsBeyondTheTableGoToIcu) {
         EXPECT_TRUE(PlainKey(collation, text, plain).empty());
         EXPECT_FALSE(plain) << "\"" << text << "\"";
     }
+    // Such a character anywhere in a text, at every place of every length.
+    for (const char other : {'\xE9', '\t', '\x7F'})
+        for (std::size_t length = 1; length <= 13; ++length)
+            for (std::size_t at = 0; at < length; ++at) {
+                std::string text(length, 'k');
+                text[at] = other;
+                bool plain = true;
+                EXPECT_TRUE(PlainKey(collation, text, plain).empty());
+                EXPECT_FALSE(plain) << length << " letters, at " << at;
+            }
 }
 
 } // namespace
