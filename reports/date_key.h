@@ -12,7 +12,10 @@
 // range needs.
 #pragma once
 
+#include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 struct DateParts {
@@ -33,6 +36,37 @@ int CenturyYear(int year);
 std::int32_t DateKeyOf(const DateParts& parts);
 std::int32_t DateKey(const char* text);
 std::int32_t DateKey(std::string_view text);
+
+// DateKey of a record's date field up to its first zero byte. A date of the
+// form "MM/DD/YY" with its zero is read as one word: a report reads the date
+// of every order.
+template <std::size_t N>
+std::int32_t DateKeyOfField(const char (&field)[N]) {
+    static_assert(N >= 9);
+    std::uint64_t word = 0;
+    std::memcpy(&word, field, 8);
+    if constexpr (std::endian::native == std::endian::big)
+        word = __builtin_bswap64(word);
+    // Each digit becomes its value and each "/" a zero; any other byte a value above 9.
+    const std::uint64_t x = word ^ 0x30302F30302F3030ull;
+    constexpr std::uint64_t Slashes = 0x0000FF0000FF0000ull;
+    if (field[8] == '\0' && (((x | (x + 0x0606060606060606ull)) & 0xF0F0F0F0F0F0F0F0ull) | (x & Slashes)) == 0) {
+        // Each pair of digits as a number in the first byte of the pair; none carries.
+        const std::uint64_t pairs = x * 10 + (x >> 8);
+        const auto month = static_cast<std::int32_t>(pairs & 0xFF);
+        const auto day = static_cast<std::int32_t>((pairs >> 24) & 0xFF);
+        const auto year = static_cast<std::int32_t>((pairs >> 48) & 0xFF);
+        if ((month | day | year) == 0)
+            return StartOfAllDates;
+        if (month == 99 && day == 99 && year == 99)
+            return EndOfAllDates;
+        return (year <= 69 ? 2000 + year : 1900 + year) * 10000 + month * 100 + day;
+    }
+    std::size_t length = 0;
+    while (length < N && field[length] != '\0')
+        ++length;
+    return DateKey(std::string_view(field, length));
+}
 
 // The range of a report: both ends included, compared as signed numbers.
 struct ReportRange {

@@ -23,15 +23,19 @@ GroupedLines::~GroupedLines() {
         _lclose(file_);
 }
 
-void GroupedLines::Add(std::size_t group, std::string_view line, float amount) {
+void GroupedLines::Add(std::size_t group, std::string_view line, float amount, std::optional<std::uint64_t> cents) {
     if (group >= groups_.size())
         groups_.resize(group + 1);
     Group& g = groups_[group];
     g.text.append(line);
-    g.amounts.push_back(amount);
-    held_ += line.size() + sizeof amount;
+    g.sum.Add(amount, cents);
+    held_ += line.size();
     if (spillAbove_ != 0 && held_ > spillAbove_)
         Spill();
+}
+
+MoneySum GroupedLines::Sum(std::size_t group) const {
+    return group < groups_.size() ? groups_[group].sum : MoneySum();
 }
 
 // A file of its own in the temporary folder, removed at once: nothing is
@@ -57,7 +61,7 @@ void GroupedLines::Spill() {
         return;
     }
     for (Group& group : groups_) {
-        if (group.amounts.empty())
+        if (group.text.empty())
             continue;
         Spilled where{};
         if (!Write(group, where)) {
@@ -65,19 +69,16 @@ void GroupedLines::Spill() {
             return;
         }
         group.spilled.push_back(where);
-        held_ -= group.text.size() + group.amounts.size() * sizeof(float);
+        held_ -= group.text.size();
         group.text.clear();
-        group.amounts.clear();
     }
 }
 
 bool GroupedLines::Write(const Group& group, Spilled& where) {
-    where = Spilled{fileEnd_, group.amounts.size(), group.text.size()};
-    const std::size_t amountBytes = group.amounts.size() * sizeof(float);
-    if (_llseek(file_, fileEnd_, FILE_BEGIN) != fileEnd_ || !WriteAll(file_, group.amounts.data(), amountBytes) ||
-        !WriteAll(file_, group.text.data(), group.text.size()))
+    where = Spilled{fileEnd_, group.text.size()};
+    if (_llseek(file_, fileEnd_, FILE_BEGIN) != fileEnd_ || !WriteAll(file_, group.text.data(), group.text.size()))
         return false;
-    fileEnd_ += static_cast<std::int64_t>(amountBytes + group.text.size());
+    fileEnd_ += static_cast<std::int64_t>(group.text.size());
     return true;
 }
 
@@ -86,18 +87,14 @@ bool GroupedLines::Visit(std::size_t group, const Run& run) const {
         return true;
     const Group& g = groups_[group];
     std::string text;
-    std::vector<float> amounts;
     for (const Spilled& where : g.spilled) {
-        amounts.resize(where.lines);
         text.resize(where.textBytes);
-        if (_llseek(file_, where.offset, FILE_BEGIN) != where.offset ||
-            !ReadAll(file_, amounts.data(), amounts.size() * sizeof(float)) ||
-            !ReadAll(file_, text.data(), text.size()))
+        if (_llseek(file_, where.offset, FILE_BEGIN) != where.offset || !ReadAll(file_, text.data(), text.size()))
             return false;
-        run(text, amounts);
+        run(text);
     }
-    if (!g.amounts.empty())
-        run(g.text, g.amounts);
+    if (!g.text.empty())
+        run(g.text);
     return true;
 }
 

@@ -1,18 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The listed lines of the payment report, kept by method of payment until the
 // groups are written one after another: each group's lines in the order they
-// came, each with its amount. With a bound, the lines held in memory beyond it
+// came, and the sum of their amounts. With a bound, the lines held in memory beyond it
 // go to a temporary file and come back from it group by group, so that a
 // report written as it goes holds no more than the bound however long it is.
 // Should the file fail to be made or written, the lines stay in memory.
 #pragma once
 
 #include "platform/files.h"
+#include "reports/money_sum.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <span>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,28 +27,30 @@ public:
     GroupedLines(const GroupedLines&) = delete;
     GroupedLines& operator=(const GroupedLines&) = delete;
 
-    // Adds a line (its text as it is to be written) at the end of the group;
-    // groups are numbered from 0 and made as needed.
-    void Add(std::size_t group, std::string_view line, float amount);
+    // Adds a line (its text as it is to be written) at the end of the group,
+    // and its amount to the group's sum; `cents` is CentsOfAmount(amount).
+    // Groups are numbered from 0 and made as needed.
+    void Add(std::size_t group, std::string_view line, float amount, std::optional<std::uint64_t> cents);
 
-    // The group's lines in their order, in runs of consecutive lines: their
-    // text, one after another, and their amounts. False when the temporary
-    // file could not be read back; the lines of the runs given are whole.
-    using Run = std::function<void(std::string_view text, std::span<const float> amounts)>;
+    // The group's lines in their order, in runs of whole lines, one after
+    // another. False when the temporary file could not be read back; the
+    // runs given are whole.
+    using Run = std::function<void(std::string_view text)>;
     bool Visit(std::size_t group, const Run& run) const;
+    // The sum of the group's amounts, added in the order of its lines.
+    MoneySum Sum(std::size_t group) const;
     // The bytes of text held in memory.
     std::size_t TextBytes() const;
 
 private:
-    // Lines of a group in the temporary file: their amounts, then their text.
+    // Lines of a group in the temporary file.
     struct Spilled {
         std::int64_t offset;
-        std::size_t lines;
         std::size_t textBytes;
     };
     struct Group {
         std::string text; // the lines in memory
-        std::vector<float> amounts;
+        MoneySum sum;
         std::vector<Spilled> spilled; // before the lines in memory
     };
     bool MakeFile();

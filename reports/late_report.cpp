@@ -59,7 +59,7 @@ void LateReportBuilder::Expect(std::size_t) {
 
 LateReportBuilder::Judged LateReportBuilder::MakeLine(const OrderRecord& order, const CompanyNameLookup& companyName,
                                                       std::string& text) const {
-    if (!range_.Holds(DateKey(Whole(order.OrderDate))))
+    if (!range_.Holds(DateKeyOfField(order.OrderDate)))
         return {false, false};
     const ArrivalJudgement judgement = JudgeArrival(ArrivalFactsOf(order), times_, today_);
     if (!IsLate(judgement))

@@ -51,13 +51,12 @@ std::optional<std::uint64_t> CentsOfAmount(float amount) {
     return cents;
 }
 
-std::size_t FormatCents(std::uint64_t magnitude, bool negative, char* digits) {
+char* PutCentsBefore(std::uint64_t magnitude, bool negative, char* end) {
     // Two digits at a time, from the right: a report formats every amount.
     static constexpr char Pairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
                                     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
                                     "8081828384858687888990919293949596979899";
-    char reversed[32];
-    char* at = reversed + sizeof reversed;
+    char* at = end;
     const std::uint64_t cents = magnitude % 100;
     std::uint64_t whole = magnitude / 100;
     at -= 2;
@@ -74,12 +73,18 @@ std::size_t FormatCents(std::uint64_t magnitude, bool negative, char* digits) {
     } else {
         *--at = static_cast<char>('0' + whole);
     }
-    std::size_t length = 0;
     if (negative)
-        digits[length++] = '-';
-    const auto count = static_cast<std::size_t>(reversed + sizeof reversed - at);
-    std::memcpy(digits + length, at, count);
-    return length + count;
+        *--at = '-';
+    return at;
+}
+
+std::size_t FormatCents(std::uint64_t magnitude, bool negative, char* digits) {
+    char reversed[32];
+    char* const end = reversed + sizeof reversed;
+    const char* const start = PutCentsBefore(magnitude, negative, end);
+    const auto count = static_cast<std::size_t>(end - start);
+    std::memcpy(digits, start, count);
+    return count;
 }
 
 void MoneySum::BecomeApproximate() {
@@ -89,19 +94,8 @@ void MoneySum::BecomeApproximate() {
     exact_ = false;
 }
 
-void MoneySum::Add(float amount) {
-    if (exact_) {
-        // At most 2^54 * 100 < 2^61 cents: the magnitude fits a signed number.
-        if (const std::optional<std::uint64_t> cents = CentsOfAmount(amount)) {
-            const auto magnitude = static_cast<std::int64_t>(*cents);
-            std::int64_t sum = 0;
-            if (!__builtin_add_overflow(cents_, std::signbit(amount) ? -magnitude : magnitude, &sum)) {
-                cents_ = sum;
-                return;
-            }
-        }
-        BecomeApproximate();
-    }
+void MoneySum::AddApproximately(float amount) {
+    BecomeApproximate();
     approximate_ += static_cast<double>(amount);
 }
 

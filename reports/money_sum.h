@@ -23,10 +23,25 @@ std::optional<std::uint64_t> CentsOfAmount(float amount);
 // "%.2f" of that many cents, with "-" before them when `negative`, into
 // `digits` (32 bytes); the length.
 std::size_t FormatCents(std::uint64_t magnitude, bool negative, char* digits);
+// The same written backwards from `end`, so that it ends there; gives where it starts.
+char* PutCentsBefore(std::uint64_t magnitude, bool negative, char* end);
 
 class MoneySum {
 public:
-    void Add(float amount);
+    void Add(float amount) { Add(amount, exact_ ? CentsOfAmount(amount) : std::nullopt); }
+    // Add of an amount whose cents are known: `cents` is CentsOfAmount(amount).
+    void Add(float amount, std::optional<std::uint64_t> cents) {
+        // At most 2^54 * 100 < 2^61 cents: the magnitude fits a signed number.
+        if (exact_ && cents) {
+            const auto magnitude = static_cast<std::int64_t>(*cents);
+            std::int64_t sum = 0;
+            if (!__builtin_add_overflow(cents_, std::signbit(amount) ? -magnitude : magnitude, &sum)) {
+                cents_ = sum;
+                return;
+            }
+        }
+        AddApproximately(amount);
+    }
     void Add(const MoneySum& other);
     // False once an amount could not be taken in cents.
     bool Exact() const { return exact_; }
@@ -44,6 +59,7 @@ public:
 
 private:
     void BecomeApproximate();
+    void AddApproximately(float amount);
 
     std::int64_t cents_ = 0;
     double approximate_ = 0.0;

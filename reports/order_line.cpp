@@ -2,10 +2,12 @@
 #include "reports/order_line.h"
 
 #include "reports/field_words.h"
+#include "reports/money_sum.h"
 #include "reports/report_text.h"
 #include "store/record_store.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -44,7 +46,8 @@ static_assert(sizeof(OrderRecord::OrderDate) == 11 && sizeof(OrderRecord::OrderN
 
 // Every column is written whole, left to right, each by words that may run
 // past its end into the columns after it, which are written afterwards.
-std::size_t FormatOrderLine(char* line, const OrderRecord& order, std::string_view companyName, bool withPayBy) {
+std::size_t FormatOrderLine(char* line, const OrderRecord& order, std::string_view companyName, bool withPayBy,
+                            LineAmount& amount) {
     line[0] = IsOutstanding(order) ? '*' : ' ';
 
     // The date in 8, or whole when it is longer (up to the field's 11).
@@ -85,17 +88,30 @@ std::size_t FormatOrderLine(char* line, const OrderRecord& order, std::string_vi
     q[63] = ' ';
     q[64] = '$';
 
-    char digits[64];
-    const std::size_t amountLength = FormatAmount(OrderAmount(order), digits);
+    amount.amount = OrderAmount(order);
+    amount.cents = CentsOfAmount(amount.amount);
+    const bool negative = std::signbit(amount.amount);
     char* end = nullptr;
-    if (amountLength <= 9) {
+    if (amount.cents && *amount.cents < (negative ? 10'000'000u : 100'000'000u)) {
+        // Nine characters at most: written from the column's end, blanks before them.
         StoreWord(q + 65, BlankWord);
         q[73] = ' ';
-        std::memcpy(q + 74 - amountLength, digits, 16);
+        PutCentsBefore(*amount.cents, negative, q + 74);
         end = q + 74;
     } else {
-        std::memcpy(q + 65, digits, amountLength);
-        end = q + 65 + amountLength;
+        // As FormatAmount writes it; a longer amount takes more room.
+        char digits[64];
+        const std::size_t amountLength =
+            amount.cents ? FormatCents(*amount.cents, negative, digits) : FormatAmount(amount.amount, digits);
+        if (amountLength <= 9) {
+            StoreWord(q + 65, BlankWord);
+            q[73] = ' ';
+            std::memcpy(q + 74 - amountLength, digits, 16);
+            end = q + 74;
+        } else {
+            std::memcpy(q + 65, digits, amountLength);
+            end = q + 65 + amountLength;
+        }
     }
 
     if (withPayBy) {
@@ -107,4 +123,9 @@ std::size_t FormatOrderLine(char* line, const OrderRecord& order, std::string_vi
     end[0] = '\r';
     end[1] = '\n';
     return static_cast<std::size_t>(end + 2 - line);
+}
+
+std::size_t FormatOrderLine(char* line, const OrderRecord& order, std::string_view companyName, bool withPayBy) {
+    LineAmount amount;
+    return FormatOrderLine(line, order, companyName, withPayBy, amount);
 }

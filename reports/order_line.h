@@ -12,10 +12,22 @@
 #include "store/records.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 // The most bytes a line takes, with room to spare for filling by words.
 constexpr std::size_t OrderLineRoom = 256;
 
+// The amount a line shows, and its whole cents as CentsOfAmount gives them
+// (money_sum.h), for adding it up without working them out again.
+struct LineAmount {
+    float amount = 0.0f;
+    std::optional<std::uint64_t> cents;
+};
+
 // Writes the line into `line` (OrderLineRoom bytes); gives its length.
 std::size_t FormatOrderLine(char* line, const OrderRecord& order, std::string_view companyName, bool withPayBy);
+// The same, giving the line's amount too.
+std::size_t FormatOrderLine(char* line, const OrderRecord& order, std::string_view companyName, bool withPayBy,
+                            LineAmount& amount);

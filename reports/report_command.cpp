@@ -130,6 +130,11 @@ public:
     void Write(std::string_view block) {
         if (failed_ || !written_)
             return;
+        // Most reports are ASCII, which goes out as it is.
+        if (IsAsciiText(block)) {
+            written_ = std::fwrite(block.data(), 1, block.size(), stream_) == block.size();
+            return;
+        }
         utf8_.resize(block.size() * Utf8BytesPerAnsiByte);
         const std::size_t size = AnsiToUtf8(block, utf8_.data());
         written_ = std::fwrite(utf8_.data(), 1, size, stream_) == size;

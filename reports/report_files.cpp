@@ -15,6 +15,7 @@
 #include <cstring>
 #include <mutex>
 #include <optional>
+#include <type_traits>
 
 namespace {
 
@@ -73,9 +74,12 @@ public:
     }
 
     std::string_view NameOf(std::int16_t id) {
-        std::call_once(loaded_, [this] { Load(); });
+        if (!loadedYet_.load(std::memory_order_acquire))
+            std::call_once(loaded_, [this] { Load(); });
         return names_.NameOf(id);
     }
+    // Whether the names were read, or their read failed.
+    bool Loaded() const { return loadedYet_.load(); }
     // Once the names are there, where the one an order a few places on may want is.
     const void* PlaceOf(std::int16_t id) const { return loadedYet_.load() ? names_.PlaceOf(id) : nullptr; }
     // The failure of the load, once, when there was one and the load is over;
@@ -130,11 +134,20 @@ ReportFromFiles Build(Builder& builder, const ReportFailure& failure, BlockScanS
         failure(message);
     };
     CompanyNamesOnDemand companies(split);
+    // Once the names are read, and a failure told, there is nothing more to tell.
+    bool namesSettled = false;
     const auto tellNamesFailure = [&] {
+        if (namesSettled)
+            return;
         if (const std::optional<std::string> message = companies.TakeFailure())
             fail(*message);
+        namesSettled = companies.Loaded();
     };
-    const CompanyNameLookup lookup = [&companies](std::int16_t id) { return companies.NameOf(id); };
+    // The order and payment reports call the names straight; the others through a function.
+    const auto direct = [&companies](std::int16_t id) { return companies.NameOf(id); };
+    const CompanyNameLookup lookup = direct;
+    static constexpr bool takesAnyLookup =
+        std::is_same_v<Builder, OrderReportBuilder> || std::is_same_v<Builder, PaymentReportBuilder>;
     const DataFile file = OrderDataFile();
     BlockScan scan(file, split);
     if (!scan.Opened()) {
@@ -146,7 +159,10 @@ ReportFromFiles Build(Builder& builder, const ReportFailure& failure, BlockScanS
             scan.RunInOrder(
                 [&](const RecordBlock& block, std::size_t) {
                     ForEachOrderOf(block, companies, [&](const OrderRecord& order) {
-                        builder.Add(order, lookup);
+                        if constexpr (takesAnyLookup)
+                            builder.Add(order, direct);
+                        else
+                            builder.Add(order, lookup);
                         tellNamesFailure();
                     });
                 },
@@ -157,8 +173,12 @@ ReportFromFiles Build(Builder& builder, const ReportFailure& failure, BlockScanS
                 scan,
                 [&](const RecordBlock& block, ReportLines& lines) {
                     lines.Clear();
-                    ForEachOrderOf(block, companies,
-                                   [&](const OrderRecord& order) { builder.MakeLines(order, lookup, lines); });
+                    ForEachOrderOf(block, companies, [&](const OrderRecord& order) {
+                        if constexpr (takesAnyLookup)
+                            builder.MakeLines(order, direct, lines);
+                        else
+                            builder.MakeLines(order, lookup, lines);
+                    });
                 },
                 [&](std::size_t, const ReportLines& lines) {
                     if (!lines.lines.empty())

@@ -179,27 +179,25 @@ void OrderReportBuilder::Expect(std::size_t orders) {
     text.reserve(text.size() + (out_.Streams() ? ReportBlockBytes : orders * ExpectedLineLength) + 400);
 }
 
-void OrderReportBuilder::Add(const OrderRecord& order, const CompanyNameLookup& companyName) {
-    if (!range_.Holds(DateKey(Whole(order.OrderDate))))
-        return;
-    total_.Add(OrderAmount(order));
-    AppendOrderLine(out_.Text(), order, companyName(order.CompanyID), true);
+void OrderReportBuilder::AddListed(const OrderRecord& order, std::string_view companyName) {
+    char line[OrderLineRoom];
+    LineAmount amount;
+    out_.Text().append(line, FormatOrderLine(line, order, companyName, true, amount));
+    total_.Add(amount.amount, amount.cents);
     out_.BlockDone();
 }
 
-void OrderReportBuilder::MakeLines(const OrderRecord& order, const CompanyNameLookup& companyName,
-                                   ReportLines& lines) const {
-    lines.anyOrder = true;
-    if (!range_.Holds(DateKey(Whole(order.OrderDate))))
-        return;
-    const float amount = OrderAmount(order);
-    AppendOrderLine(lines.text, order, companyName(order.CompanyID), true);
-    lines.lines.push_back(ListedLine{static_cast<std::uint32_t>(lines.text.size()), amount, 0});
+void OrderReportBuilder::MakeListedLine(const OrderRecord& order, std::string_view companyName,
+                                        ReportLines& lines) const {
+    char line[OrderLineRoom];
+    LineAmount amount;
+    lines.text.append(line, FormatOrderLine(line, order, companyName, true, amount));
+    lines.lines.push_back(ListedLine{static_cast<std::uint32_t>(lines.text.size()), amount.amount, 0, amount.cents});
 }
 
 void OrderReportBuilder::AddLines(const ReportLines& lines) {
     for (const ListedLine& line : lines.lines)
-        total_.Add(line.amount);
+        total_.Add(line.amount, line.cents);
     out_.PutLines(lines.text, lines.lines, 0);
 }
 
@@ -210,6 +208,9 @@ std::string OrderReportBuilder::Finish() {
 }
 
 // ---- payment report -------------------------------------------------------------------
+
+// Up to this many methods are searched in turn, more through the index.
+constexpr std::size_t FewMethods = 32;
 
 PaymentReportBuilder::PaymentReportBuilder(const char* fromText, const char* toText, std::string_view today,
                                            ReportBlocks blocks, std::size_t linesHeld)
@@ -270,12 +271,26 @@ void PaymentReportBuilder::PutHeading(std::size_t method) {
 }
 
 std::size_t PaymentReportBuilder::MethodOf(std::string_view name) {
-    return MethodOf(KeyOf(name), name);
+    const MethodKey key = KeyOf(name);
+    const std::optional<std::size_t> found = FindMethod(key);
+    return found ? *found : NewMethod(key, name);
+}
+
+// The name is made only for a method not met before.
+std::size_t PaymentReportBuilder::MethodOf(const OrderRecord& order) {
+    const MethodKey key = KeyOf(order);
+    if (keys_.size() <= FewMethods) {
+        for (std::size_t i = 0; i < keys_.size(); ++i)
+            if (keys_[i] == key)
+                return i;
+        return NewMethod(key, Whole(order.PayBy));
+    }
+    const std::optional<std::size_t> found = FindMethod(key);
+    return found ? *found : NewMethod(key, Whole(order.PayBy));
 }
 
 // Few methods are searched in turn; many through the index.
-std::size_t PaymentReportBuilder::MethodOf(const MethodKey& key, std::string_view name) {
-    constexpr std::size_t FewMethods = 32;
+std::optional<std::size_t> PaymentReportBuilder::FindMethod(const MethodKey& key) const {
     if (keys_.size() <= FewMethods) {
         for (std::size_t i = 0; i < keys_.size(); ++i)
             if (keys_[i] == key)
@@ -283,6 +298,10 @@ std::size_t PaymentReportBuilder::MethodOf(const MethodKey& key, std::string_vie
     } else if (const auto found = methodIndex_.find(key); found != methodIndex_.end()) {
         return found->second;
     }
+    return std::nullopt;
+}
+
+std::size_t PaymentReportBuilder::NewMethod(const MethodKey& key, std::string_view name) {
     methodIndex_.emplace(key, methods_.size());
     keys_.push_back(key);
     methods_.push_back(Method{std::string(name)});
@@ -297,33 +316,26 @@ void PaymentReportBuilder::PutFirstHeading() {
     }
 }
 
-void PaymentReportBuilder::Add(const OrderRecord& order, const CompanyNameLookup& companyName) {
-    static_assert(sizeof order.PayBy <= 16);
-    const std::size_t method = MethodOf(KeyOf(order), Whole(order.PayBy));
-    PutFirstHeading();
-    if (!range_.Holds(DateKey(Whole(order.OrderDate))))
-        return;
+void PaymentReportBuilder::AddListed(const OrderRecord& order, std::size_t method, std::string_view companyName) {
     char line[OrderLineRoom];
-    const std::string_view text(line, FormatOrderLine(line, order, companyName(order.CompanyID), false));
-    const float amount = OrderAmount(order);
+    LineAmount amount;
+    const std::string_view text(line, FormatOrderLine(line, order, companyName, false, amount));
     if (method == 0) {
         // Its lines are listed in the order they come: no need to keep them.
-        firstSubtotal_.Add(amount);
+        firstSubtotal_.Add(amount.amount, amount.cents);
         out_.Put(text);
     } else {
-        lines_.Add(method, text, amount);
+        lines_.Add(method, text, amount.amount, amount.cents);
     }
 }
 
-void PaymentReportBuilder::MakeLines(const OrderRecord& order, const CompanyNameLookup& companyName,
-                                     ReportLines& lines) const {
-    lines.anyOrder = true;
-    const std::uint32_t method = lines.MethodOf(order);
-    if (!range_.Holds(DateKey(Whole(order.OrderDate))))
-        return;
-    const float amount = OrderAmount(order);
-    AppendOrderLine(lines.text, order, companyName(order.CompanyID), false);
-    lines.lines.push_back(ListedLine{static_cast<std::uint32_t>(lines.text.size()), amount, method});
+void PaymentReportBuilder::MakeListedLine(const OrderRecord& order, std::uint32_t method, std::string_view companyName,
+                                          ReportLines& lines) const {
+    char line[OrderLineRoom];
+    LineAmount amount;
+    lines.text.append(line, FormatOrderLine(line, order, companyName, false, amount));
+    lines.lines.push_back(
+        ListedLine{static_cast<std::uint32_t>(lines.text.size()), amount.amount, method, amount.cents});
 }
 
 void PaymentReportBuilder::AddLines(const ReportLines& lines) {
@@ -337,8 +349,8 @@ void PaymentReportBuilder::AddLines(const ReportLines& lines) {
     std::size_t line = 0;
     while (line < lines.lines.size()) {
         const std::size_t start = line;
-        while (line < lines.lines.size() && runMethods_[lines.lines[line].method] == 0)
-            firstSubtotal_.Add(lines.lines[line++].amount);
+        for (; line < lines.lines.size() && runMethods_[lines.lines[line].method] == 0; ++line)
+            firstSubtotal_.Add(lines.lines[line].amount, lines.lines[line].cents);
         if (line > start) {
             const std::size_t to = lines.lines[line - 1].end;
             out_.PutLines(std::string_view(lines.text).substr(from, to - from),
@@ -348,19 +360,16 @@ void PaymentReportBuilder::AddLines(const ReportLines& lines) {
         if (line < lines.lines.size()) {
             const ListedLine& other = lines.lines[line++];
             lines_.Add(runMethods_[other.method], std::string_view(lines.text).substr(from, other.end - from),
-                       other.amount);
+                       other.amount, other.cents);
             from = other.end;
         }
     }
 }
 
-// The method's lines, which it adds up in their order.
+// The method's lines, and their sum, added up in their order as they were kept.
 void PaymentReportBuilder::PutGroup(std::size_t method, MoneySum& subtotal) {
-    const bool whole = lines_.Visit(method, [&](std::string_view text, std::span<const float> amounts) {
-        for (const float amount : amounts)
-            subtotal.Add(amount);
-        out_.Put(text);
-    });
+    subtotal = lines_.Sum(method);
+    const bool whole = lines_.Visit(method, [&](std::string_view text) { out_.Put(text); });
     if (!whole)
         linesLost_ = true;
 }

@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -24,6 +25,7 @@
 #include <vector>
 
 // The name of the company with that identifier; asked only for listed orders.
+// The order and payment reports take any function of that form.
 using CompanyNameLookup = std::function<std::string_view(std::int16_t companyID)>;
 
 // Takes the report's text a block at a time, in order.
@@ -52,6 +54,8 @@ struct ListedLine {
     std::uint32_t end;
     float amount;
     std::uint32_t method;
+    // CentsOfAmount(amount), where the order and payment reports keep it.
+    std::optional<std::uint64_t> cents;
 };
 
 // The lines that a run of orders in file order (a block of the order file)
@@ -108,16 +112,29 @@ public:
     OrderReportBuilder(const char* fromText, const char* toText, std::string_view today, ReportBlocks blocks = {});
     // Room for the lines of that many orders, as a hint.
     void Expect(std::size_t orders);
-    void Add(const OrderRecord& order, const CompanyNameLookup& companyName);
+    template <typename Lookup>
+    void Add(const OrderRecord& order, const Lookup& companyName) {
+        if (Lists(order))
+            AddListed(order, companyName(order.CompanyID));
+    }
     // What Add does in two halves: the order's line made apart into `lines`
     // (the builder is not changed, so any thread may make lines), then the
     // lines of a run of orders added, runs in file order.
-    void MakeLines(const OrderRecord& order, const CompanyNameLookup& companyName, ReportLines& lines) const;
+    template <typename Lookup>
+    void MakeLines(const OrderRecord& order, const Lookup& companyName, ReportLines& lines) const {
+        lines.anyOrder = true;
+        if (Lists(order))
+            MakeListedLine(order, companyName(order.CompanyID), lines);
+    }
     void AddLines(const ReportLines& lines);
     // The text not handed to the blocks yet.
     std::string Finish();
 
 private:
+    bool Lists(const OrderRecord& order) const { return range_.Holds(DateKeyOfField(order.OrderDate)); }
+    void AddListed(const OrderRecord& order, std::string_view companyName);
+    void MakeListedLine(const OrderRecord& order, std::string_view companyName, ReportLines& lines) const;
+
     ReportRange range_;
     ReportWriter out_;
     MoneySum total_;
@@ -131,9 +148,21 @@ public:
     PaymentReportBuilder(const char* fromText, const char* toText, std::string_view today, ReportBlocks blocks = {},
                          std::size_t linesHeld = 1 << 20);
     void Expect(std::size_t orders);
-    void Add(const OrderRecord& order, const CompanyNameLookup& companyName);
+    template <typename Lookup>
+    void Add(const OrderRecord& order, const Lookup& companyName) {
+        const std::size_t method = MethodOf(order);
+        PutFirstHeading();
+        if (Lists(order))
+            AddListed(order, method, companyName(order.CompanyID));
+    }
     // Add in two halves, as the order report has them.
-    void MakeLines(const OrderRecord& order, const CompanyNameLookup& companyName, ReportLines& lines) const;
+    template <typename Lookup>
+    void MakeLines(const OrderRecord& order, const Lookup& companyName, ReportLines& lines) const {
+        lines.anyOrder = true;
+        const std::uint32_t method = lines.MethodOf(order);
+        if (Lists(order))
+            MakeListedLine(order, method, companyName(order.CompanyID), lines);
+    }
     void AddLines(const ReportLines& lines);
     // The text not handed to the blocks yet.
     std::string Finish();
@@ -157,8 +186,15 @@ private:
     static MethodKey KeyOf(std::string_view name);
     static MethodKey KeyOf(const OrderRecord& order);
 
+    bool Lists(const OrderRecord& order) const { return range_.Holds(DateKeyOfField(order.OrderDate)); }
+    void AddListed(const OrderRecord& order, std::size_t method, std::string_view companyName);
+    void MakeListedLine(const OrderRecord& order, std::uint32_t method, std::string_view companyName,
+                        ReportLines& lines) const;
     std::size_t MethodOf(std::string_view name);
-    std::size_t MethodOf(const MethodKey& key, std::string_view name);
+    std::size_t MethodOf(const OrderRecord& order);
+    // The method's number, or none yet.
+    std::optional<std::size_t> FindMethod(const MethodKey& key) const;
+    std::size_t NewMethod(const MethodKey& key, std::string_view name);
     void PutFirstHeading();
     void PutHeading(std::size_t method);
     void PutGroup(std::size_t method, MoneySum& subtotal);

@@ -140,6 +140,25 @@ std::size_t AnsiToUtf8(std::string_view text, char* out) {
     return static_cast<std::size_t>(at - out);
 }
 
+bool IsAsciiText(std::string_view text) {
+    // Sixty-four bytes at a time, which the compiler does in vector registers.
+    const char* in = text.data();
+    std::size_t left = text.size();
+    for (; left >= 64; left -= 64, in += 64) {
+        std::uint64_t words[8];
+        std::memcpy(words, in, 64);
+        std::uint64_t any = 0;
+        for (const std::uint64_t word : words)
+            any |= word;
+        if ((any & 0x8080808080808080ull) != 0)
+            return false;
+    }
+    for (; left > 0; --left, ++in)
+        if (static_cast<unsigned char>(*in) >= 0x80)
+            return false;
+    return true;
+}
+
 std::string AnsiToUtf8(std::string_view text) {
     std::string out(text.size() * Utf8BytesPerAnsiByte, '\0');
     out.resize(AnsiToUtf8(text, out.data()));

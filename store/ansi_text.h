@@ -16,6 +16,8 @@ constexpr std::size_t Utf8BytesPerAnsiByte = 3;
 // The same into `out`, which has room for Utf8BytesPerAnsiByte bytes for each
 // byte of `text`; gives the count written.
 std::size_t AnsiToUtf8(std::string_view text, char* out);
+// Whether every byte is ASCII, which AnsiToUtf8 leaves as it is.
+bool IsAsciiText(std::string_view text);
 
 // UTF-8 text (a command's argument) in Windows-1252, each character to the
 // byte AnsiToUtf8 gives it from; none when the text is not UTF-8 or holds a

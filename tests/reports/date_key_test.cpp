@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -19,6 +20,12 @@ class DateKeyTest : public ::testing::TestWithParam<DateKeyCase> {};
 
 TEST_P(DateKeyTest, ReadsTheTextAsTheTokenizerSplitsIt) {
     EXPECT_EQ(DateKey(GetParam().text), GetParam().key) << '"' << GetParam().text << '"';
+    // A record's field of eleven bytes, zero after the text, reads the same.
+    if (std::strlen(GetParam().text) < 11) {
+        char field[11] = {};
+        std::memcpy(field, GetParam().text, std::strlen(GetParam().text));
+        EXPECT_EQ(DateKeyOfField(field), GetParam().key) << '"' << GetParam().text << '"';
+    }
 }
 
 // A two-digit year is taken in its century for the comparison; a missing year
@@ -39,6 +46,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, DateKeyTest,
                                            DateKeyCase{"///", StartOfAllDates}, DateKeyCase{"03/15/95/07", 19950315},
                                            DateKeyCase{"1/1/-5", -49899}, DateKeyCase{"02/31/00", 20000231},
                                            DateKeyCase{"04/00/26", 20260400}));
+
+// The field read by words gives the key of its text for every byte at every
+// place of a date of the usual form, including the terminator's place and
+// the bytes after it: a digit, a slash or a zero where another belongs.
+TEST(DateKey, AFieldReadsAsItsText) {
+    for (const char* date : {"03/15/95", "00/00/00", "99/99/99", "12/31/69", "01/01/70", "09/09/09"}) {
+        for (std::size_t at = 0; at < 11; ++at) {
+            for (int byte = 0; byte < 256; ++byte) {
+                char field[11] = {};
+                std::memcpy(field, date, 8);
+                field[at] = static_cast<char>(byte);
+                std::size_t length = 0;
+                while (length < sizeof field && field[length] != '\0')
+                    ++length;
+                ASSERT_EQ(DateKeyOfField(field), DateKey(std::string_view(field, length)))
+                    << date << " with byte " << byte << " at " << at;
+            }
+        }
+    }
+}
 
 // Within 1970 to 1999, and within 2000 to 2069, the keys keep the order and
 // the distances of the numbers as written, so a range inside one of them lists

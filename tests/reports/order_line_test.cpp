@@ -3,6 +3,7 @@
 // columns' formats: fields of every length, with and without their
 // terminators, letters beyond ASCII, amounts of every size, and records of
 // random bytes.
+#include "reports/money_sum.h"
 #include "reports/order_line.h"
 #include "reports/report_text.h"
 #include "store/record_store.h"
@@ -79,6 +80,35 @@ TEST(OrderLineAsPrintf, EveryColumnAsPrintfMakesIt) {
     for (const float amount : {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()}) {
         const OrderRecord order = MakeOrder({"01/01/95", "1", "x", 1, "", "", amount});
         EXPECT_EQ(LineOf(order, "C", true), PrintfLine(order, "C", true)) << amount;
+    }
+}
+
+// Amounts about the column's nine characters, on both sides of it and of
+// zero, as printf shows them; the line gives back the amount and its cents.
+TEST(OrderLineAsPrintf, AmountsAboutTheColumnsWidthAsPrintf) {
+    const float amounts[] = {0.0f,        -0.0f,
+                             0.004f,      -0.005f,
+                             -0.006f,     9.99f,
+                             99999.99f,   -99999.99f,
+                             -99999.996f, 100000.0f,
+                             -100000.0f,  999999.94f,
+                             999999.99f,  1000000.0f,
+                             -999999.9f,  16777216.0f,
+                             1.0e10f,     -1.0e10f,
+                             1.0e17f,     -1.0e17f,
+                             1.8e16f,     3.0e38f,
+                             -3.0e38f,    1.0e-30f,
+                             -1.0e-30f,   std::numeric_limits<float>::denorm_min()};
+    for (const float value : amounts) {
+        const OrderRecord order = MakeOrder({"01/01/95", "1", "x", 1, "", "", value});
+        for (const bool withPayBy : {false, true}) {
+            char line[OrderLineRoom];
+            LineAmount amount;
+            const std::string made(line, FormatOrderLine(line, order, "C", withPayBy, amount));
+            EXPECT_EQ(made, PrintfLine(order, "C", withPayBy)) << value;
+            EXPECT_EQ(amount.amount, OrderAmount(order)) << value;
+            EXPECT_EQ(amount.cents, CentsOfAmount(OrderAmount(order))) << value;
+        }
     }
 }
 

@@ -105,20 +105,22 @@ TEST(StreamedReport, APaymentReportWhoseTemporaryFileCannotBeReadBackSaysSo) {
 }
 
 // Lines of three groups, interleaved: each group's lines come back in the
-// order they came, with their amounts, whether they went to the file or not.
-std::vector<std::pair<std::string, std::vector<float>>> Groups(const GroupedLines& lines) {
-    std::vector<std::pair<std::string, std::vector<float>>> groups(3);
-    for (std::size_t g = 0; g < groups.size(); ++g)
-        EXPECT_TRUE(lines.Visit(g, [&](std::string_view text, std::span<const float> amounts) {
-            groups[g].first.append(text);
-            groups[g].second.insert(groups[g].second.end(), amounts.begin(), amounts.end());
-        }));
+// order they came, with the sum of their amounts, whether they went to the
+// file or not.
+std::vector<std::pair<std::string, MoneySum>> Groups(const GroupedLines& lines) {
+    std::vector<std::pair<std::string, MoneySum>> groups(3);
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        EXPECT_TRUE(lines.Visit(g, [&](std::string_view text) { groups[g].first.append(text); }));
+        groups[g].second = lines.Sum(g);
+    }
     return groups;
 }
 
 void AddInterleaved(GroupedLines& lines, int count) {
-    for (int i = 0; i < count; ++i)
-        lines.Add(static_cast<std::size_t>(i % 3), "line " + std::to_string(i) + "\r\n", static_cast<float>(i));
+    for (int i = 0; i < count; ++i) {
+        const auto amount = static_cast<float>(i);
+        lines.Add(static_cast<std::size_t>(i % 3), "line " + std::to_string(i) + "\r\n", amount, CentsOfAmount(amount));
+    }
 }
 
 TEST(GroupedLines, LinesComeBackByGroupInTheirOrderWhereverTheyWereKept) {
@@ -129,8 +131,10 @@ TEST(GroupedLines, LinesComeBackByGroupInTheirOrderWhereverTheyWereKept) {
     const auto groups = Groups(inMemory);
     EXPECT_EQ(Groups(spilled), groups);
     EXPECT_TRUE(groups[1].first.starts_with("line 1\r\nline 4\r\nline 7\r\n"));
-    EXPECT_EQ(groups[2].second.back(), 197.0f);
-    EXPECT_EQ(groups[0].second.size(), 67u);
+    EXPECT_TRUE(groups[2].first.ends_with("line 197\r\n"));
+    EXPECT_EQ(groups[0].second.Cents(), 663300); // 0 + 3 + ... + 198 dollars
+    EXPECT_EQ(groups[2].second.Cents(), 656700); // 2 + 5 + ... + 197
+    EXPECT_EQ(spilled.Sum(3), MoneySum());       // a group never made
 }
 
 TEST(GroupedLines, LinesThatCannotGoToTheFileStayInMemory) {

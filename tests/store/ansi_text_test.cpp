@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 TEST(AnsiText, EveryByteComesBackFromItsUtf8) {
@@ -30,6 +32,23 @@ TEST(AnsiText, ALongTextIsTheUtf8OfEachOfItsBytes) {
             for (const char c : text)
                 byteByByte += AnsiToUtf8(std::string_view(&c, 1));
             EXPECT_EQ(AnsiToUtf8(text), byteByByte) << length << " bytes, the letter at " << at;
+        }
+    }
+}
+
+// A text is ASCII until one byte of it is not, wherever that byte lies: in a
+// run of sixty-four bytes or after the last one.
+TEST(AnsiText, AsciiTextIsToldFromTextWithOneByteBeyondIt) {
+    EXPECT_TRUE(IsAsciiText(""));
+    for (const std::size_t length : {1u, 63u, 64u, 65u, 130u}) {
+        const std::string ascii(length, '\x7F');
+        EXPECT_TRUE(IsAsciiText(ascii)) << length;
+        for (std::size_t at = 0; at < length; ++at) {
+            for (const char beyond : {'\x80', '\xFF'}) {
+                std::string text = ascii;
+                text[at] = beyond;
+                ASSERT_FALSE(IsAsciiText(text)) << length << " " << at;
+            }
         }
     }
 }
