@@ -52,6 +52,8 @@ bool PrintCommandPdf(const std::string& file, const std::function<bool(const cha
         RemoveLeftoversBeside(file);
         return true;
     }
+    // The folders of earlier runs that were killed before they removed theirs go first.
+    RemoveAbandonedTemporaryFolders("vantrel-pdf");
     const std::string folder = MakeTemporaryFolder("vantrel-pdf");
     if (folder.empty()) {
         TellFailure(err, "no temporary folder could be made for the PDF file in " + TemporaryFolderParent() + ": " +

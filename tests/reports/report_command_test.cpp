@@ -266,6 +266,27 @@ TEST_F(ReportCommandTest, APdfForStandardOutputWithoutATemporaryFolderGivesTheFo
                               ": No such file or directory\n");
 }
 
+// A run killed while it made a PDF for standard output left its temporary
+// folder, with the report in it; the next such run removes it.
+TEST_F(ReportCommandTest, APdfForStandardOutputRemovesTheFolderAKilledRunLeft) {
+    const char* was = std::getenv("TMPDIR");
+    const std::string saved = was != nullptr ? was : "";
+    const std::string temporary = PathOf("tmp");
+    const std::string left = temporary + "/vantrel-pdf-Ab12Cd";
+    std::filesystem::create_directories(left);
+    WriteWholeFile(left + "/output.pdf", "%PDF-1.4 the report of a killed run");
+    setenv("TMPDIR", temporary.c_str(), 1);
+    const CommandResult result = RunCommand({"orders", "03/01/95", "03/31/95", "--pdf", "-"});
+    if (was != nullptr)
+        setenv("TMPDIR", saved.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_TRUE(result.out.starts_with("%PDF-"));
+    EXPECT_FALSE(std::filesystem::exists(left));
+    EXPECT_TRUE(std::filesystem::is_empty(temporary)) << "the run's own folder is removed too";
+}
+
 TEST_F(ReportCommandTest, AnOrderFileThatCannotBeOpenedGivesTheStoresMessageAndExitCode1) {
     std::remove(OrderPath().c_str());
     const CommandResult result = RunCommand({"orders", "03/01/95", "03/31/95"});
