@@ -23,15 +23,11 @@ GroupedLines::~GroupedLines() {
         _lclose(file_);
 }
 
-void GroupedLines::Add(std::size_t group, std::string_view line, float amount, std::optional<std::uint64_t> cents) {
+void GroupedLines::Take(std::size_t group, std::string_view text) {
     if (group >= groups_.size())
         groups_.resize(group + 1);
-    Group& g = groups_[group];
-    g.text.append(line);
-    g.sum.Add(amount, cents);
-    held_ += line.size();
-    if (spillAbove_ != 0 && held_ > spillAbove_)
-        Spill();
+    groups_[group].text.append(text);
+    held_ += text.size();
 }
 
 MoneySum GroupedLines::Sum(std::size_t group) const {

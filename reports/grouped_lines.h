@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,7 +31,26 @@ public:
     // Adds a line (its text as it is to be written) at the end of the group,
     // and its amount to the group's sum; `cents` is CentsOfAmount(amount).
     // Groups are numbered from 0 and made as needed.
-    void Add(std::size_t group, std::string_view line, float amount, std::optional<std::uint64_t> cents);
+    void Add(std::size_t group, std::string_view line, float amount, std::optional<std::uint64_t> cents) {
+        Take(group, line);
+        Count(group, amount, cents);
+        if (Past())
+            Spill();
+    }
+    // What Add does in steps, for lines of several groups added at once:
+    // their text at the end of the group, their amounts one by one into its
+    // sum, and the spill to the file once the lines held went past the bound.
+    void Take(std::size_t group, std::string_view text);
+    void Count(std::size_t group, float amount, std::optional<std::uint64_t> cents) {
+        if (group >= groups_.size())
+            groups_.resize(group + 1);
+        groups_[group].sum.Add(amount, cents);
+    }
+    bool Past() const { return spillAbove_ != 0 && held_ > spillAbove_; }
+    // The bytes that may be taken before the lines held go past the bound
+    // (SIZE_MAX without one), while they have not.
+    std::size_t Room() const { return spillAbove_ == 0 ? SIZE_MAX : spillAbove_ - held_; }
+    void Spill();
 
     // The group's lines in their order, in runs of whole lines, one after
     // another. False when the temporary file could not be read back; the
@@ -54,7 +74,6 @@ private:
         std::vector<Spilled> spilled; // before the lines in memory
     };
     bool MakeFile();
-    void Spill();
     bool Write(const Group& group, Spilled& where);
 
     std::size_t spillAbove_;

@@ -104,6 +104,8 @@ void ReportLines::Clear() {
     lines.clear();
     methods.clear();
     methodKeys.clear();
+    for (std::string& lines : byMethod)
+        lines.clear();
     anyOrder = false;
     unjudged = 0;
 }
@@ -333,9 +335,11 @@ void PaymentReportBuilder::MakeListedLine(const OrderRecord& order, std::uint32_
                                           ReportLines& lines) const {
     char line[OrderLineRoom];
     LineAmount amount;
-    lines.text.append(line, FormatOrderLine(line, order, companyName, false, amount));
-    lines.lines.push_back(
-        ListedLine{static_cast<std::uint32_t>(lines.text.size()), amount.amount, method, amount.cents});
+    if (method >= lines.byMethod.size())
+        lines.byMethod.resize(method + 1);
+    std::string& text = lines.byMethod[method];
+    text.append(line, FormatOrderLine(line, order, companyName, false, amount));
+    lines.lines.push_back(ListedLine{static_cast<std::uint32_t>(text.size()), amount.amount, method, amount.cents});
 }
 
 void PaymentReportBuilder::AddLines(const ReportLines& lines) {
@@ -344,25 +348,43 @@ void PaymentReportBuilder::AddLines(const ReportLines& lines) {
         runMethods_.push_back(MethodOf(name));
     if (lines.anyOrder)
         PutFirstHeading();
-    // The lines of the first method go out as they come, a stretch at a time.
-    std::size_t from = 0;
-    std::size_t line = 0;
-    while (line < lines.lines.size()) {
-        const std::size_t start = line;
-        for (; line < lines.lines.size() && runMethods_[lines.lines[line].method] == 0; ++line)
-            firstSubtotal_.Add(lines.lines[line].amount, lines.lines[line].cents);
-        if (line > start) {
-            const std::size_t to = lines.lines[line - 1].end;
-            out_.PutLines(std::string_view(lines.text).substr(from, to - from),
-                          std::span(lines.lines).subspan(start, line - start), static_cast<std::uint32_t>(from));
-            from = to;
+    // The lines of the first method go out as they come; those of the others
+    // join their groups, each method's lines taken at once up to where the
+    // lines held would go past their bound, as line after line would have.
+    counted_.assign(lines.methods.size(), 0);
+    taken_.assign(lines.methods.size(), 0);
+    firstLines_.clear();
+    const auto takeCounted = [&] {
+        for (std::size_t m = 0; m < lines.methods.size(); ++m) {
+            if (runMethods_[m] != 0 && counted_[m] > taken_[m])
+                lines_.Take(runMethods_[m],
+                            std::string_view(lines.byMethod[m]).substr(taken_[m], counted_[m] - taken_[m]));
+            taken_[m] = counted_[m];
         }
-        if (line < lines.lines.size()) {
-            const ListedLine& other = lines.lines[line++];
-            lines_.Add(runMethods_[other.method], std::string_view(lines.text).substr(from, other.end - from),
-                       other.amount, other.cents);
-            from = other.end;
+    };
+    std::size_t room = lines_.Room();
+    std::size_t counted = 0;
+    for (const ListedLine& line : lines.lines) {
+        const std::size_t group = runMethods_[line.method];
+        if (group == 0) {
+            firstSubtotal_.Add(line.amount, line.cents);
+            firstLines_.push_back(line);
+            continue;
         }
+        lines_.Count(group, line.amount, line.cents);
+        counted += line.end - counted_[line.method];
+        counted_[line.method] = line.end;
+        if (counted > room) {
+            takeCounted();
+            lines_.Spill();
+            room = lines_.Room();
+            counted = 0;
+        }
+    }
+    takeCounted();
+    if (!firstLines_.empty()) {
+        const std::size_t first = firstLines_.front().method;
+        out_.PutLines(lines.byMethod[first], firstLines_, 0);
     }
 }
 

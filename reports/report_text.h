@@ -68,6 +68,9 @@ struct ReportLines {
     // the form first met, in the order first met; the payment report only.
     std::vector<std::string> methods;
     std::vector<std::uint64_t> methodKeys; // two words for each method
+    // The payment report's lines, in place of `text`: those of each method
+    // one after another, in its number's place, their ends in there.
+    std::vector<std::string> byMethod;
     bool anyOrder = false;
     // The late report only: the run's orders whose dates could not be read.
     std::uint32_t unjudged = 0;
@@ -209,7 +212,12 @@ private:
     std::vector<Method> methods_;
     std::vector<MethodKey> keys_; // of methods_, in the same order
     std::unordered_map<MethodKey, std::size_t, MethodKeyHash> methodIndex_;
-    std::vector<std::size_t> runMethods_; // AddLines: the report's number of each of the run's methods
+    // AddLines: for each of the run's methods, the report's number of it,
+    // and how far its lines were counted and taken into their group.
+    std::vector<std::size_t> runMethods_;
+    std::vector<std::uint32_t> counted_;
+    std::vector<std::uint32_t> taken_;
+    std::vector<ListedLine> firstLines_; // the run's lines of the first method
 
     friend struct ReportLines;
 };

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <string>
@@ -90,6 +91,43 @@ TEST(StreamedReport, ThePaymentReportThroughItsTemporaryFileIsTheWholeReport) {
     const std::string whole = Whole<PaymentReportBuilder>(Orders);
     EXPECT_EQ(streamed.text.size(), whole.size());
     EXPECT_EQ(streamed.text, whole);
+}
+
+// Lines made apart in runs of orders (as a block's lines are on a reader's
+// thread) and added run by run go to the temporary file where line after
+// line would have gone: the same blocks are handed on, whatever the bound
+// and the runs, with methods first met late in the file.
+TEST(StreamedReport, ThePaymentReportOfRunsOfLinesHandsOnTheBlocksOfLineAfterLine) {
+    constexpr int Orders = 6000; // about 500 KB of lines
+    const auto order = [](int i) {
+        OrderRecord made = LongFileOrder(i);
+        if (i % 97 == 96)
+            std::snprintf(made.PayBy, sizeof made.PayBy, "Rare %d", i / 500);
+        return made;
+    };
+    for (const std::size_t held : {std::size_t{300}, std::size_t{5000}, LinesHeld}) {
+        std::vector<std::string> expected;
+        PaymentReportBuilder oneByOne(
+            "03/01/95", "03/31/95", "03/31/95", [&](std::string_view block) { expected.emplace_back(block); }, held);
+        for (int i = 0; i < Orders; ++i)
+            oneByOne.Add(order(i), Names);
+        expected.push_back(oneByOne.Finish());
+        for (const int run : {1, 7, 50}) {
+            std::vector<std::string> handed;
+            PaymentReportBuilder inRuns(
+                "03/01/95", "03/31/95", "03/31/95", [&](std::string_view block) { handed.emplace_back(block); }, held);
+            ReportLines lines;
+            for (int from = 0; from < Orders; from += run) {
+                lines.Clear();
+                for (int i = from; i < std::min(from + run, Orders); ++i)
+                    inRuns.MakeLines(order(i), Names, lines);
+                inRuns.AddLines(lines);
+            }
+            handed.push_back(inRuns.Finish());
+            EXPECT_FALSE(inRuns.LinesLost());
+            EXPECT_EQ(handed, expected) << held << " bytes held, runs of " << run;
+        }
+    }
 }
 
 TEST(StreamedReport, APaymentReportWhoseTemporaryFileCannotBeReadBackSaysSo) {
