@@ -127,9 +127,10 @@ std::vector<SystemPrinter> SystemPrinters();
 // through the message loop; a profile call over WIN.INI or a CreateDC made
 // before that waits for the answer and writes it first, so the program never
 // reads the printers of before the refresh. RunWinMain starts it with
-// SystemPrinters once its message loop turns, after the main window was
-// filled and shown, and finishes it before it returns; when CUPS has not
-// answered a second after WinMain, the program ends without waiting for it.
+// SystemPrinters a while after its message loop turns, once the main window
+// was filled and shown and answers (or sooner, when something waits for it),
+// and finishes it before it returns; when CUPS has not answered a second
+// after WinMain, the program ends without waiting for it.
 void RefreshPrinterPortsSoon(std::function<std::vector<SystemPrinter>()> systemPrinters);
 
 // The CUPS job option (name, value) for a paper source (DMBIN_*), chosen from

@@ -2,15 +2,18 @@
 // WIN.INI's printers brought up to date without holding up the window: CUPS
 // is asked on a thread of its own (it may take long to answer, or never), and
 // the answer is written on the thread that asked, as the file calls expect.
+// At the program's start it is asked only once the window answers.
 #include "platform/qt/printing/printer_ports_soon.h"
 #include "platform/posix/system_profile_gate.h"
 #include "platform/printer.h"
+#include "platform/qt/controls/list_fills.h"
 #include "platform/qt/windows/window_object.h"
 
 #include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMetaObject>
+#include <QTimer>
 
 #include <chrono>
 #include <exception>
@@ -30,6 +33,22 @@ bool& WindowAtStart() {
     static bool window = false;
     return window;
 }
+
+// The refresh at start, while it waits to begin.
+struct PutOff {
+    std::function<std::vector<SystemPrinter>()> ask;
+    bool windowUp = false;
+};
+
+PutOff& Later() {
+    static PutOff later;
+    return later;
+}
+
+// Long enough for the window's first paint and answers, on one processor too.
+constexpr int AfterStartMilliseconds = 300;
+// How often a refresh waiting for a list's fill looks again.
+constexpr int FillWaitMilliseconds = 50;
 
 // The hourglass while the answer is awaited: someone wants to print.
 class WaitPointer {
@@ -74,11 +93,9 @@ void Finish(bool awaited) {
     RefreshPrinterPortsFrom(printers);
 }
 
-} // namespace
-
-void RefreshPrinterPortsSoon(std::function<std::vector<SystemPrinter>()> systemPrinters) {
-    FinishPrinterPortsRefresh();
-    WindowAtStart() = AWindowIsUp();
+void Start(std::function<std::vector<SystemPrinter>()> systemPrinters, bool windowUp) {
+    Finish(true);
+    WindowAtStart() = windowUp;
     SetSystemProfileGate(FinishPrinterPortsRefresh);
     QCoreApplication* application = QCoreApplication::instance();
     Pending() = std::async(std::launch::async, [ask = std::move(systemPrinters), application] {
@@ -90,7 +107,52 @@ void RefreshPrinterPortsSoon(std::function<std::vector<SystemPrinter>()> systemP
     });
 }
 
+// The refresh put off, begun with what was known when it was put off.
+void BeginPutOff() {
+    PutOff& later = Later();
+    if (!later.ask)
+        return;
+    std::function<std::vector<SystemPrinter>()> ask = std::move(later.ask);
+    later.ask = nullptr;
+    Start(std::move(ask), later.windowUp);
+}
+
+// A list still filling is the window's start still under way.
+void BeginOnceListsAreFull() {
+    if (!Later().ask)
+        return;
+    if (ListFillsUnderWay() && QCoreApplication::instance() != nullptr) {
+        QTimer::singleShot(FillWaitMilliseconds, QCoreApplication::instance(), BeginOnceListsAreFull);
+        return;
+    }
+    BeginPutOff();
+}
+
+} // namespace
+
+void RefreshPrinterPortsSoon(std::function<std::vector<SystemPrinter>()> systemPrinters) {
+    BeginPutOff();
+    Start(std::move(systemPrinters), AWindowIsUp());
+}
+
+void RefreshPrinterPortsAfterStart(std::function<std::vector<SystemPrinter>()> systemPrinters) {
+    BeginPutOff();
+    Later() = PutOff{std::move(systemPrinters), AWindowIsUp()};
+    SetSystemProfileGate(FinishPrinterPortsRefresh);
+    if (QCoreApplication::instance() != nullptr)
+        QTimer::singleShot(AfterStartMilliseconds, QCoreApplication::instance(), BeginOnceListsAreFull);
+    else
+        BeginPutOff();
+}
+
+void BeginPrinterPortsRefresh() {
+    if (Later().windowUp)
+        BeginPutOff();
+    Later().ask = nullptr; // no window was up: WIN.INI is left as it was, and CUPS is not asked
+}
+
 void FinishPrinterPortsRefresh() {
+    BeginPutOff();
     Finish(true);
 }
 

@@ -105,11 +105,12 @@ int RunWinMain(int argc, char** argv, const ModuleObject* module, WINMAIN winMai
     SingleInstance instance;
     CloseWindowsAtSessionEnd();
     // WIN.INI lists the printers the system has now. CUPS is asked once the
-    // message loop turns, when the main window has been filled and shown.
-    QTimer::singleShot(0, &application, [] { RefreshPrinterPortsSoon(SystemPrinters); });
+    // main window has been filled and shown, and answers.
+    QTimer::singleShot(0, &application, [] { RefreshPrinterPortsAfterStart(SystemPrinters); });
     const HINSTANCE previous = instance.PreviousInstance();
     const std::string commandLine = CommandLineOf(Arguments());
     const int result = winMain(module, previous, commandLine.c_str(), SW_SHOWNORMAL);
+    BeginPrinterPortsRefresh();
     if (PrinterPortsStillAsked()) {
         // A print server that never answers keeps nobody waiting at the end
         // either: the windows go, the next copy may start, and the program ends

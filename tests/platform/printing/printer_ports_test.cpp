@@ -8,7 +8,9 @@
 #include "platform/windows.h"
 #include "tests/support/windows_folder.h"
 
+#include <atomic>
 #include <future>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,16 @@ protected:
         return names;
     }
 };
+
+// A top-level window of the program's own, up until destroyed.
+HWND ShowAWindow() {
+    static const DialogTemplate Template = {"SHOWN", WS_POPUP | WS_VISIBLE, 0, 0,       100, 50, "",
+                                            "",      "MS Sans Serif",       8, nullptr, 0};
+    static const DialogTemplate* const Templates[] = {&Template};
+    static const ModuleObject Module = {"Vantrel", Templates, 1,       nullptr, 0,       nullptr, 0,
+                                        nullptr,   0,         nullptr, 0,       nullptr, 0};
+    return CreateDialog(&Module, "SHOWN", nullptr, nullptr);
+}
 
 } // namespace
 
@@ -125,17 +137,66 @@ TEST_F(PrinterPortsTest, TheRefreshIsWrittenAtTheEndOnlyOnceAWindowWasUp) {
     EXPECT_FALSE(FileExists(PathOf("WIN.INI")));
     EXPECT_EQ(Profile("PrinterPorts", "Office"), "CUPS,[Office],15,45") << "a reader still gets the refresh";
 
-    static const DialogTemplate Template = {"SHOWN", WS_POPUP | WS_VISIBLE, 0, 0,       100, 50, "",
-                                            "",      "MS Sans Serif",       8, nullptr, 0};
-    static const DialogTemplate* const Templates[] = {&Template};
-    static const ModuleObject Module = {"Vantrel", Templates, 1,       nullptr, 0,       nullptr, 0,
-                                        nullptr,   0,         nullptr, 0,       nullptr, 0};
-    HWND window = CreateDialog(&Module, "SHOWN", nullptr, nullptr);
+    HWND window = ShowAWindow();
     ASSERT_NE(window, nullptr);
     RefreshPrinterPortsSoon([] { return std::vector<SystemPrinter>{{"Laser", true}}; });
     DestroyWindow(window);
     EndPrinterPortsRefresh();
     EXPECT_NE(ReadWholeFile(PathOf("WIN.INI")).find("Laser=CUPS,[Laser],15,45"), std::string::npos);
+}
+
+// The refresh at start waits for the window to answer before it asks CUPS,
+// but whoever reads WIN.INI or makes a printer DC before then has it asked
+// there and gets its answer, as from a refresh under way; it is asked once.
+TEST_F(PrinterPortsTest, TheRefreshPutOffAtStartIsAskedAtOnceForWhoeverNeedsIt) {
+    const auto asked = std::make_shared<std::atomic<int>>(0);
+    RefreshPrinterPortsAfterStart([asked] {
+        ++*asked;
+        return std::vector<SystemPrinter>{{"Office", true}};
+    });
+    EXPECT_EQ(*asked, 0) << "not asked while the window starts";
+    EXPECT_EQ(Profile("PrinterPorts", "Office"), "CUPS,[Office],15,45");
+    EXPECT_EQ(Profile("windows", "device"), "Office,CUPS,[Office]");
+
+    RefreshPrinterPortsAfterStart([asked] {
+        ++*asked;
+        return std::vector<SystemPrinter>{{"Laser", true}};
+    });
+    HDC dc = CreateDC("PDF", "Vantrel PDF Printer", "PDF:", nullptr);
+    EXPECT_NE(dc, nullptr);
+    DeleteDC(dc);
+    EXPECT_NE(ReadWholeFile(PathOf("WIN.INI")).find("Laser=CUPS,[Laser],15,45"), std::string::npos);
+    BeginPrinterPortsRefresh();
+    EndPrinterPortsRefresh();
+    EXPECT_EQ(*asked, 2);
+}
+
+// A program that ends before the refresh it put off began writes it at the
+// end once a window was up when it was put off, and without one asks nothing.
+TEST_F(PrinterPortsTest, TheRefreshPutOffAtStartIsWrittenAtTheEndOnlyOnceAWindowWasUp) {
+    const auto asked = std::make_shared<std::atomic<int>>(0);
+    RefreshPrinterPortsAfterStart([asked] {
+        ++*asked;
+        return std::vector<SystemPrinter>{{"Office", true}};
+    });
+    BeginPrinterPortsRefresh();
+    EXPECT_FALSE(PrinterPortsStillAsked());
+    EndPrinterPortsRefresh();
+    EXPECT_FALSE(FileExists(PathOf("WIN.INI")));
+    EXPECT_EQ(*asked, 0) << "CUPS is not asked for a program that ends at its start";
+
+    HWND window = ShowAWindow();
+    ASSERT_NE(window, nullptr);
+    RefreshPrinterPortsAfterStart([asked] {
+        ++*asked;
+        return std::vector<SystemPrinter>{{"Laser", true}};
+    });
+    DestroyWindow(window);
+    BeginPrinterPortsRefresh();
+    EXPECT_FALSE(PrinterPortsStillAsked());
+    EndPrinterPortsRefresh();
+    EXPECT_NE(ReadWholeFile(PathOf("WIN.INI")).find("Laser=CUPS,[Laser],15,45"), std::string::npos);
+    EXPECT_EQ(*asked, 1);
 }
 
 // The refresh at every start writes WIN.INI once when the printers changed,
