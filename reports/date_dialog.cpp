@@ -5,13 +5,10 @@
 #include "platform/clock.h"
 #include "platform/gdi.h"
 #include "reports/date_presets.h"
-#include "reports/report_command.h"
 #include "reports/spending_dialog.h"
 #include "resources/resource_ids.h"
 #include "ui/gray_dialog.h"
 #include "ui/help_topic.h"
-
-#include <string>
 
 namespace {
 
@@ -29,25 +26,7 @@ void StartSelection(HWND dialog) {
     SendDlgItemMessage(dialog, IDC_REPORTTO, EM_LIMITTEXT, DateFieldLimit, 0);
 }
 
-// A field that holds no date (letters, a part missing, an empty field) would
-// give a report of another range without a word: it is named, and selected
-// for the date to be typed again. The form is the one the commands take.
-bool HoldsDate(HWND dialog, int id, const char* name) {
-    char text[16] = "";
-    GetDlgItemText(dialog, id, text, sizeof text);
-    if (IsCommandDate(text))
-        return true;
-    const std::string problem = std::string(name) + ": \"" + text +
-                                "\" is not a date.\nType the dates as M/D/YY or M/D/YYYY, such as 1/5/27 or 1/5/2027.";
-    MessageBox(dialog, problem.c_str(), "Report Selection", MB_OK | MB_ICONEXCLAMATION);
-    SetFocus(GetDlgItem(dialog, id));
-    SendDlgItemMessage(dialog, id, EM_SETSEL, 0, -1);
-    return false;
-}
-
 void ChooseReport(HWND dialog, int kind) {
-    if (!HoldsDate(dialog, IDC_REPORTFROM, "From") || !HoldsDate(dialog, IDC_REPORTTO, "To"))
-        return;
     GetDlgItemText(dialog, IDC_REPORTFROM, App.ReportFrom, 15);
     GetDlgItemText(dialog, IDC_REPORTTO, App.ReportTo, 15);
     App.ReportKind = kind;
