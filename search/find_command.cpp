@@ -9,6 +9,7 @@
 #include "store/data_file_location.h"
 #include "store/data_upkeep.h"
 #include "store/settings.h"
+#include "store/startup_files.h"
 
 #include <optional>
 #include <string>
@@ -53,6 +54,12 @@ int RunFindCommand(int argc, const char* const* argv, std::FILE* out, std::FILE*
     const std::optional<std::string> text = Utf8ToAnsi(arguments.operands[0]);
     if (!text)
         return FindCommandNoMatch;
+    // Settings that cannot be read would name other data files than the ones
+    // searched: that is a failure, as for every other command, not "no match".
+    if (const std::string problem = StartupFilesProblem(); !problem.empty()) {
+        TellFailure(err, problem);
+        return FindCommandError;
+    }
     Store.CompanyFilePath = DataFilePathOf(Setting::CompanyFile.name, "company.db");
     Store.OrderFilePath = DataFilePathOf(Setting::OrderFile.name, "order.db");
     SettleDataFilesBeforeReading(err);

@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
@@ -121,6 +122,36 @@ TEST_F(FindCommandTest, UsesTheDataFilesTheSettingsName) {
     const CommandResult result = RunCommand({"drill"});
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.out, "Acme Tools\tDrill\tC-1\t\t03/14/95\tShipped\n");
+}
+
+// Settings that cannot be read may name other data files than the default
+// ones: none is searched, and it is an error, as in every other command.
+TEST_F(FindCommandTest, ASettingsFileThatCannotBeReadGivesExitCode2AndSearchesNothing) {
+    const std::string ending = ". Vantrel ends without changing any file.\n";
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        std::string err;
+    };
+    const std::vector<Case> cases = {
+        {"settings folder", [this] { std::filesystem::create_directory(PathOf("VANTREL.INI")); },
+         "vantrel: The settings file cannot be read: " + PathOf("VANTREL.INI") + ": Is a directory" + ending},
+        {"settings unreadable",
+         [this] {
+             WriteWholeFile(PathOf("VANTREL.INI"), "[Vantrel]\r\nOrderFile=" + PathOf("elsewhere.db") + "\r\n");
+             FailFileCallOf("_lread", 1, EIO, true);
+         },
+         "vantrel: The settings file cannot be read: " + PathOf("VANTREL.INI") + ": Input/output error" + ending},
+    };
+    for (const Case& c : cases) {
+        c.arrange();
+        const CommandResult result = RunCommand({"Hammer"});
+        ClearFileFaults();
+        EXPECT_EQ(result.exitCode, FindCommandError) << c.what;
+        EXPECT_EQ(result.out, "") << c.what;
+        EXPECT_EQ(result.err, c.err) << c.what;
+        std::filesystem::remove_all(PathOf("VANTREL.INI"));
+    }
 }
 
 TEST_F(FindCommandTest, AStandardOutputThatTakesNothingGivesItsReasonAndExitCode2) {
