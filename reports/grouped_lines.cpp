@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reports/grouped_lines.h"
 
+#include "platform/processors.h"
+
 #include <filesystem>
 #include <system_error>
 
@@ -19,6 +21,8 @@ bool ReadAll(HFILE file, void* bytes, std::size_t count) {
 GroupedLines::GroupedLines(std::size_t spillAbove) : spillAbove_(spillAbove) {}
 
 GroupedLines::~GroupedLines() {
+    if (written_.valid())
+        written_.wait();
     if (file_ != HFILE_ERROR)
         _lclose(file_);
 }
@@ -52,33 +56,69 @@ bool GroupedLines::MakeFile() {
 
 // Every group's lines in memory go to the end of the temporary file.
 void GroupedLines::Spill() {
-    if (file_ == HFILE_ERROR && !MakeFile()) {
-        spillAbove_ = 0; // no file: memory it is
-        return;
-    }
-    for (Group& group : groups_) {
-        if (group.text.empty())
-            continue;
-        Spilled where{};
-        if (!Write(group, where)) {
-            spillAbove_ = 0; // what could not be written stays where it is
+    Settle();
+    if (spillAbove_ == 0)
+        return; // what went before could not be written: memory it is
+    if (file_ == HFILE_ERROR) {
+        if (!MakeFile()) {
+            spillAbove_ = 0; // no file: memory it is
             return;
         }
-        group.spilled.push_back(where);
+        writeAside_ = ProcessorsToUse() > 1;
+    }
+    for (std::size_t g = 0; g < groups_.size(); ++g) {
+        Group& group = groups_[g];
+        if (group.text.empty())
+            continue;
+        group.spilled.push_back(Spilled{fileEnd_, group.text.size()});
+        fileEnd_ += static_cast<std::int64_t>(group.text.size());
         held_ -= group.text.size();
+        // The group goes on in a text written before, whose room is there already.
+        std::string next;
+        if (!spareTexts_.empty()) {
+            next = std::move(spareTexts_.back());
+            spareTexts_.pop_back();
+        }
+        writing_.push_back(Writing{g, std::move(group.text), group.spilled.back().offset});
+        group.text = std::move(next);
         group.text.clear();
     }
+    if (writeAside_)
+        written_ = std::async(std::launch::async, [file = file_, &batch = writing_] { return Write(file, batch); });
+    else
+        Settle();
 }
 
-bool GroupedLines::Write(const Group& group, Spilled& where) {
-    where = Spilled{fileEnd_, group.text.size()};
-    if (_llseek(file_, fileEnd_, FILE_BEGIN) != fileEnd_ || !WriteAll(file_, group.text.data(), group.text.size()))
-        return false;
-    fileEnd_ += static_cast<std::int64_t>(group.text.size());
-    return true;
+std::size_t GroupedLines::Write(HFILE file, const std::vector<Writing>& batch) {
+    for (std::size_t i = 0; i < batch.size(); ++i) {
+        const Writing& lines = batch[i];
+        if (_llseek(file, lines.offset, FILE_BEGIN) != lines.offset ||
+            !WriteAll(file, lines.text.data(), lines.text.size()))
+            return i;
+    }
+    return batch.size();
 }
 
-bool GroupedLines::Visit(std::size_t group, const Run& run) const {
+void GroupedLines::Settle() {
+    if (writing_.empty())
+        return;
+    const std::size_t whole = written_.valid() ? written_.get() : Write(file_, writing_);
+    // Each group has at most one spill on its way, its last.
+    for (std::size_t i = whole; i < writing_.size(); ++i) {
+        Group& group = groups_[writing_[i].group];
+        group.spilled.pop_back();
+        held_ += writing_[i].text.size();
+        group.text.insert(0, writing_[i].text);
+    }
+    if (whole < writing_.size())
+        spillAbove_ = 0; // what could not be written stays where it is
+    for (Writing& lines : writing_)
+        spareTexts_.push_back(std::move(lines.text));
+    writing_.clear();
+}
+
+bool GroupedLines::Visit(std::size_t group, const Run& run) {
+    Settle();
     if (group >= groups_.size())
         return true;
     const Group& g = groups_[group];

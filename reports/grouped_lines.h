@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The listed lines of the payment report, kept by method of payment until the
 // groups are written one after another: each group's lines in the order they
-// came, and the sum of their amounts. With a bound, the lines held in memory beyond it
-// go to a temporary file and come back from it group by group, so that a
-// report written as it goes holds no more than the bound however long it is.
-// Should the file fail to be made or written, the lines stay in memory.
+// came, and the sum of their amounts. With a bound, the lines held in memory
+// beyond it go to a temporary file and come back from it group by group, so
+// that a report written as it goes holds no more than the bound however long
+// it is (twice the bound while they are written: with more than one processor
+// to use, a thread of its own writes them while the next lines come). Should
+// the file fail to be made or written, the lines stay in memory.
 #pragma once
 
 #include "platform/files.h"
@@ -13,7 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <limits>
+#include <future>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,7 +58,7 @@ public:
     // another. False when the temporary file could not be read back; the
     // runs given are whole.
     using Run = std::function<void(std::string_view text)>;
-    bool Visit(std::size_t group, const Run& run) const;
+    bool Visit(std::size_t group, const Run& run);
     // The sum of the group's amounts, added in the order of its lines.
     MoneySum Sum(std::size_t group) const;
     // The bytes of text held in memory.
@@ -73,12 +75,26 @@ private:
         MoneySum sum;
         std::vector<Spilled> spilled; // before the lines in memory
     };
+    // Lines on their way to the file: a group's text, where it goes.
+    struct Writing {
+        std::size_t group;
+        std::string text;
+        std::int64_t offset;
+    };
     bool MakeFile();
-    bool Write(const Group& group, Spilled& where);
+    // Writes the lines in turn; gives how many were written whole.
+    static std::size_t Write(HFILE file, const std::vector<Writing>& batch);
+    // Waits for the lines on their way; those that could not be written
+    // come back to their groups, before the lines that came since.
+    void Settle();
 
     std::size_t spillAbove_;
     std::size_t held_ = 0; // bytes in memory, over all groups
     std::vector<Group> groups_;
     HFILE file_ = HFILE_ERROR; // already removed from its folder: it goes with its handle
     std::int64_t fileEnd_ = 0;
+    std::vector<Writing> writing_;        // listed in their groups' spills already
+    std::future<std::size_t> written_;    // of writing_, while a thread writes them
+    bool writeAside_ = false;             // on a thread of its own
+    std::vector<std::string> spareTexts_; // their room, for the groups' next lines
 };

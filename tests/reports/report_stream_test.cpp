@@ -145,7 +145,7 @@ TEST(StreamedReport, APaymentReportWhoseTemporaryFileCannotBeReadBackSaysSo) {
 // Lines of three groups, interleaved: each group's lines come back in the
 // order they came, with the sum of their amounts, whether they went to the
 // file or not.
-std::vector<std::pair<std::string, MoneySum>> Groups(const GroupedLines& lines) {
+std::vector<std::pair<std::string, MoneySum>> Groups(GroupedLines& lines) {
     std::vector<std::pair<std::string, MoneySum>> groups(3);
     for (std::size_t g = 0; g < groups.size(); ++g) {
         EXPECT_TRUE(lines.Visit(g, [&](std::string_view text) { groups[g].first.append(text); }));
@@ -175,16 +175,21 @@ TEST(GroupedLines, LinesComeBackByGroupInTheirOrderWhereverTheyWereKept) {
     EXPECT_EQ(spilled.Sum(3), MoneySum());       // a group never made
 }
 
+// The write that fails may be a spill's first, or one after groups of the
+// same spill went to the file.
 TEST(GroupedLines, LinesThatCannotGoToTheFileStayInMemory) {
-    GroupedLines spilled(100);
-    AddInterleaved(spilled, 40);
-    FailFileCallOf("_lwrite", 1, ENOSPC, true);
-    AddInterleaved(spilled, 160);
-    ClearFileFaults();
     GroupedLines inMemory(0);
     AddInterleaved(inMemory, 40);
     AddInterleaved(inMemory, 160);
-    EXPECT_EQ(Groups(spilled), Groups(inMemory));
+    const auto expected = Groups(inMemory);
+    for (const int nth : {1, 2, 3}) {
+        GroupedLines spilled(100);
+        AddInterleaved(spilled, 40);
+        FailFileCallOf("_lwrite", nth, ENOSPC, true);
+        AddInterleaved(spilled, 160);
+        ClearFileFaults();
+        EXPECT_EQ(Groups(spilled), expected) << "write " << nth << " failed";
+    }
 }
 
 TEST(GroupedLines, NoTemporaryFileMeansMemory) {
