@@ -37,6 +37,29 @@ inline std::uint64_t FirstBytes(std::uint64_t word, std::size_t count) {
     return count >= 8 ? word : word & ((std::uint64_t{1} << (8 * count)) - 1);
 }
 
+// Copies `count` bytes (sixteen at most) by two words, or two halves of one,
+// that overlap: no call, and no byte read or written outside the count.
+inline void CopyShort(char* to, const char* from, std::size_t count) {
+    if (count >= 8) {
+        std::uint64_t first = 0;
+        std::uint64_t last = 0;
+        std::memcpy(&first, from, 8);
+        std::memcpy(&last, from + count - 8, 8);
+        std::memcpy(to, &first, 8);
+        std::memcpy(to + count - 8, &last, 8);
+    } else if (count >= 4) {
+        std::uint32_t first = 0;
+        std::uint32_t last = 0;
+        std::memcpy(&first, from, 4);
+        std::memcpy(&last, from + count - 4, 4);
+        std::memcpy(to, &first, 4);
+        std::memcpy(to + count - 4, &last, 4);
+    } else {
+        for (std::size_t i = 0; i < count; ++i)
+            to[i] = from[i];
+    }
+}
+
 // The length of the text at `at` up to its first zero byte, at most `most`;
 // reads whole words, `most` rounded up to eight bytes.
 inline std::size_t TextLength(const char* at, std::size_t most) {

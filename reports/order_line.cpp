@@ -79,8 +79,7 @@ std::size_t FormatOrderLine(char* line, const OrderRecord& order, std::string_vi
     const std::string_view company = companyName.substr(0, 15);
     StoreWord(q + 39, BlankWord);
     StoreWord(q + 46, BlankWord);
-    if (!company.empty())
-        std::memcpy(q + 54 - company.size(), company.data(), company.size());
+    CopyShort(q + 54 - company.size(), company.data(), company.size());
     q[54] = ' ';
 
     const std::uint64_t status = LoadWord(FieldOf(order, offsetof(OrderRecord, Status)));

@@ -86,14 +86,6 @@ std::string TotalText(const MoneySum& total) {
     return text + number;
 }
 
-float OrderAmount(const OrderRecord& order) {
-    float amount = order.OrderCost;
-    amount += order.ShipCost;
-    amount += order.Tax;
-    amount += order.Misc;
-    return amount;
-}
-
 void AppendOrderLine(std::string& text, const OrderRecord& order, std::string_view companyName, bool withPayBy) {
     char line[OrderLineRoom];
     text.append(line, FormatOrderLine(line, order, companyName, withPayBy));
@@ -280,6 +272,17 @@ std::size_t PaymentReportBuilder::MethodOf(std::string_view name) {
 
 // The name is made only for a method not met before.
 std::size_t PaymentReportBuilder::MethodOf(const OrderRecord& order) {
+    const char* payBy = reinterpret_cast<const char*>(&order) + offsetof(OrderRecord, PayBy);
+    const std::uint64_t low = LoadWord(payBy);
+    const std::uint64_t high = FirstBytes(LoadWord(payBy + 8), sizeof order.PayBy - 8);
+    FieldMethod& met = fieldMethods_[(low * 0x9E3779B97F4A7C15ull ^ high * 0xC2B2AE3D27D4EB4Full) >> 58];
+    if (met.method != SIZE_MAX && met.low == low && met.high == high)
+        return met.method;
+    met = FieldMethod{low, high, MethodOfKey(order)};
+    return met.method;
+}
+
+std::size_t PaymentReportBuilder::MethodOfKey(const OrderRecord& order) {
     const MethodKey key = KeyOf(order);
     if (keys_.size() <= FewMethods) {
         for (std::size_t i = 0; i < keys_.size(); ++i)

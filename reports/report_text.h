@@ -15,6 +15,7 @@
 #include "reports/money_sum.h"
 #include "store/records.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -34,7 +35,13 @@ using ReportBlocks = std::function<void(std::string_view block)>;
 constexpr std::size_t ReportBlockBytes = 64 * 1024;
 
 // The amount of an order: the sum of its four costs.
-float OrderAmount(const OrderRecord& order);
+inline float OrderAmount(const OrderRecord& order) {
+    float amount = order.OrderCost;
+    amount += order.ShipCost;
+    amount += order.Tax;
+    amount += order.Misc;
+    return amount;
+}
 
 // The total line without its line end: "Total: $ 95.25", "Total: $-12.50".
 std::string TotalText(const MoneySum& total);
@@ -195,6 +202,7 @@ private:
                         ReportLines& lines) const;
     std::size_t MethodOf(std::string_view name);
     std::size_t MethodOf(const OrderRecord& order);
+    std::size_t MethodOfKey(const OrderRecord& order);
     // The method's number, or none yet.
     std::optional<std::size_t> FindMethod(const MethodKey& key) const;
     std::size_t NewMethod(const MethodKey& key, std::string_view name);
@@ -215,6 +223,15 @@ private:
     // AddLines: for each of the run's methods, the report's number of it,
     // and how far its lines were counted and taken into their group.
     std::vector<std::size_t> runMethods_;
+    // The methods of PayBy fields as they lie in their records, bytes after
+    // the terminator and all, where they were met: most orders find theirs
+    // here without working out the key.
+    struct FieldMethod {
+        std::uint64_t low = 0;
+        std::uint64_t high = 0;
+        std::size_t method = SIZE_MAX;
+    };
+    std::array<FieldMethod, 64> fieldMethods_{};
     std::vector<std::uint32_t> counted_;
     std::vector<std::uint32_t> taken_;
     std::vector<ListedLine> firstLines_; // the run's lines of the first method

@@ -159,16 +159,21 @@ TEST(PaymentReport, TheWholeTextOfAMonth) {
     EXPECT_EQ(PaymentReport(MarchOrders(), "03/01/95", "03/31/95"), expected);
 }
 
+// Whatever bytes follow a method's terminator in its field, it is the same method.
 TEST(PaymentReport, MethodsMeetWithoutRegardToCaseInTheFormFirstMet) {
-    const std::vector<OrderRecord> orders = {
-        MakeOrder({"03/02/95", "1", "", 1, "", "vISA", 1.0f}),
-        MakeOrder({"03/03/95", "2", "", 1, "", "Visa", 2.0f}),
-        MakeOrder({"03/04/95", "3", "", 1, "", "visa", 3.0f}),
+    std::vector<OrderRecord> orders = {
+        MakeOrder({"03/02/95", "1", "", 1, "", "vISA", 1.0f}), MakeOrder({"03/03/95", "2", "", 1, "", "Visa", 2.0f}),
+        MakeOrder({"03/04/95", "3", "", 1, "", "visa", 3.0f}), MakeOrder({"03/05/95", "4", "", 1, "", "", 4.0f}),
+        MakeOrder({"03/06/95", "5", "", 1, "", "", 5.0f}),     MakeOrder({"03/07/95", "6", "", 1, "", "", 6.0f}),
     };
+    std::memcpy(orders[3].PayBy, "VISA\0junk!", sizeof orders[3].PayBy);
+    std::memcpy(orders[4].PayBy, "visa\0\xFF\x01xyzw", sizeof orders[4].PayBy);
+    std::memcpy(orders[5].PayBy, "Amex\0Visa\0\0", sizeof orders[5].PayBy);
     const std::string text = PaymentReport(orders, "03/01/95", "03/31/95");
     EXPECT_NE(text.find(" Orders paid by: vISA\r\n"), std::string::npos);
     EXPECT_EQ(text.find(" Orders paid by: Visa"), std::string::npos);
-    EXPECT_NE(text.find(" Subtotal of orders paid by: vISA: $    6.00\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(" Subtotal of orders paid by: vISA: $   15.00\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(" Subtotal of orders paid by: Amex: $    6.00\r\n"), std::string::npos) << text;
 }
 
 TEST(PaymentReport, AnEmptyOrderFileClosesAGroupWithNoName) {
