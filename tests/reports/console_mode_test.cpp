@@ -2,16 +2,21 @@
 // The report command as a script runs it: under RunConsoleMain, without a
 // display, with message boxes as lines on standard error. No test fixture:
 // RunConsoleMain makes the application object itself.
+#include "platform/output_file.h"
 #include "platform/windows.h"
 #include "reports/report_command.h"
 #include "resources/module.h"
 #include "store/records.h"
 #include "store/store_messages.h"
+#include "tests/support/windows_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -73,6 +78,42 @@ TEST(ConsoleMode, AStoreMessageNamesTheFileAsTheSystemDoes) {
             CaptureStandardError([&] { RunConsoleMain(2, argv, &VantrelModule, TellStoreFailure); });
         EXPECT_EQ(err, "vantrel: could not open (for reading) the Company file: " + storePath + "\n");
     }
+}
+
+std::string limitedPath;
+
+// Writes 64 KB as an export does; 0 when the write failed as a full disk
+// would, with "File too large", and left nothing behind.
+int WritePastTheLimit(int, const char* const*) {
+    const std::string bytes(64 * 1024, 'x');
+    int error = 0;
+    {
+        OutputFile file(limitedPath);
+        if (file.Write(bytes.data(), bytes.size()) && file.Commit())
+            return 3;
+        error = file.Error();
+    }
+    return error == EFBIG ? 0 : 4;
+}
+
+class ConsoleModeFiles : public WindowsFolderTest {};
+
+// A file size limit (ulimit -f) makes a write fail with its reason, as a
+// full disk does, where the system's default ends the program in the middle
+// of the write.
+TEST_F(ConsoleModeFiles, AWritePastTheFileSizeLimitFailsInsteadOfEndingTheProgram) {
+    limitedPath = PathOf("export.csv");
+    char program[] = "vantrel", word[] = "export";
+    char* argv[] = {program, word, nullptr};
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit limited = before;
+    limited.rlim_cur = 16 * 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const int result = RunConsoleMain(2, argv, &VantrelModule, WritePastTheLimit);
+    setrlimit(RLIMIT_FSIZE, &before);
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(std::filesystem::is_empty(Folder())) << "the temporary is removed";
 }
 
 TEST(ConsoleMode, TheReportCommandGivesItsExitCode) {

@@ -4,6 +4,7 @@
 // copy of the program. Qt's application, which only drawing and printing
 // need, is made when they first ask for it: a command that writes text starts
 // and ends as fast as the files let it.
+#include "platform/posix/file_size_signal.h"
 #include "platform/qt/windows/console_mode.h"
 #include "platform/qt/windows/running_module.h"
 #include "platform/windows.h"
@@ -52,6 +53,7 @@ int RunConsoleMain(int argc, char** argv, const ModuleObject* module, CONSOLEMAI
     console.argc = argc;
     console.argv = argv;
     SetRunningModule(module);
+    FailWritesPastTheFileSizeLimit();
     SetConsoleMode(true);
     const int result = consoleMain(argc - 1, argv + 1);
     SetConsoleMode(false);

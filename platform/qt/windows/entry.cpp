@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // RunWinMain: the application object, the program's arguments, the previous
 // instance, then the program's WinMain.
+#include "platform/posix/file_size_signal.h"
 #include "platform/posix/temporary_folders.h"
 #include "platform/printer.h"
 #include "platform/qt/controls/classic_style.h"
@@ -87,6 +88,7 @@ void DestroyLeftoverWindows() {
 
 int RunWinMain(int argc, char** argv, const ModuleObject* module, WINMAIN winMain) {
     Arguments().assign(argv + (argc > 0 ? 1 : 0), argv + argc);
+    FailWritesPastTheFileSizeLimit();
     const QtMessageHandler qtHandler = qInstallMessageHandler(WhileConnecting);
     QApplication application(argc, argv);
     qInstallMessageHandler(qtHandler);
