@@ -11,7 +11,8 @@
 // - Only regular files are opened, and opening never waits: a folder is
 //   refused with EISDIR, a FIFO, device or socket with ERROR_NOT_REGULAR_FILE.
 // - _lread and _lwrite return the count transferred (which may be short) or
-//   HFILE_ERROR; _llseek returns the new offset or -1. Offsets are 64-bit.
+//   HFILE_ERROR; a write cut short by an error leaves that error for
+//   FileError(). _llseek returns the new offset or -1. Offsets are 64-bit.
 // - ReadFileAt reads at an offset without moving the file's position, so
 //   several threads may read one open file at once; the seam counts it as a
 //   "_lread".

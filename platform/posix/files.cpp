@@ -328,8 +328,11 @@ long _lwrite(HFILE file, const void* buffer, long count) {
         const ssize_t put = write(file, bytes + done, static_cast<size_t>(count - done));
         if (put < 0 && errno == EINTR)
             continue;
+        // The error is kept also when a part was written (a disk that filled,
+        // a file size limit reached): the caller that finds the count short
+        // tells it.
         if (put < 0)
-            return done > 0 ? done : Failed(HFILE_ERROR);
+            return done > 0 ? Failed(done) : Failed(HFILE_ERROR);
         done += put;
     }
     return done;

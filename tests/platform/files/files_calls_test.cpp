@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <vector>
 
@@ -35,6 +37,30 @@ TEST_F(FileCalls, CreateWriteSeekReadAndLength) {
     EXPECT_EQ(_lwrite(file, "X", 1), 1);
     _lclose(file);
     EXPECT_EQ(ReadWholeFile(path), "aXcdef");
+}
+
+// A write that the disk or a file size limit cuts short writes what fits and
+// keeps the error that stopped it, for the caller that tells why the count
+// is short.
+TEST_F(FileCalls, AWriteCutShortKeepsTheErrorThatStoppedIt) {
+    const std::string path = PathOf("data.db");
+    HFILE file = _lcreat(path.c_str(), 0);
+    ASSERT_NE(file, HFILE_ERROR);
+    void (*const handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit limited = before;
+    limited.rlim_cur = 1000;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    ClearFileError();
+    const std::string bytes(4096, 'x');
+    const long written = _lwrite(file, bytes.data(), static_cast<long>(bytes.size()));
+    const int error = FileError();
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, handler);
+    _lclose(file);
+    EXPECT_EQ(written, 1000);
+    EXPECT_EQ(error, EFBIG);
 }
 
 TEST_F(FileCalls, OpenNeverCreatesAndReportsTheError) {
