@@ -18,7 +18,7 @@ namespace {
 // A run splits in two when it reaches this many slots.
 constexpr std::size_t LongestRun = 256;
 // The bytes beyond the last key that the store always has, so that a key's
-// first sixteen bytes are read as two words whatever its length.
+// head is read in whole words whatever its length.
 constexpr std::size_t HeadRoom = 16;
 
 // The first eight bytes of the `length` at `key` as one number that orders
@@ -35,11 +35,11 @@ std::uint64_t HeadWord(const char* key, std::size_t length) {
     return length >= 8 ? word : word & ~(~std::uint64_t{0} >> (8 * length));
 }
 
-// Keys alike in their first sixteen bytes, both longer, compared from there
+// Keys alike in their first `from` bytes, both longer, compared from there
 // a word at a time (the store's HeadRoom lets the last word be read whole):
 // negative, zero or positive as a sorts before, with or after b.
-int CompareTails(const char* a, std::size_t aLength, const char* b, std::size_t bLength) {
-    for (std::size_t at = 16;; at += 8) {
+int CompareTails(const char* a, std::size_t aLength, const char* b, std::size_t bLength, std::size_t from) {
+    for (std::size_t at = from;; at += 8) {
         const std::uint64_t x = at < aLength ? HeadWord(a + at, aLength - at) : 0;
         const std::uint64_t y = at < bLength ? HeadWord(b + at, bLength - at) : 0;
         if (x != y) {
@@ -92,22 +92,25 @@ std::uint32_t ListEntries::Store(const char* bytes, std::size_t length, const Co
 ListEntries::Slot ListEntries::SlotOf(std::uint32_t entry) const {
     const Entry& e = entries_[entry];
     const char* key = SortKeyOf(e);
-    return Slot{Head{HeadWord(key, e.sortLength), e.sortLength > 8 ? HeadWord(key + 8, e.sortLength - 8) : 0}, entry,
-                e.sortLength};
+    Slot slot{{}, entry, e.sortLength};
+    for (std::size_t w = 0; w < HeadWords && 8 * w < e.sortLength; ++w) {
+        slot.head.words[w] = HeadWord(key + 8 * w, e.sortLength - 8 * w);
+    }
+    return slot;
 }
 
 int ListEntries::Compare(const Slot& slot, const Slot& key) const {
-    if (slot.head.first != key.head.first) {
-        return slot.head.first < key.head.first ? -1 : 1;
+    for (std::size_t w = 0; w < HeadWords; ++w) {
+        if (slot.head.words[w] != key.head.words[w]) {
+            return slot.head.words[w] < key.head.words[w] ? -1 : 1;
+        }
     }
-    if (slot.head.second != key.head.second) {
-        return slot.head.second < key.head.second ? -1 : 1;
-    }
-    if (slot.length <= 16 || key.length <= 16) {
-        // Equal heads: the first sixteen bytes match, and a shorter key was padded.
+    if (slot.length <= sizeof(Head) || key.length <= sizeof(Head)) {
+        // Equal heads: the first bytes match, and a shorter key was padded.
         return slot.length < key.length ? -1 : (slot.length > key.length ? 1 : 0);
     }
-    return CompareTails(SortKeyOf(entries_[slot.entry]), slot.length, SortKeyOf(entries_[key.entry]), key.length);
+    return CompareTails(SortKeyOf(entries_[slot.entry]), slot.length, SortKeyOf(entries_[key.entry]), key.length,
+                        sizeof(Head));
 }
 
 int ListEntries::Before(std::size_t r) const {
@@ -261,11 +264,8 @@ constexpr std::size_t FewSlots = 32;
 } // namespace
 
 unsigned ListEntries::KeyByte(const Slot& slot, std::size_t depth) const {
-    if (depth < 8) {
-        return static_cast<unsigned>(slot.head.first >> (56 - 8 * depth)) & 0xFF;
-    }
-    if (depth < 16) {
-        return static_cast<unsigned>(slot.head.second >> (56 - 8 * (depth - 8))) & 0xFF;
+    if (depth < sizeof(Head)) {
+        return static_cast<unsigned>(slot.head.words[depth / 8] >> (56 - 8 * (depth % 8))) & 0xFF;
     }
     return depth < slot.length ? static_cast<unsigned char>(SortKeyOf(entries_[slot.entry])[depth]) : 0;
 }
@@ -288,29 +288,29 @@ void ListEntries::InsertionSort(Slot* first, Slot* last) const {
 
 namespace {
 
-// The first byte from `depth` on (below sixteen) in which the heads of some
-// slots differ, in one pass over them; 16 when they all agree from there on.
+// The first byte from `depth` on, within the heads, in which the heads of
+// some slots differ, in one pass over them; the heads' size when they all
+// agree from there on.
 template <typename Slot>
 std::size_t FirstHeadDifference(const Slot* first, const Slot* last, std::size_t depth) {
-    std::uint64_t high = 0;
-    std::uint64_t low = 0;
+    constexpr std::size_t words = sizeof(first->head.words) / 8;
+    std::array<std::uint64_t, words> differ{};
     for (const Slot* slot = first + 1; slot < last; ++slot) {
-        high |= slot->head.first ^ first->head.first;
-        low |= slot->head.second ^ first->head.second;
-    }
-    if (depth < 8) {
-        high &= ~std::uint64_t{0} >> (8 * depth);
-        if (high != 0) {
-            return static_cast<std::size_t>(std::countl_zero(high)) / 8;
+        for (std::size_t w = 0; w < words; ++w) {
+            differ[w] |= slot->head.words[w] ^ first->head.words[w];
         }
-        depth = 8;
     }
-    low &= ~std::uint64_t{0} >> (8 * (depth - 8));
-    return low != 0 ? 8 + static_cast<std::size_t>(std::countl_zero(low)) / 8 : 16;
+    for (std::size_t w = depth / 8; w < words; ++w) {
+        const std::uint64_t left = w == depth / 8 ? differ[w] & (~std::uint64_t{0} >> (8 * (depth % 8))) : differ[w];
+        if (left != 0) {
+            return 8 * w + static_cast<std::size_t>(std::countl_zero(left)) / 8;
+        }
+    }
+    return 8 * words;
 }
 
-// A stable count and move of the slots into `spare` and back by the byte
-// `byteOf` gives of each, into the groups of `starts`.
+// A stable count and move of the slots into `spare` by the byte `byteOf`
+// gives of each, into the groups of `starts`.
 template <typename Slot, typename Groups, typename ByteOf>
 void Spread(Slot* first, Slot* last, Slot* spare, Groups& starts, const ByteOf& byteOf) {
     starts.fill(0);
@@ -325,17 +325,17 @@ void Spread(Slot* first, Slot* last, Slot* spare, Groups& starts, const ByteOf& 
     for (const Slot* slot = first; slot < last; ++slot) {
         spare[next[byteOf(*slot)]++] = *slot;
     }
-    std::copy(spare, spare + (last - first), first);
 }
 
 } // namespace
 
 // Slots that agree in their first `depth` key bytes, put in groups by the
 // first byte after those in which they differ (the depth left there): a
-// stable count and move into `spare` and back. Group b holds the slots from
-// starts[b] to starts[b + 1], all alike up to the depth and one byte more. A
-// key has no byte 0, so the slots of group 0 have keys that end there, all
-// equal, and stay in the order they came. False when all are equal.
+// stable count and move into `spare`. Group b holds the slots from starts[b]
+// to starts[b + 1] there, all alike up to the depth and one byte more. A key
+// has no byte 0, so the slots of group 0 have keys that end there, all
+// equal, and stay in the order they came. False when all are equal: then
+// nothing moved.
 bool ListEntries::Distribute(Slot* first, Slot* last, Slot* spare, std::size_t& depth, Groups& starts) const {
     // Past the bytes all of them share: nothing moves for those.
     for (;; ++depth) {
@@ -364,14 +364,11 @@ bool ListEntries::Distribute(Slot* first, Slot* last, Slot* spare, std::size_t& 
             --depth;
         }
     }
-    if (depth < 8) {
-        const auto shift = static_cast<unsigned>(56 - 8 * depth);
+    if (depth < sizeof(Head)) {
+        const std::size_t w = depth / 8;
+        const auto shift = static_cast<unsigned>(56 - 8 * (depth % 8));
         Spread(first, last, spare, starts,
-               [shift](const Slot& slot) { return static_cast<unsigned>(slot.head.first >> shift) & 0xFF; });
-    } else if (depth < 16) {
-        const auto shift = static_cast<unsigned>(56 - 8 * (depth - 8));
-        Spread(first, last, spare, starts,
-               [shift](const Slot& slot) { return static_cast<unsigned>(slot.head.second >> shift) & 0xFF; });
+               [w, shift](const Slot& slot) { return static_cast<unsigned>(slot.head.words[w] >> shift) & 0xFF; });
     } else {
         Spread(first, last, spare, starts, [this, depth](const Slot& slot) { return KeyByte(slot, depth); });
     }
@@ -386,64 +383,61 @@ bool ListEntries::AllEqual(const Slot* first, const Slot* last) const {
     const char* key = SortKeyOf(entries_[one.entry]);
     return std::all_of(first + 1, last, [&](const Slot& slot) {
         return slot.length == one.length &&
-               CompareTails(SortKeyOf(entries_[slot.entry]), slot.length, key, one.length) == 0;
+               CompareTails(SortKeyOf(entries_[slot.entry]), slot.length, key, one.length, sizeof(Head)) == 0;
     });
 }
 
-void ListEntries::RadixSort(Slot* first, Slot* last, Slot* spare, std::size_t depth) const {
-    if (static_cast<std::size_t>(last - first) < FewSlots) {
-        InsertionSort(first, last);
+void ListEntries::RadixSort(Slot* at, Slot* other, std::size_t count, std::size_t depth, bool there) const {
+    const auto settle = [&] {
+        if (there) {
+            std::copy(at, at + count, other);
+        }
+    };
+    if (count < FewSlots) {
+        InsertionSort(at, at + count);
+        settle();
         return;
     }
     // Past the heads, the slots are often of one text many times over: then
     // they stay as they came, without a look at each of their key's bytes.
-    if (depth >= sizeof(Head) && AllEqual(first, last)) {
-        return;
-    }
     Groups starts;
-    if (!Distribute(first, last, spare, depth, starts)) {
+    if ((depth >= sizeof(Head) && AllEqual(at, at + count)) || !Distribute(at, at + count, other, depth, starts)) {
+        settle();
         return;
     }
-    // The groups one after another, each found from its first slot's byte;
-    // those whose keys end here (group 0) stay as they came.
-    const auto count = static_cast<std::size_t>(last - first);
-    for (std::size_t at = starts[1]; at < count;) {
-        const std::size_t end = starts[KeyByte(first[at], depth) + 1];
-        if (end - at > 1) {
-            RadixSort(first + at, first + end, spare + at, depth + 1);
-        }
-        at = end;
-    }
+    SortGroups(other, at, count, depth, !there, starts, 1);
 }
 
-void ListEntries::SortSlots(std::vector<Slot>& ordered) const {
-    std::vector<Slot> spare(ordered.size());
-    Slot* first = ordered.data();
-    const std::size_t threads = std::clamp<std::size_t>(ordered.size() / EntriesPerSortThread, 1, ProcessorsToUse());
-    if (threads == 1) {
-        RadixSort(first, first + ordered.size(), spare.data(), 0);
-        return;
-    }
-    // The groups of the first byte in which the keys differ, each sorted
-    // apart on whichever thread takes it next, the largest first.
-    std::size_t depth = 0;
-    Groups starts;
-    if (!Distribute(first, first + ordered.size(), spare.data(), depth, starts)) {
-        return;
-    }
-    std::vector<std::size_t> groups;
-    for (std::size_t b = 1; b < 256; ++b) {
-        if (starts[b + 1] - starts[b] > 1) {
-            groups.push_back(b);
+void ListEntries::SortGroups(Slot* at, Slot* other, std::size_t count, std::size_t depth, bool there,
+                             const Groups& starts, std::size_t threads) const {
+    // The groups one after another, each found from its first slot's byte;
+    // those whose keys end here (group 0) stay as they came, and so does a
+    // group of one.
+    std::vector<std::pair<std::size_t, std::size_t>> groups;
+    for (std::size_t from = 0; from < count;) {
+        const std::size_t end = from < starts[1] ? starts[1] : starts[KeyByte(at[from], depth) + 1];
+        if (from < starts[1] || end - from == 1) {
+            if (there) {
+                std::copy(at + from, at + end, other + from);
+            }
+        } else if (threads == 1) {
+            RadixSort(at + from, other + from, end - from, depth + 1, there);
+        } else {
+            groups.emplace_back(from, end);
         }
+        from = end;
     }
+    if (groups.empty()) {
+        return;
+    }
+    // Each sorted apart on whichever thread takes it next, the largest first.
     std::sort(groups.begin(), groups.end(),
-              [&](std::size_t a, std::size_t b) { return starts[a + 1] - starts[a] > starts[b + 1] - starts[b]; });
+              [](const auto& a, const auto& b) { return a.second - a.first > b.second - b.first; });
     std::atomic<std::size_t> next{0};
     const auto sorter = [&] {
         for (std::size_t g = next++; g < groups.size(); g = next++) {
-            const std::size_t b = groups[g];
-            RadixSort(first + starts[b], first + starts[b + 1], spare.data() + starts[b], depth + 1);
+            const auto [from, end] = groups[g];
+            RadixSort(at + from, other + from, end - from, depth + 1, there);
         }
     };
     std::vector<std::jthread> sorters;
@@ -451,6 +445,23 @@ void ListEntries::SortSlots(std::vector<Slot>& ordered) const {
         sorters.emplace_back(sorter);
     }
     sorter();
+}
+
+void ListEntries::SortSlots(std::vector<Slot>& ordered) const {
+    // Each slot of the spare is written before it is read.
+    const auto spare = std::make_unique_for_overwrite<Slot[]>(ordered.size());
+    const std::size_t threads = std::clamp<std::size_t>(ordered.size() / EntriesPerSortThread, 1, ProcessorsToUse());
+    if (threads == 1) {
+        RadixSort(ordered.data(), spare.get(), ordered.size(), 0, false);
+        return;
+    }
+    // The groups of the first byte in which the keys differ, sorted on a few threads.
+    std::size_t depth = 0;
+    Groups starts;
+    if (!Distribute(ordered.data(), ordered.data() + ordered.size(), spare.get(), depth, starts)) {
+        return;
+    }
+    SortGroups(spare.get(), ordered.data(), ordered.size(), depth, true, starts, threads);
 }
 
 void ListEntries::Arrange(bool sorted) {

@@ -58,11 +58,11 @@ private:
         std::uint32_t sortLength; // of the collation key
         LPARAM data;
     };
-    // The collation key's first sixteen bytes, compared before the rest: most
-    // comparisons end here, without a look at the entry.
+    // The collation key's first HeadWords * 8 bytes, compared before the
+    // rest: most comparisons end here, without a look at the entry.
+    static constexpr std::size_t HeadWords = 3;
     struct Head {
-        std::uint64_t first;
-        std::uint64_t second;
+        std::array<std::uint64_t, HeadWords> words;
     };
     struct Slot {
         Head head;
@@ -88,7 +88,14 @@ private:
     unsigned KeyByte(const Slot& slot, std::size_t depth) const;
     using Groups = std::array<std::size_t, 257>;
     bool Distribute(Slot* first, Slot* last, Slot* spare, std::size_t& depth, Groups& starts) const;
-    void RadixSort(Slot* first, Slot* last, Slot* spare, std::size_t depth) const;
+    // Sorts the `count` slots at `at` that agree in their first `depth` key
+    // bytes, with as many at `other` to spare; the sorted slots end at
+    // `other` when `there`, else at `at`.
+    void RadixSort(Slot* at, Slot* other, std::size_t count, std::size_t depth, bool there) const;
+    // Sorts each group that Distribute left at `at` in its turn, or on up to
+    // `threads` threads, into the same place at `other` when `there`, else at `at`.
+    void SortGroups(Slot* at, Slot* other, std::size_t count, std::size_t depth, bool there, const Groups& starts,
+                    std::size_t threads) const;
     // Whether the keys of slots whose heads are all alike are all the same.
     bool AllEqual(const Slot* first, const Slot* last) const;
     void InsertionSort(Slot* first, Slot* last) const;

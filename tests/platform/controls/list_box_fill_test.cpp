@@ -176,8 +176,8 @@ TEST_F(ListBoxFillTest, InOneGoTheOrderIsThatOfTheLanguagesOwnKeys) {
     unsetenv("LC_COLLATE");
 }
 
-// Keys that agree up to any byte, the first sixteen bytes that the sort
-// reads as two words and past them, some as the start of others, each text
+// Keys that agree up to any byte, the first twenty-four bytes that the sort
+// reads as three words and past them, some as the start of others, each text
 // once or many times over: the order of their bytes, equal ones as they came.
 TEST_F(ListBoxFillTest, InOneGoKeysAlikeUpToAnyByteSortByTheirBytes) {
     const std::string base = "Blue Ridge Electronics Distributors Wholesale";
@@ -192,7 +192,7 @@ TEST_F(ListBoxFillTest, InOneGoKeysAlikeUpToAnyByteSortByTheirBytes) {
         for (std::size_t t = 0; t < std::size(tails); ++t)
             add(base.substr(0, cut) + tails[t], (cut + t) % 4 == 0 ? 40 : 1 + (cut * 5 + t) % 3);
     // Texts of their own first letter that all share a run of bytes, then differ.
-    const std::size_t runs[] = {5, 6, 7, 8, 9, 13, 14, 15, 16, 17, 21, 22, 23, 24, 25, 30};
+    const std::size_t runs[] = {5, 6, 7, 8, 9, 13, 14, 15, 16, 17, 21, 22, 23, 24, 25, 30, 31, 32, 33};
     for (std::size_t r = 0; r < std::size(runs); ++r) {
         const std::string run = std::string(1, static_cast<char>('c' + r)) + base.substr(1, runs[r]);
         for (std::size_t t = 0; t < std::size(tails); ++t)
