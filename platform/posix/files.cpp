@@ -200,7 +200,9 @@ bool MakeFolders(const std::string& folder) {
 std::string ChosenWindowsFolder() {
     if (const char* own = std::getenv("VANTREL_WINDIR"); own && *own)
         return own;
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
+    // A relative data home is none, as the XDG base directory rules say: it
+    // would name another folder from every current folder.
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/')
         return std::string(data) + "/vantrel";
     const char* home = std::getenv("HOME");
     return std::string(home && *home ? home : ".") + "/.local/share/vantrel";

@@ -302,6 +302,28 @@ TEST_F(FileCalls, WindowsFolderComesFromTheEnvironmentAndIsMade) {
     savedData ? setenv("XDG_DATA_HOME", data.c_str(), 1) : unsetenv("XDG_DATA_HOME");
 }
 
+// A relative XDG_DATA_HOME is ignored, as the XDG rules ask: it would name a
+// folder under whatever folder the program was started from.
+TEST_F(FileCalls, ARelativeDataHomeIsIgnored) {
+    const char* savedHome = std::getenv("HOME");
+    const std::string home = savedHome ? savedHome : "";
+    const char* savedData = std::getenv("XDG_DATA_HOME");
+    const std::string data = savedData ? savedData : "";
+    const std::filesystem::path current = std::filesystem::current_path();
+    std::filesystem::create_directories(PathOf("started here"));
+    std::filesystem::current_path(PathOf("started here"));
+    unsetenv("VANTREL_WINDIR");
+    setenv("XDG_DATA_HOME", "relative/data", 1);
+    setenv("HOME", PathOf("home").c_str(), 1);
+    char folder[144];
+    GetWindowsDirectory(folder, sizeof folder);
+    std::filesystem::current_path(current);
+    savedHome ? setenv("HOME", home.c_str(), 1) : unsetenv("HOME");
+    savedData ? setenv("XDG_DATA_HOME", data.c_str(), 1) : unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(std::string(folder), PathOf("home/.local/share/vantrel"));
+    EXPECT_TRUE(std::filesystem::is_empty(PathOf("started here"))) << "nothing is made where the program started";
+}
+
 TEST_F(FileCalls, WindowsFolderAtTheRootKeepsItsSlashAndIsCut) {
     setenv("VANTREL_WINDIR", "/", 1);
     char folder[144];
