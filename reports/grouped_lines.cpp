@@ -27,6 +27,18 @@ GroupedLines::~GroupedLines() {
         _lclose(file_);
 }
 
+// In one call, with the steps' work inlined: a report adds every line here.
+void GroupedLines::Add(std::size_t group, std::string_view line, float amount, std::optional<std::uint64_t> cents) {
+    if (group >= groups_.size())
+        groups_.resize(group + 1);
+    Group& g = groups_[group];
+    g.text.append(line);
+    g.sum.Add(amount, cents);
+    held_ += line.size();
+    if (Past())
+        Spill();
+}
+
 void GroupedLines::Take(std::size_t group, std::string_view text) {
     if (group >= groups_.size())
         groups_.resize(group + 1);

@@ -33,12 +33,7 @@ public:
     // Adds a line (its text as it is to be written) at the end of the group,
     // and its amount to the group's sum; `cents` is CentsOfAmount(amount).
     // Groups are numbered from 0 and made as needed.
-    void Add(std::size_t group, std::string_view line, float amount, std::optional<std::uint64_t> cents) {
-        Take(group, line);
-        Count(group, amount, cents);
-        if (Past())
-            Spill();
-    }
+    void Add(std::size_t group, std::string_view line, float amount, std::optional<std::uint64_t> cents);
     // What Add does in steps, for lines of several groups added at once:
     // their text at the end of the group, their amounts one by one into its
     // sum, and the spill to the file once the lines held went past the bound.

@@ -275,9 +275,15 @@ std::size_t PaymentReportBuilder::MethodOf(const OrderRecord& order) {
     const char* payBy = reinterpret_cast<const char*>(&order) + offsetof(OrderRecord, PayBy);
     const std::uint64_t low = LoadWord(payBy);
     const std::uint64_t high = FirstBytes(LoadWord(payBy + 8), sizeof order.PayBy - 8);
-    FieldMethod& met = fieldMethods_[(low * 0x9E3779B97F4A7C15ull ^ high * 0xC2B2AE3D27D4EB4Full) >> 58];
-    if (met.method != SIZE_MAX && met.low == low && met.high == high)
-        return met.method;
+    // Two places a field may be kept in, so that two fields whose first place is the same both stay.
+    const std::uint64_t hash = (low ^ high * 0xC2B2AE3D27D4EB4Full) * 0x9E3779B97F4A7C15ull;
+    FieldMethod& first = fieldMethods_[hash >> 58];
+    if (first.method != SIZE_MAX && first.low == low && first.high == high)
+        return first.method;
+    FieldMethod& second = fieldMethods_[(hash >> 52) & 63];
+    if (second.method != SIZE_MAX && second.low == low && second.high == high)
+        return second.method;
+    FieldMethod& met = first.method == SIZE_MAX || second.method != SIZE_MAX ? first : second;
     met = FieldMethod{low, high, MethodOfKey(order)};
     return met.method;
 }
