@@ -38,6 +38,9 @@ struct Collation {
         std::size_t length = 0;
     };
     std::array<std::uint64_t, 256> primary{};
+    // The same weight where it is one byte, else 0: most plain texts are of
+    // such characters alone, and their keys are made a byte at a time.
+    std::array<std::uint8_t, 256> single{};
     std::vector<Ending> ending;
 };
 
@@ -205,6 +208,9 @@ void MakePlainTable(UCollator* collator, Collation& collation) {
         std::uint32_t bytes = 0;
         std::memcpy(&bytes, key.data(), length);
         collation.primary[c] = bytes | (std::uint64_t{length} << 32);
+        if (length == 1) {
+            collation.single[c] = static_cast<std::uint8_t>(key[0]);
+        }
     }
     collation.ending = std::move(endings);
 }
@@ -242,16 +248,41 @@ std::size_t MakePlainCollationKey(const Collation& collation, const char* bytes,
     if (length == 0 || length >= collation.ending.size()) {
         return PlainKeyNone;
     }
+    const Collation::Ending& ending = collation.ending[length];
+    // Eight characters at a time while each has a weight of one byte, with
+    // no test for each; from the first eight that do not, as many bytes as
+    // their weights have.
+    const auto& single = collation.single;
+    const auto singles = [&](std::size_t from, std::size_t count) {
+        int missing = 0; // negative once a character has no weight of one byte
+        for (std::size_t i = from; i < from + count; ++i) {
+            const std::uint8_t weight = single[static_cast<unsigned char>(bytes[i])];
+            key[i] = static_cast<char>(weight);
+            missing |= weight - 1;
+        }
+        return missing >= 0;
+    };
+    std::size_t done = 0;
+    while (done + 8 <= length && singles(done, 8)) {
+        done += 8;
+    }
+    if (done + 8 > length && singles(done, length - done)) {
+        done = length;
+    }
+    if (done >= length) {
+        std::memcpy(key + length, ending.bytes.data(), PlainEndingRoom);
+        return length + ending.length;
+    }
     // Four bytes written for each character, however many its weight has;
     // four characters at a time while there are four.
-    char* out = key;
+    char* out = key + done;
     const auto& primary = collation.primary;
     const auto put = [&out](std::uint64_t weight) {
         const auto word = static_cast<std::uint32_t>(weight);
         std::memcpy(out, &word, 4);
         out += weight >> 32;
     };
-    const char* in = bytes;
+    const char* in = bytes + done;
     const char* const end = bytes + length;
     for (; end - in >= 4; in += 4) {
         const std::uint64_t a = primary[static_cast<unsigned char>(in[0])];
@@ -273,7 +304,6 @@ std::size_t MakePlainCollationKey(const Collation& collation, const char* bytes,
         }
         put(weight);
     }
-    const Collation::Ending& ending = collation.ending[length];
     std::memcpy(out, ending.bytes.data(), PlainEndingRoom);
     return static_cast<std::size_t>(out - key) + ending.length;
 }

@@ -81,6 +81,13 @@ TEST_F(ListCollationTest, APlainTextsKeyIsIcusOwnByteForByte) {
                 texts.push_back({static_cast<char>(a), static_cast<char>(b)});
         }
         texts.insert(texts.end(), names.begin(), names.end());
+        // A character whose weight is more than a byte at every place of a text.
+        for (const char other : {'&', '%', '#'})
+            for (std::size_t length = 1; length <= 20; ++length)
+                for (std::size_t at = 0; at < length; ++at) {
+                    texts.emplace_back(length, 'k');
+                    texts.back()[at] = other;
+                }
         std::size_t plainTexts = 0;
         for (const std::string& text : texts) {
             bool plain = false;
