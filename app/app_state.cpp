@@ -48,10 +48,15 @@ bool IsProgramFile(const std::string& resolvedPath) {
     return false;
 }
 
+// What is written for a person holds the data files' records.
+std::vector<std::string> DataFilePaths() {
+    return {Store.CompanyFilePath, Store.OrderFilePath};
+}
+
 // Given as the program starts, wherever the application state is linked.
 [[maybe_unused]] const bool storeVoiceGiven =
     (GiveStoreVoice({TellInABox, AskInABox, TellTheWindowOfViewingOnly, TellFailureInABox}),
-     GuardOutputFiles(IsProgramFile), true);
+     GuardOutputFiles(IsProgramFile), NarrowOutputFilesTo(DataFilePaths), true);
 
 } // namespace
 

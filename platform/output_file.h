@@ -11,7 +11,9 @@
 //   it and renames it over the file. Until then the file keeps what it held
 //   (or stays missing); a writer dropped before Commit removes its temporary.
 //   The temporary gets the access rights of the file it replaces, or for a new
-//   file the usual ones (the umask's).
+//   file the usual ones (the umask's), less every right that one of the files
+//   the program gave as its sources lacks: what is written holds their
+//   records, so it is no less private than they are.
 // - A FIFO or a character device (a pipe, a terminal, /dev/null, a shell's
 //   process substitution such as /dev/fd/63) is written into directly, there
 //   being no file to keep whole; it keeps its own rights. It is opened without
@@ -32,11 +34,16 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 // Whether the file at a path (links followed, as ResolveFilePath gives it)
 // is one of the program's own; given once, as the program starts.
 using OutputGuard = bool (*)(const std::string& resolvedPath);
 void GuardOutputFiles(OutputGuard guard);
+// The files whose records what is written holds (the data files), each a
+// path or ""; given once, as the program starts.
+using OutputSources = std::vector<std::string> (*)();
+void NarrowOutputFilesTo(OutputSources sources);
 
 class OutputFile {
 public:

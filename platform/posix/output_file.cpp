@@ -11,6 +11,7 @@ namespace {
 enum class Place { File, Stream, None };
 
 OutputGuard guard = nullptr;
+OutputSources sources = nullptr;
 
 std::string ResolvedPath(const std::string& path) {
     std::string resolved(path.size() + 4096, '\0');
@@ -66,6 +67,10 @@ void GuardOutputFiles(OutputGuard given) {
     guard = given;
 }
 
+void NarrowOutputFilesTo(OutputSources given) {
+    sources = given;
+}
+
 OutputFile::OutputFile(const std::string& path) : replaced_(path) {
     ClearFileError(); // a reason given is this file's
     const Place place = PlaceOf(path, error_);
@@ -85,6 +90,10 @@ OutputFile::OutputFile(const std::string& path) : replaced_(path) {
     // A file replaced keeps its access rights; a new one gets the usual ones.
     // Where they cannot be set, the temporary file stays private to the user.
     CopyFileAccess(replaced_.c_str(), file_);
+    if (sources != nullptr)
+        for (const std::string& source : sources())
+            if (!source.empty() && !NarrowAccess(source.c_str()))
+                return;
 }
 
 OutputFile::~OutputFile() {

@@ -194,6 +194,39 @@ TEST_F(ChartCommandTest, AFileThatCannotBeWrittenGivesItsReasonExitCode1AndLeave
     EXPECT_EQ(left, (std::vector<std::string>{"a folder", "earlier"})) << "no temporary file is left";
 }
 
+// A picture or a page holds the data files' names and amounts: it is made,
+// or an earlier file of its name replaced, with no right the data files lack.
+TEST_F(ChartCommandTest, APictureOrAPageIsNoLessPrivateThanTheDataFiles) {
+    ASSERT_EQ(chmod(CompanyPath().c_str(), 0600), 0);
+    ASSERT_EQ(chmod(OrderPath().c_str(), 0640), 0);
+    const struct {
+        const char* command; // "chart", or "report" for the order report
+        const char* option;
+        std::string file;
+        bool earlier; // an earlier file of 0644 is replaced
+    } cases[] = {
+        {"chart", "--png", PathOf("new.png"), false},
+        {"chart", "--png", PathOf("old.png"), true},
+        {"chart", "--pdf", PathOf("chart.pdf"), false},
+        {"report", "--pdf", PathOf("orders.pdf"), true},
+    };
+    for (const auto& c : cases) {
+        if (c.earlier) {
+            WriteWholeFile(c.file, "an earlier file");
+            ASSERT_EQ(chmod(c.file.c_str(), 0644), 0);
+        }
+        const CommandResult result =
+            std::string(c.command) == "chart"
+                ? Chart({"11/01/99", "02/29/00", c.option, c.file.c_str()})
+                : RunCommandWithStreams(RunReportCommand, "report",
+                                        {"orders", "11/01/99", "02/29/00", c.option, c.file.c_str()});
+        EXPECT_EQ(result.exitCode, 0) << c.file << ": " << result.err;
+        struct stat info {};
+        ASSERT_EQ(stat(c.file.c_str(), &info), 0) << c.file;
+        EXPECT_EQ(info.st_mode & 07777, 0600u) << c.file;
+    }
+}
+
 // The picture and the page go into a FIFO or a shell's ">(...)" as they are,
 // never replacing it by a file; a FIFO that no program reads is named at once.
 TEST_F(ChartCommandTest, APipeTakesThePictureOrThePageAndAFifoNobodyReadsIsNamed) {
