@@ -15,6 +15,8 @@
 #include "store/record_store.h"
 #include "store/store_messages.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -45,6 +47,27 @@ namespace {
 // each block still within a processor's own cache.
 constexpr std::size_t NameBlockBytes = 512 << 10;
 
+// The length of the text in a field: up to its first zero byte, or all of
+// it. Eight bytes at a time: a name is some twenty.
+template <std::size_t N>
+std::size_t NameLength(const char (&field)[N]) {
+    std::size_t at = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t ones = 0x0101010101010101;
+        for (; at + 8 <= N; at += 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, field + at, 8);
+            // The lowest byte set here is the first zero byte of the word.
+            const std::uint64_t zeros = (word - ones) & ~word & (ones << 7);
+            if (zeros != 0)
+                return at + static_cast<std::size_t>(std::countr_zero(zeros)) / 8;
+        }
+    }
+    while (at < N && field[at] != '\0')
+        ++at;
+    return at;
+}
+
 // Every company's name with its position, in file order, into `entries`; the
 // message of a failure into `failure`. False when the file could not be
 // opened. Touches no window: the start-up reads on a thread of its own.
@@ -62,11 +85,8 @@ bool ReadCompanyNames(const std::string& path, ListBoxEntries& entries, std::str
                     static_cast<std::size_t>(WholeRecords(scan.Length(), CompanyRecordSize)) * 24);
     const auto addNames = [](const RecordBlock& block, ListBoxEntries& to) {
         for (std::size_t i = 0; i < block.records; ++i) {
-            const char* name = ScannedRecord<CompanyRecord>(block.bytes + i * CompanyRecordSize).CompanyName;
-            const char* end = static_cast<const char*>(std::memchr(name, '\0', sizeof CompanyRecord::CompanyName));
-            const std::size_t length =
-                end != nullptr ? static_cast<std::size_t>(end - name) : sizeof CompanyRecord::CompanyName;
-            to.Add(std::string_view(name, length), block.firstPosition + static_cast<std::int32_t>(i));
+            const auto& name = ScannedRecord<CompanyRecord>(block.bytes + i * CompanyRecordSize).CompanyName;
+            to.Add(std::string_view(name, NameLength(name)), block.firstPosition + static_cast<std::int32_t>(i));
         }
     };
     if (scan.Readers() == 1) {

@@ -81,19 +81,20 @@ unsigned BlockScan::Readers() const {
     return static_cast<unsigned>(std::min<std::size_t>(split_.threads, byLength));
 }
 
-BlockScan::Read BlockScan::ReadBlock(std::size_t b, std::vector<char>& buffer, RecordBlock& block, int& error) const {
+BlockScan::Read BlockScan::ReadBlock(std::size_t b, Buffer& buffer, RecordBlock& block, int& error) const {
     const std::int64_t first = static_cast<std::int64_t>(b * split_.recordsPerBlock);
     const auto wanted = static_cast<std::size_t>(
         std::min<std::int64_t>(records_ - first, static_cast<std::int64_t>(split_.recordsPerBlock)));
-    buffer.resize(split_.recordsPerBlock * recordSize_);
-    const long got = ReadFileAt(file_.get(), first * static_cast<std::int64_t>(recordSize_), buffer.data(),
+    if (!buffer)
+        buffer = std::make_unique_for_overwrite<char[]>(split_.recordsPerBlock * recordSize_);
+    const long got = ReadFileAt(file_.get(), first * static_cast<std::int64_t>(recordSize_), buffer.get(),
                                 static_cast<long>(wanted * recordSize_));
     if (got == HFILE_ERROR) {
         error = FileError() != 0 ? FileError() : EIO;
         return Read::Failed;
     }
     const std::size_t records = static_cast<std::size_t>(got) / recordSize_;
-    block = RecordBlock{b, static_cast<std::int32_t>(first), buffer.data(), records};
+    block = RecordBlock{b, static_cast<std::int32_t>(first), buffer.get(), records};
     return records < wanted ? Read::Short : Read::Whole;
 }
 
@@ -116,7 +117,7 @@ std::size_t BlockScan::Run(const std::function<void(const RecordBlock&)>& visit)
 
     const auto reader = [&] {
         try {
-            std::vector<char> buffer;
+            Buffer buffer;
             for (std::size_t b = next++; b < end.load(); b = next++) {
                 RecordBlock block{};
                 read[b] = ReadBlock(b, buffer, block, errors[b]);
@@ -153,7 +154,7 @@ std::size_t BlockScan::PiecePlaces() const {
 
 std::size_t BlockScan::InOrderAlone(const std::function<void(const RecordBlock&, std::size_t)>& make,
                                     const std::function<void(std::size_t, std::size_t)>& take) {
-    std::vector<char> buffer;
+    Buffer buffer;
     std::size_t b = 0;
     for (; b < blocks_; ++b) {
         RecordBlock block{};
@@ -226,7 +227,7 @@ std::size_t BlockScan::RunInOrder(const std::function<void(const RecordBlock&, s
         --readersAsleep;
     };
     const auto reader = [&] {
-        std::vector<char> buffer;
+        Buffer buffer;
         for (;;) {
             const std::size_t b = next++;
             if (b >= end.load())

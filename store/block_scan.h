@@ -23,6 +23,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 struct BlockScanSplit {
@@ -94,7 +95,9 @@ private:
     enum class Read : std::uint8_t { Pending, Whole, Short, Failed };
     // Reads block b into the buffer: its whole records, how the read went,
     // and the error of a read that failed.
-    Read ReadBlock(std::size_t b, std::vector<char>& buffer, RecordBlock& block, int& error) const;
+    // A reader's block, made once and not cleared: each read fills what it hands out.
+    using Buffer = std::unique_ptr<char[]>;
+    Read ReadBlock(std::size_t b, Buffer& buffer, RecordBlock& block, int& error) const;
     // Ends a run: a read that failed has its error kept, and told on this thread.
     void EndRun(bool failed, int error);
     std::size_t InOrderAlone(const std::function<void(const RecordBlock&, std::size_t)>& make,

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -17,7 +18,8 @@ using Items = std::vector<std::pair<std::string, long>>;
 class Lists : public StoreTest {
 protected:
     // A company file of many blocks, read by several readers: names in every
-    // case, equal ones, names that fill their field, letters beyond ASCII.
+    // case, equal ones, of every length, names that fill their field and one
+    // with no zero byte after it, letters beyond ASCII.
     static std::vector<CompanyRecord> ManyCompanies() {
         const char* const words[] = {"acme", "Blue Ridge", "\xC9\x63lair", "ZETA", "zeta", "Harbor Supply Company"};
         std::vector<CompanyRecord> companies;
@@ -25,7 +27,11 @@ protected:
             std::string name = std::string(words[(i * 7) % 6]) + " " + std::to_string((i * 31) % 97);
             if (i % 50 == 7)
                 name = std::string(40, static_cast<char>('a' + i % 26));
+            if (i % 50 == 31)
+                name = std::string(static_cast<std::size_t>(i % 41), 'm');
             companies.push_back(Company(name, static_cast<std::int16_t>(i + 1)));
+            if (i % 500 == 3)
+                std::memset(companies.back().CompanyName, 'q', sizeof companies.back().CompanyName);
         }
         return companies;
     }
