@@ -70,6 +70,11 @@ HFILE _lcreat(const char* path, int attributes); // attributes 0: a normal file
 // are set (CopyFileAccess), and marked in use while it is open (FileInUse), so
 // that a clean-up leaves it alone.
 HFILE CreateUniqueFile(const char* prefix, std::string& path);
+// The prefix of the temporary files made beside the file at `path` (or of the
+// file named `path`): the path and "~", its file name cut, at the start of a
+// character, where the name, "~" and six letters and digits would not fit in
+// the longest name a file may have (255 bytes).
+std::string TemporaryPrefixOf(const std::string& path);
 long _lread(HFILE file, void* buffer, long count);
 long ReadFileAt(HFILE file, std::int64_t offset, void* buffer, long count);
 long _lwrite(HFILE file, const void* buffer, long count);

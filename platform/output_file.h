@@ -7,7 +7,8 @@
 // - A path that names a regular file, or nothing yet, is written whole or not
 //   at all: the bytes go into a temporary file beside it (a link followed, so
 //   the link stays and the file it points at is replaced), named as the file
-//   with "~" and six letters and digits; Commit flushes it to the disk, closes
+//   with "~" and six letters and digits (a long name cut to leave room for
+//   them, TemporaryPrefixOf); Commit flushes it to the disk, closes
 //   it and renames it over the file. Until then the file keeps what it held
 //   (or stays missing); a writer dropped before Commit removes its temporary.
 //   The temporary gets the access rights of the file it replaces, or for a new

@@ -50,7 +50,7 @@ void Remove(const std::string& path) {
 // The text replaces the file at `path` in one step, with the rights of `rightsOf`.
 bool WriteWhole(const std::string& path, const std::string& text, const std::string& rightsOf) {
     std::string temporary;
-    FileHandle file(CreateUniqueFile((path + "~").c_str(), temporary));
+    FileHandle file(CreateUniqueFile(TemporaryPrefixOf(path).c_str(), temporary));
     if (!file.IsOpen())
         return false;
     // Whoever may take over the data files after a crash may read it.

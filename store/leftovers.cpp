@@ -130,7 +130,7 @@ std::set<std::string>& NamedBefore() {
 } // namespace
 
 bool IsTemporaryName(const std::string& name, const std::string& base) {
-    return StartsWithThenSuffix(name, base + "~");
+    return StartsWithThenSuffix(name, TemporaryPrefixOf(base));
 }
 
 const char* WhyLeftAlone(const FileFacts& facts) {

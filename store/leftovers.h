@@ -17,7 +17,8 @@
 #include <vector>
 
 // Whether `name` is one of the temporary files the program makes for the file
-// named `base`: `base`, "~" and six letters and digits.
+// named `base`: `base` (cut where a name would be too long, TemporaryPrefixOf),
+// "~" and six letters and digits.
 bool IsTemporaryName(const std::string& name, const std::string& base);
 
 // Removes the temporaries of the file at `path` (links followed) from its folder.

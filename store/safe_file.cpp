@@ -21,7 +21,7 @@ int LastError() {
 } // namespace
 
 SafeFileWriter::SafeFileWriter(const std::string& path)
-    : replaced_(ResolvedPath(path)), file_(CreateUniqueFile((replaced_ + "~").c_str(), temporary_)) {
+    : replaced_(ResolvedPath(path)), file_(CreateUniqueFile(TemporaryPrefixOf(replaced_).c_str(), temporary_)) {
     created_ = file_.IsOpen();
     if (!created_) {
         error_ = LastError();

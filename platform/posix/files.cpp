@@ -277,6 +277,21 @@ HFILE _lcreat(const char* path, int /*attributes*/) {
     return file < 0 ? Failed(HFILE_ERROR) : file;
 }
 
+std::string TemporaryPrefixOf(const std::string& path) {
+    constexpr std::size_t LongestName = 255;
+    constexpr std::size_t Room = LongestName - 1 - 6; // "~" and six letters and digits
+    const std::size_t slash = path.rfind('/');
+    const std::size_t name = slash == std::string::npos ? 0 : slash + 1;
+    std::size_t end = path.size();
+    if (end - name > Room) {
+        end = name + Room;
+        // A UTF-8 character is kept whole or left out, never cut in two.
+        while (end > name && (static_cast<unsigned char>(path[end]) & 0xC0) == 0x80)
+            --end;
+    }
+    return path.substr(0, end) + "~";
+}
+
 HFILE CreateUniqueFile(const char* prefix, std::string& path) {
     if (Faulted("CreateUniqueFile"))
         return HFILE_ERROR;
@@ -471,7 +486,7 @@ bool CopyIntoFolder(const char* from, int folder, const char* name) {
     // The copy goes to a new file beside the target and takes its place whole:
     // a copy that fails (a full disk) leaves the target as it was.
     std::string temporary;
-    const int target = CreateUniqueAt(folder, std::string(name) + "~", temporary);
+    const int target = CreateUniqueAt(folder, TemporaryPrefixOf(name), temporary);
     if (target < 0) {
         lastError = errno;
         close(source);

@@ -82,7 +82,7 @@ OutputFile::OutputFile(const std::string& path) : replaced_(path) {
         return;
     }
     replaced_ = ResolvedPath(path);
-    file_ = CreateUniqueFile((replaced_ + "~").c_str(), temporary_);
+    file_ = CreateUniqueFile(TemporaryPrefixOf(replaced_).c_str(), temporary_);
     if (file_ == HFILE_ERROR) {
         Fail();
         return;

@@ -4,6 +4,7 @@
 // regular files of the user's, of its own name forms, that nobody has in use.
 // A link, a FIFO, another name is left alone, and the odd kinds named once.
 #include "platform/files.h"
+#include "platform/output_file.h"
 #include "store/backups.h"
 #include "store/data_upkeep.h"
 #include "store/leftovers.h"
@@ -60,6 +61,50 @@ TEST_F(Leftovers, TheProgramsOwnAreRemovedAndNothingElse) {
                         ": a symbolic link, which Vantrel does not follow");
     EXPECT_EQ(SettleDataFiles(), "") << "each is named once a run";
     _lclose(open);
+}
+
+// A name of the longest a file may have leaves no room for "~" and six
+// letters and digits: its temporaries take a cut name, never a cut character,
+// and are still found beside it, and nothing else is.
+TEST_F(Leftovers, AFileOfTheLongestNameIsWrittenAndItsTemporariesFoundBesideIt) {
+    const std::string e = "\xC3\xA9"; // one character of two bytes
+    const struct {
+        std::string name;
+        std::string temporaryStart; // what its temporaries' names begin with
+    } cases[] = {
+        {std::string(251, 'a') + ".pdf", std::string(248, 'a') + "~"},
+        {std::string(247, 'x') + e + "yyyyyy", std::string(247, 'x') + "~"},
+        {std::string(248, 'b'), std::string(248, 'b') + "~"},
+    };
+    for (const auto& c : cases) {
+        const std::string path = PathOf(c.name);
+        EXPECT_EQ(TemporaryPrefixOf(path), PathOf(c.temporaryStart)) << c.name.size();
+        {
+            OutputFile out(path);
+            EXPECT_FALSE(out.Failed()) << FileErrorText(out.Error());
+            std::vector<std::string> made;
+            for (const std::string& entry : Entries(PathOf("")))
+                if (entry.starts_with(c.temporaryStart))
+                    made.push_back(entry);
+            ASSERT_EQ(made.size(), 1u) << "the temporary beside " << c.name.size() << " bytes";
+            EXPECT_TRUE(IsTemporaryName(made[0], c.name)) << made[0];
+            EXPECT_TRUE(out.Write("records", 7));
+            EXPECT_TRUE(out.Commit()) << FileErrorText(out.Error());
+        }
+        EXPECT_EQ(ReadWholeFile(path), "records");
+
+        const std::string left = c.temporaryStart + "Ab12Cd";
+        const std::vector<std::string> kept = {c.temporaryStart + "Ab12", c.temporaryStart.substr(0, 240) + ".notes",
+                                               c.temporaryStart.substr(0, 200) + "~Ab12Cd"};
+        WriteWholeFile(PathOf(left), "left by a crash");
+        for (const std::string& name : kept)
+            WriteWholeFile(PathOf(name), "the user's");
+        RemoveLeftoversBeside(path);
+        EXPECT_FALSE(FileExists(PathOf(left))) << left.size();
+        for (const std::string& name : kept)
+            EXPECT_EQ(ReadWholeFile(PathOf(name)), "the user's") << name.size();
+        EXPECT_EQ(ReadWholeFile(path), "records");
+    }
 }
 
 TEST_F(Leftovers, UnfinishedBackupSetsGoWithWhatTheyHoldOfTheirOwn) {
