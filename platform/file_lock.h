@@ -21,8 +21,9 @@
 //   lock file left by a copy that died holds nothing and is taken at once.
 // - Never waits. When another holds the lock, `heldElsewhere` is set and
 //   `holder` says who, as far as the lock file tells; when the lock could not
-//   be taken for another reason (a folder the user may not write in), `error`
-//   holds the errno value (FileErrorText gives its text).
+//   be taken for another reason (a folder the user may not write in, a
+//   read-only file system), `error` holds the system's errno value for it
+//   (FileErrorText gives its text).
 // - The lock file stays when the lock is given back, then naming nobody.
 // - A test can have every lock given without locking anything (seams.h).
 #pragma once

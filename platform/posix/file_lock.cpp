@@ -106,16 +106,18 @@ LockHolder ReadHolder(int file, off_t base, bool lines) {
     return holder;
 }
 
-int OpenLockFile(const std::string& path, bool& writable) {
+// The lock file, for reading and writing where it may be; else for reading
+// only, with `readOnly` the reason it may not be written (a folder of another
+// user's, a read-only file system), 0 when it may.
+int OpenLockFile(const std::string& path, int& readOnly) {
     constexpr int Flags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
-    writable = true;
+    readOnly = 0;
     int file = open(path.c_str(), O_RDWR | O_CREAT | Flags, 0666);
     if (file < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
-        const int error = errno;
-        writable = false;
+        readOnly = errno;
         file = open(path.c_str(), O_RDONLY | Flags);
         if (file < 0)
-            errno = error;
+            errno = readOnly;
     }
     return file;
 }
@@ -155,8 +157,9 @@ DataFileLockResult LockDataFile(const char* path) {
         return result;
     }
     const std::string data = RealPathOf(path);
-    bool writable = true;
-    const int file = OpenLockFile(data + ".lock", writable);
+    int readOnly = 0;
+    const int file = OpenLockFile(data + ".lock", readOnly);
+    const bool writable = readOnly == 0;
     if (file < 0) {
         result.error = errno;
         return result;
@@ -174,7 +177,7 @@ DataFileLockResult LockDataFile(const char* path) {
     if (writable && info.st_size == 0 && stat(data.c_str(), &dataInfo) == 0)
         fchmod(file, dataInfo.st_mode & 0666);
     const int error = writable ? TakeLockBase(file, LockFileBase, false, true)
-                               : (LockBaseHeld(file, LockFileBase, true) ? EAGAIN : EACCES);
+                               : (LockBaseHeld(file, LockFileBase, true) ? EAGAIN : readOnly);
     if (error != 0) {
         result.heldElsewhere = error == EAGAIN;
         if (result.heldElsewhere)

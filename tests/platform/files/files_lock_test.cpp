@@ -6,9 +6,13 @@
 #include "platform/seams.h"
 #include "tests/platform/files/files_folder.h"
 
+#include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
+#include <sched.h>
 #include <string>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -143,6 +147,76 @@ TEST_F(DataFileLocks, ALockFileThatIsNoFileIsAFailureNotAHolder) {
     EXPECT_EQ(result.lock, nullptr);
     EXPECT_FALSE(result.heldElsewhere);
     EXPECT_NE(result.error, 0);
+}
+
+// Writes `text` into a file of /proc, as a user namespace's maps are written.
+bool WriteProcFile(const char* path, const std::string& text) {
+    const int file = open(path, O_WRONLY | O_CLOEXEC);
+    const bool written = file >= 0 && write(file, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    if (file >= 0)
+        close(file);
+    return written;
+}
+
+// In a child of a mount namespace of its own (as root, or as a user where the
+// system lets one make a user namespace): a data file, with or without its
+// lock file, on a file system mounted read-only. The lock's error, or -1 when
+// no such file system could be made here.
+int LockErrorOnReadOnlyFileSystem(const std::string& folder, bool lockFileThere) {
+    int answer[2];
+    if (pipe(answer) != 0)
+        return -1;
+    const pid_t child = fork();
+    if (child == 0) {
+        close(answer[0]);
+        int error = -1;
+        const uid_t user = geteuid();
+        const gid_t group = getegid();
+        const bool ownNamespace =
+            unshare(CLONE_NEWNS) == 0 ||
+            (unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 && WriteProcFile("/proc/self/setgroups", "deny") &&
+             WriteProcFile("/proc/self/uid_map", "0 " + std::to_string(user) + " 1") &&
+             WriteProcFile("/proc/self/gid_map", "0 " + std::to_string(group) + " 1"));
+        const std::string data = folder + "/company.db";
+        if (ownNamespace && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+            mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k,mode=0700") == 0) {
+            const int made = open(data.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+            if (made >= 0)
+                close(made);
+            if (lockFileThere) {
+                const DataFileLockResult earlier = LockDataFile(data.c_str());
+                UnlockDataFile(earlier.lock);
+            }
+            if (made >= 0 && mount("tmpfs", folder.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0) {
+                const DataFileLockResult result = LockDataFile(data.c_str());
+                error = result.lock != nullptr || result.heldElsewhere ? 0 : result.error;
+                UnlockDataFile(result.lock);
+            }
+        }
+        const ssize_t put = write(answer[1], &error, sizeof error);
+        _exit(put == sizeof error ? 0 : 1);
+    }
+    close(answer[1]);
+    int error = -1;
+    if (read(answer[0], &error, sizeof error) != sizeof error)
+        error = -1;
+    close(answer[0]);
+    waitpid(child, nullptr, 0);
+    return error;
+}
+
+// The lock on a read-only file system fails with the system's own reason,
+// whether or not an earlier run left the lock file there.
+TEST_F(DataFileLocks, ALockOnAReadOnlyFileSystemGivesThatReason) {
+    for (const bool lockFileThere : {true, false}) {
+        const std::string folder = PathOf(lockFileThere ? "with lock file" : "without");
+        std::filesystem::create_directory(folder);
+        const int error = LockErrorOnReadOnlyFileSystem(folder, lockFileThere);
+        if (error == -1)
+            GTEST_SKIP() << "no read-only file system can be mounted here";
+        EXPECT_EQ(error, EROFS) << (lockFileThere ? "with" : "without") << " the lock file: " << FileErrorText(error);
+    }
+    EXPECT_STREQ(FileErrorText(EROFS), "Read-only file system");
 }
 
 TEST_F(DataFileLocks, TheSeamGivesEveryLockWithoutLocking) {
