@@ -63,6 +63,13 @@ constexpr int FILE_END = 2;
 
 HFILE _lopen(const char* path, int mode);
 HFILE _lcreat(const char* path, int attributes); // attributes 0: a normal file
+// Opens a FIFO or a character device (a pipe, a terminal, a shell's process
+// substitution such as /dev/fd/63), links followed, for reading it as a
+// stream: the open of a FIFO waits, as any pipe's does, until a program opens
+// it for writing. Anything else is refused: a folder with EISDIR, a regular
+// file (which _lopen opens), a socket or a block device with
+// ERROR_NOT_REGULAR_FILE. The seam knows it as "OpenStream".
+HFILE OpenStreamToRead(const char* path);
 // Creates a new, empty file, open for reading and writing, named `prefix`
 // followed by six letters and digits that make the name unique; never opens
 // a file that exists (O_EXCL), so no other process's file is taken over. The

@@ -184,7 +184,7 @@ void UseSystemClock();
 void FailFileCall(int nth, int error, bool andAfter = false);
 // Fails calls of one kind only ("_lopen", "_lcreat", "CreateUniqueFile",
 // "_lread", "_lwrite", "_llseek", "_lclose", "_lflush", "FileLength",
-// "SetFileLength", "OpenFile", "RenameFile", "FlushFolder", "CopyWholeFile",
+// "SetFileLength", "OpenFile", "OpenStream", "RenameFile", "FlushFolder", "CopyWholeFile",
 // "CopyFileAccess", "CreateFolder", "ListFolder", "RemoveFolder",
 // "CurrentFolder", "SetCurrentFolder"), the `nth` of that kind from now on.
 void FailFileCallOf(const char* kind, int nth, int error, bool andAfter = false);

@@ -25,24 +25,54 @@ std::string ShownName(const std::string& path) {
     return path == "-" ? StandardInputName : path;
 }
 
+std::string TooLargeText(const std::string& name) {
+    return "The file " + name + " is too large to import: it holds more than " +
+           std::to_string(LargestImportBytes >> 20) + " MB.";
+}
+
+// A pipe or a device, read to its end as standard input is.
+bool ReadStream(const std::string& path, std::string& text, std::string& failure) {
+    FileHandle file(OpenStreamToRead(path.c_str()));
+    if (!file.IsOpen()) {
+        failure = FileReadFailureText(path, FileError());
+        return false;
+    }
+    constexpr std::size_t Chunk = 1 << 16;
+    for (;;) {
+        const std::size_t got = text.size();
+        text.resize(got + Chunk);
+        const long n = _lread(file.get(), text.data() + got, static_cast<long>(Chunk));
+        if (n == HFILE_ERROR) {
+            failure = FileReadFailureText(path, FileError());
+            return false;
+        }
+        text.resize(got + static_cast<std::size_t>(n));
+        if (n == 0)
+            return true;
+        if (text.size() > static_cast<std::size_t>(LargestImportBytes)) {
+            failure = TooLargeText(path);
+            return false;
+        }
+    }
+}
+
 bool ReadCsvBytes(const std::string& path, std::FILE* input, std::string& text, std::string& failure) {
     if (path == "-") {
         if (ReadWholeStream(input, text, static_cast<std::size_t>(LargestImportBytes)))
             return true;
-        failure = errno == EFBIG ? "The file " + StandardInputName + " is too large to import: it holds more than " +
-                                       std::to_string(LargestImportBytes >> 20) + " MB."
-                                 : FileReadFailureText(StandardInputName, errno);
+        failure = errno == EFBIG ? TooLargeText(StandardInputName) : FileReadFailureText(StandardInputName, errno);
         return false;
     }
     FileHandle file(_lopen(path.c_str(), OF_READ));
+    if (!file.IsOpen() && FileError() == ERROR_NOT_REGULAR_FILE)
+        return ReadStream(path, text, failure);
     const std::int64_t length = file.IsOpen() ? FileLength(file.get()) : -1;
     if (length < 0) {
         failure = FileReadFailureText(path, FileError());
         return false;
     }
     if (length > LargestImportBytes) {
-        failure = "The file " + path + " is too large to import: it holds more than " +
-                  std::to_string(LargestImportBytes >> 20) + " MB.";
+        failure = TooLargeText(path);
         return false;
     }
     text.resize(static_cast<std::size_t>(length));

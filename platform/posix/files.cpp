@@ -270,6 +270,38 @@ HFILE _lopen(const char* path, int mode) {
     return file < 0 ? Failed(HFILE_ERROR) : file;
 }
 
+HFILE OpenStreamToRead(const char* path) {
+    if (Faulted("OpenStream"))
+        return HFILE_ERROR;
+    const auto kindError = [](mode_t mode) {
+        if (S_ISFIFO(mode) || S_ISCHR(mode))
+            return 0;
+        return S_ISDIR(mode) ? EISDIR : ERROR_NOT_REGULAR_FILE;
+    };
+    // Looked at before the open, so that a socket or a folder is never opened.
+    struct stat info {};
+    if (stat(path, &info) != 0)
+        return Failed(HFILE_ERROR);
+    if (const int error = kindError(info.st_mode)) {
+        errno = error;
+        return Failed(HFILE_ERROR);
+    }
+    int file = -1;
+    do
+        file = open(path, O_RDONLY | O_NOCTTY | O_CLOEXEC);
+    while (file < 0 && errno == EINTR);
+    if (file < 0)
+        return Failed(HFILE_ERROR);
+    // What was opened may have been put in place after the look.
+    const int error = fstat(file, &info) == 0 ? kindError(info.st_mode) : errno;
+    if (error != 0) {
+        close(file);
+        errno = error;
+        return Failed(HFILE_ERROR);
+    }
+    return file;
+}
+
 HFILE _lcreat(const char* path, int /*attributes*/) {
     if (Faulted("_lcreat"))
         return HFILE_ERROR;

@@ -14,10 +14,15 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <set>
 #include <sstream>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -282,6 +287,87 @@ TEST_F(TransferCommands, ImportReadsAStreamAsAFile) {
     EXPECT_EQ(ImportReport(other), "Added 1 company.\nThe file (standard input) is not UTF-8: it was read as "
                                    "Windows-1252.");
     EXPECT_EQ(ReadWholeFile(CompanyPath()).size(), 5 * sizeof(CompanyRecord));
+}
+
+// Writes `text` into a FIFO made at `path` from a thread of its own, as a
+// program started with "> path" would: its open waits for the reader.
+class FifoWriter {
+public:
+    FifoWriter(const std::string& path, const std::string& text) : path_(path) {
+        EXPECT_EQ(mkfifo(path.c_str(), 0600), 0);
+        writer_ = std::thread([path, text] {
+            const int file = open(path.c_str(), O_WRONLY | O_CLOEXEC);
+            if (file >= 0 && write(file, text.data(), text.size()) == static_cast<ssize_t>(text.size()))
+                close(file);
+            else if (file >= 0)
+                close(file);
+        });
+    }
+    // A reader of its own lets a writer that nobody read go.
+    ~FifoWriter() {
+        const int reader = open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        writer_.join();
+        if (reader >= 0)
+            close(reader);
+    }
+    FifoWriter(const FifoWriter&) = delete;
+    FifoWriter& operator=(const FifoWriter&) = delete;
+
+private:
+    std::string path_;
+    std::thread writer_;
+};
+
+// A FIFO, a shell's "<(...)" or a device named as the file is read to its end
+// as standard input is; a folder or a socket is refused with its reason.
+TEST_F(TransferCommands, ImportReadsAFifoOrAPipeNamedAsTheFile) {
+    alarm(60); // a reader that never got the writer's end would wait for ever
+    const std::string fifo = PathOf("companies.fifo");
+    const std::string folder = PathOf("a folder");
+    const std::string socketPath = PathOf("companies.socket");
+    std::filesystem::create_directory(folder);
+    const int socketFile = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
+    ASSERT_EQ(bind(socketFile, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    close(socketFile);
+    {
+        const FifoWriter writer(fifo, "CompanyName\r\nFrom A Fifo\r\n");
+        const CommandResult result = RunCommand("import", {"companies", fifo.c_str()});
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(result.out, "Added 1 company.\n");
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const std::string text = "CompanyName\r\nFrom A Pipe\r\n";
+    ASSERT_EQ(write(ends[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    close(ends[1]);
+    const std::string substituted = "/dev/fd/" + std::to_string(ends[0]);
+    const CommandResult piped = RunCommand("import", {"companies", substituted.c_str()});
+    close(ends[0]);
+    EXPECT_EQ(piped.exitCode, 0) << piped.err;
+    EXPECT_EQ(piped.out, "Added 1 company.\n");
+    EXPECT_EQ(ReadWholeFile(CompanyPath()).size(), 4 * sizeof(CompanyRecord)) << "two companies added to two";
+
+    const std::string companies = ReadWholeFile(CompanyPath());
+    const struct {
+        std::string file;
+        std::string told;
+    } refused[] = {
+        {"/dev/null", "The file /dev/null is empty: it holds no line naming the columns."},
+        {folder, ": Is a directory"},
+        {socketPath, ": Not a regular file (a FIFO, device or socket)"},
+    };
+    for (const auto& c : refused) {
+        const CommandResult result = RunCommand("import", {"companies", c.file.c_str()});
+        EXPECT_EQ(result.exitCode, 1) << c.file;
+        EXPECT_NE(result.err.find(c.told), std::string::npos) << result.err;
+    }
+    EXPECT_EQ(ReadWholeFile(CompanyPath()), companies);
+    alarm(0);
 }
 
 TEST_F(TransferCommands, ImportTakesBothFilesInOneStepAndUpdateSaysWhatItChanged) {
