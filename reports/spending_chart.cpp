@@ -36,10 +36,10 @@ bool Precedes(const MoneySum& a, const MoneySum& b) {
 
 } // namespace
 
-void SpendingTally::Sums::Add(float amount, bool isOutstanding) {
-    this->amount.Add(amount);
+void SpendingTally::Sums::Add(float amount, std::optional<std::uint64_t> cents, bool isOutstanding) {
+    this->amount.Add(amount, cents);
     if (isOutstanding)
-        outstanding.Add(amount);
+        outstanding.Add(amount, cents);
     ++orders;
 }
 
@@ -68,13 +68,14 @@ void SpendingTally::Add(const OrderRecord& order) {
         return;
     ++listed_;
     const float amount = OrderAmount(order);
+    const std::optional<std::uint64_t> cents = CentsOfAmount(amount);
     const bool isOutstanding = IsOutstanding(order);
     const std::optional<std::int32_t> month = MonthIndex(date);
-    (month ? MonthSums(*month) : undated_).Add(amount, isOutstanding);
+    (month ? MonthSums(*month) : undated_).Add(amount, cents, isOutstanding);
     const auto company = static_cast<std::uint16_t>(order.CompanyID);
     if (company >= companies_.size())
         companies_.resize(static_cast<std::size_t>(company) + 1);
-    companies_[company].Add(amount, isOutstanding);
+    companies_[company].Add(amount, cents, isOutstanding);
 }
 
 void SpendingTally::Add(const SpendingTally& other) {

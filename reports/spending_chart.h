@@ -25,6 +25,7 @@
 #include "store/records.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,7 +67,8 @@ private:
         MoneySum amount;
         MoneySum outstanding;
         std::int64_t orders = 0;
-        void Add(float amount, bool isOutstanding);
+        // `cents` is CentsOfAmount(amount), worked out once for every sum the order goes into.
+        void Add(float amount, std::optional<std::uint64_t> cents, bool isOutstanding);
         void Add(const Sums& other);
     };
     Sums& MonthSums(std::int32_t month);
