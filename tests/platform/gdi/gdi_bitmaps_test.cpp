@@ -1,11 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Bitmaps of a module: XPM text loaded by name or number and copied to a DC.
+// Bitmaps of a module: XPM text loaded by name or number and copied to a DC;
+// a bitmap's picture as a PNG file.
 #include "tests/platform/gdi/gdi_canvas.h"
 
 #include "platform/resource_format.h"
 #include "platform/windows.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -69,4 +77,62 @@ TEST_F(BitmapTest, DrawIconDrawsThePictureAtItsSizeAndLeavesItsTransparentPartAl
     EXPECT_EQ(DevicePixel(10, 21), RGB(192, 192, 192));
     EXPECT_FALSE(DrawIcon(Canvas(), 0, 0, nullptr));
     DestroyIcon(icon);
+}
+
+namespace {
+
+// The chunks of a PNG file: type and data, in order.
+std::vector<std::pair<std::string, std::string>> PngChunks(const std::string& png) {
+    std::vector<std::pair<std::string, std::string>> chunks;
+    for (std::size_t at = 8; at + 12 <= png.size();) {
+        const auto byte = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(png[i])); };
+        const std::uint32_t length = byte(at) << 24 | byte(at + 1) << 16 | byte(at + 2) << 8 | byte(at + 3);
+        chunks.emplace_back(png.substr(at + 4, 4), png.substr(at + 8, length));
+        at += 12 + length;
+    }
+    return chunks;
+}
+
+// A bitmap of `width` columns, column x filled with colours(x).
+std::string PngOfColumns(int width, COLORREF (*colours)(int)) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP bitmap = CreateCompatibleBitmap(dc, width, 4);
+    HGDIOBJ previous = SelectObject(dc, bitmap);
+    for (int x = 0; x < width; ++x) {
+        HBRUSH brush = CreateSolidBrush(colours(x));
+        const RECT column{x, 0, x + 1, 4};
+        FillRect(dc, &column, brush);
+        DeleteObject(brush);
+    }
+    std::string png = BitmapPngBytes(bitmap);
+    SelectObject(dc, previous);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    return png;
+}
+
+} // namespace
+
+TEST_F(BitmapTest, APictureOfFewColoursIsWrittenWithThemAsItsPaletteAndAnyOtherInFullColour) {
+    const std::string few = PngOfColumns(40, [](int x) {
+        return x < 10 ? RGB(255, 0, 0) : x < 30 ? RGB(0, 0, 128) : RGB(255, 255, 255);
+    });
+    const auto chunks = PngChunks(few);
+    ASSERT_GE(chunks.size(), 3u);
+    ASSERT_EQ(chunks[0].first, "IHDR");
+    EXPECT_EQ(static_cast<int>(chunks[0].second[9]), 3) << "colour type: a palette";
+    const auto palette = std::find_if(chunks.begin(), chunks.end(), [](const auto& c) { return c.first == "PLTE"; });
+    ASSERT_NE(palette, chunks.end());
+    std::set<std::string> colours;
+    for (std::size_t i = 0; i + 3 <= palette->second.size(); i += 3)
+        colours.insert(palette->second.substr(i, 3));
+    EXPECT_EQ(colours, (std::set<std::string>{std::string("\xff\x00\x00", 3), std::string("\x00\x00\x80", 3),
+                                              std::string("\xff\xff\xff", 3)}));
+
+    // 300 greys and reds: more than a palette holds.
+    const std::string many = PngOfColumns(300, [](int x) { return RGB(x % 256, x / 256 * 100, 0); });
+    const auto full = PngChunks(many);
+    ASSERT_FALSE(full.empty());
+    EXPECT_EQ(static_cast<int>(full[0].second[9]), 2) << "colour type: full colour";
+    EXPECT_TRUE(std::none_of(full.begin(), full.end(), [](const auto& c) { return c.first == "PLTE"; }));
 }
