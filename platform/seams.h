@@ -238,6 +238,10 @@ HWND PersonsDialogInFront();
 // replaces a file, its text; else the window's title), or an empty text when
 // none of the program's has.
 std::string ActiveWindowName();
+// The window system's number of that window (an X window id), 0 when none of
+// the program's has the keyboard: a test compares it with the window the X
+// server sends keys to, which may follow a moment later.
+unsigned long ActiveWindowSystemId();
 // The window of the program a person sees at that point of the screen, named
 // as "active" names it, as the window system stacks the windows there; an
 // empty text when none of the program's is there.

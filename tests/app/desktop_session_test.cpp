@@ -12,6 +12,7 @@
 #include "tests/app/main_window_fixture.h"
 #include "tests/app/test_display.h"
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <memory>
@@ -71,14 +72,46 @@ protected:
     }
 
     // The window of that template has the keyboard: it is active now, or the
-    // copy says so when it becomes so.
+    // copy says so when it becomes so; and the X server sends keys to it, which
+    // may follow a moment after Qt calls it active (a window manager's focus
+    // change, or the copy's own request to the server not yet sent), so that
+    // no key pressed next goes to the window before.
     bool Active(const std::string& templateName) {
         copy_->Send("active?");
         const std::optional<std::string> line = copy_->WaitFor("active " + templateName, std::chrono::seconds(20));
-        if (!line)
+        if (!line) {
             ADD_FAILURE() << templateName << " never became active " << Where() << "; the copy said:\n"
                           << copy_->Said();
-        return line.has_value();
+            return false;
+        }
+        copy_->Send("xid?");
+        const std::optional<std::string> xid = copy_->WaitFor("xid ", std::chrono::seconds(20));
+        const unsigned long window = xid ? std::strtoul(xid->c_str() + 4, nullptr, 10) : 0;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (window != 0 && display_->KeyboardWindow() != window) {
+            if (std::chrono::steady_clock::now() >= end) {
+                ADD_FAILURE() << templateName << " is active but the X server never sent it keys " << Where();
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // The control's text once it is `expected`, or as it stands when a bound
+    // passes: keys typed through the X server reach the copy after a moment,
+    // and a question sent down its pipe meanwhile may overtake them.
+    std::string TextBecomes(int id, const std::string& expected) {
+        const std::string asked = "text " + std::to_string(id);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        std::string text;
+        do {
+            copy_->Send(asked);
+            const std::optional<std::string> line = Shows(asked);
+            if (!line)
+                return text;
+            text = line->size() > asked.size() ? line->substr(asked.size() + 1) : std::string();
+        } while (text != expected && std::chrono::steady_clock::now() < end);
+        return text;
     }
 
     std::string Where() const { return GetParam() ? "(with openbox)" : "(with no window manager)"; }
@@ -307,7 +340,6 @@ TEST_P(OnADesktop, TheKeyboardComesBackWhenABoxOrAFileDialogIsAnsweredByKey) {
     ASSERT_TRUE(Shows("done pick"));
     Click(std::to_string(IDC_CONTACT), 1);
     ASSERT_TRUE(display_->MovePointer(POINT{1015, 755}));
-    const std::string contact = "text " + std::to_string(IDC_CONTACT) + " ";
 
     Keys("shift+Tab shift+Tab shift+Tab space"); // back by Company and Find to Del, and press it
     ASSERT_TRUE(Shows("box Delete company"));
@@ -316,8 +348,7 @@ TEST_P(OnADesktop, TheKeyboardComesBackWhenABoxOrAFileDialogIsAnsweredByKey) {
     ASSERT_TRUE(Active("VANTREL")) << "after the box";
     Keys("Tab Tab Tab"); // on by Find and Company to Contact, its text selected
     ASSERT_TRUE(display_->Type("Jane"));
-    copy_->Send("text " + std::to_string(IDC_CONTACT));
-    EXPECT_EQ(Shows(contact).value_or(""), contact + "Jane");
+    EXPECT_EQ(TextBecomes(IDC_CONTACT, "Jane"), "Jane");
 
     Keys("F6");
     ASSERT_TRUE(Shows("dialog TRANSFER"));
@@ -327,8 +358,7 @@ TEST_P(OnADesktop, TheKeyboardComesBackWhenABoxOrAFileDialogIsAnsweredByKey) {
     Keys("Escape");
     ASSERT_TRUE(Active("VANTREL")) << "after the file dialog";
     ASSERT_TRUE(display_->Type("son"));
-    copy_->Send("text " + std::to_string(IDC_CONTACT));
-    EXPECT_EQ(Shows(contact).value_or(""), contact + "Janeson");
+    EXPECT_EQ(TextBecomes(IDC_CONTACT, "Janeson"), "Janeson");
 }
 
 // The file dialog's own question, before it replaces a file, gives the
@@ -374,9 +404,7 @@ TEST_P(OnADesktop, ASecondStartKeepsTheDialogUpInFrontWithTheKeyboard) {
     EXPECT_EQ(Shows("under ").value_or(""), "under FINDORDER");
     ASSERT_TRUE(Active("FINDORDER"));
     ASSERT_TRUE(display_->Type("drill"));
-    const std::string search = "text " + std::to_string(IDC_ORDERSEARCHTEXT);
-    copy_->Send(search);
-    EXPECT_EQ(Shows(search).value_or(""), search + " drill");
+    EXPECT_EQ(TextBecomes(IDC_ORDERSEARCHTEXT, "drill"), "drill");
     Keys("Escape");
     ASSERT_TRUE(Shows("gone FINDORDER"));
     ASSERT_TRUE(Active("VANTREL"));

@@ -12,7 +12,7 @@
 //            | key enter|esc|f1|space|tab (on the box, else the dialog in front, else the window)
 //            | close (the close box of what is in front)
 //            | menu ID (the system menu's command) | savefile PATH (the next save dialog's choice)
-//            | where ID | where background | where item TEXT | where top ID | focus | active?
+//            | where ID | where background | where item TEXT | where top ID | focus | active? | xid?
 //            | filling? | release fills | text ID | selected ID | under X Y
 // (type, click and where act in the dialog in front when it has a control of that ID)
 // Lines out: "pong"; "box TEXT" (line ends as \n), "dialog TEMPLATE" and the
@@ -20,7 +20,8 @@
 // point in the middle of the control, of the main window's background or of
 // the open menu's item, near the top left of the control for where top; "at
 // none" when there is none) for where, "focus ID" for focus, "active NAME"
-// for the window that has the keyboard now, "filling yes" or "filling no"
+// for the window that has the keyboard now, "xid N" for its X window id (0
+// for none), "filling yes" or "filling no"
 // for whether a list fills (with --hold-list-fills the start's fill waits
 // until release fills), "text ID TEXT" for a control's text, "selected ID
 // INDEX" for a list's selection, "under NAME" for the window a person sees at
@@ -135,6 +136,10 @@ void RunLine(const std::string& line) {
     }
     if (word == "active?") {
         Say("active " + ActiveWindowName());
+        return;
+    }
+    if (word == "xid?") {
+        Say("xid " + std::to_string(ActiveWindowSystemId()));
         return;
     }
     if (word == "under") {

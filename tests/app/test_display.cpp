@@ -149,7 +149,7 @@ bool TestDisplay::ManagerRuns() {
     return false;
 }
 
-bool TestDisplay::Xdotool(const std::vector<std::string>& words) {
+bool TestDisplay::Xdotool(const std::vector<std::string>& words, std::string* output) {
     int out[2];
     if (!problem_.empty() || pipe2(out, O_CLOEXEC) != 0)
         return false;
@@ -169,7 +169,16 @@ bool TestDisplay::Xdotool(const std::vector<std::string>& words) {
         return false;
     }
     waitpid(pid, &status, 0);
+    if (output != nullptr)
+        *output = said;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+unsigned long TestDisplay::KeyboardWindow() {
+    std::string said;
+    if (!Xdotool({"getwindowfocus"}, &said))
+        return 0;
+    return std::strtoul(said.c_str(), nullptr, 10);
 }
 
 bool TestDisplay::Keys(const std::string& chords) {

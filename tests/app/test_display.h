@@ -40,9 +40,11 @@ public:
     // Moves the pointer to a screen point without a click: off every window,
     // where X with no window manager gives the keyboard to no one.
     bool MovePointer(POINT at);
+    // The X window the server sends keys to now, 0 when it cannot be had.
+    unsigned long KeyboardWindow();
 
 private:
-    bool Xdotool(const std::vector<std::string>& words);
+    bool Xdotool(const std::vector<std::string>& words, std::string* output = nullptr);
 
     bool windowManager_;
     std::string problem_;

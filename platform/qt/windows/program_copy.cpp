@@ -79,6 +79,11 @@ std::string ActiveWindowName() {
     return active != nullptr ? NameOfWindow(active) : std::string();
 }
 
+unsigned long ActiveWindowSystemId() {
+    const QWidget* active = QApplication::activeWindow();
+    return active != nullptr ? static_cast<unsigned long>(active->winId()) : 0;
+}
+
 std::string WindowNameAt(POINT screenPoint) {
     const QWidget* top = QApplication::topLevelAt(QPoint(screenPoint.x, screenPoint.y));
     return top != nullptr ? NameOfWindow(top) : std::string();
