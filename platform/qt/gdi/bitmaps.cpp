@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <optional>
 #include <strings.h>
-#include <unordered_set>
 
 namespace {
 
@@ -35,24 +34,19 @@ const PictureResource* FindBitmap(HINSTANCE instance, const char* name) {
 std::optional<QList<QRgb>> PaletteOf(const QImage& picture) {
     constexpr qsizetype PaletteSize = 256;
     QList<QRgb> colours;
-    std::unordered_set<QRgb> seen;
+    const int width = picture.width();
     for (int y = 0; y < picture.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-        QRgb last = 0;
-        bool any = false;
-        for (int x = 0; x < picture.width(); ++x) {
-            // Runs of one colour are most of a chart: one comparison each.
-            if (any && line[x] == last) {
+        // Runs of one colour are most of a chart: the list is searched only
+        // where the colour changes.
+        for (int x = 0; x < width; ++x) {
+            if ((x > 0 && line[x] == line[x - 1]) || colours.contains(line[x])) {
                 continue;
             }
-            last = line[x];
-            any = true;
-            if (seen.insert(last).second) {
-                if (colours.size() == PaletteSize) {
-                    return std::nullopt;
-                }
-                colours.push_back(last);
+            if (colours.size() == PaletteSize) {
+                return std::nullopt;
             }
+            colours.push_back(line[x]);
         }
     }
     return colours;
