@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/app/copy_process.h"
 
+#include "platform/windows.h"
+#include "resources/resource_ids.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -150,4 +153,20 @@ int CopyProcess::WaitForExit(std::chrono::seconds limit) {
     if (!closed)
         return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+bool MakeBackupSetByADeletion(const std::string& windowsFolder, const std::string& runtimeFolder) {
+    CopyProcess maker(windowsFolder, runtimeFolder);
+    if (!maker.Answers())
+        return false;
+    maker.Send("pick Acme Tools");
+    maker.Send("order 0");
+    maker.Send("click " + std::to_string(IDC_DELETEORDER));
+    if (!maker.WaitFor("box Delete order?"))
+        return false;
+    maker.Send("answer " + std::to_string(IDYES));
+    if (!maker.WaitFor("done answer"))
+        return false;
+    maker.Signal(SIGTERM);
+    return maker.WaitForExit() == 0;
 }

@@ -45,3 +45,8 @@ private:
     std::string said_;
     bool ended_ = false;
 };
+
+// A backup set in the windows folder, made as a person's deletion makes one:
+// a copy of the program picks Acme Tools, deletes its first order, answers
+// Yes and ends. False when the copy did not get so far.
+bool MakeBackupSetByADeletion(const std::string& windowsFolder, const std::string& runtimeFolder);

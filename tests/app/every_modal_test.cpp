@@ -108,18 +108,7 @@ protected:
 
     // A backup set, made by a copy of the program as a deletion makes one: the
     // set holds the three orders, the order file keeps two.
-    void MakeBackupSet() {
-        CopyProcess maker(Folder(), PathOf("run-backup"));
-        ASSERT_TRUE(maker.Answers());
-        maker.Send("pick Acme Tools");
-        maker.Send("order 0");
-        maker.Send(Click(IDC_DELETEORDER));
-        ASSERT_TRUE(maker.WaitFor("box Delete order?"));
-        maker.Send("answer " + std::to_string(IDYES));
-        ASSERT_TRUE(maker.WaitFor("done answer"));
-        maker.Signal(SIGTERM);
-        ASSERT_EQ(maker.WaitForExit(), 0);
-    }
+    void MakeBackupSet() { ASSERT_TRUE(MakeBackupSetByADeletion(Folder(), PathOf("run-backup"))); }
 
     // The deeds a case's `fill` names, with the paths of this folder.
     std::string Deed(const std::string& deed) const {

@@ -50,16 +50,7 @@ protected:
     // the orders are then laid down again as they were.
     void MakeBackupSet() {
         const std::string orders = OrderFile();
-        CopyProcess maker(Folder(), PathOf("run-backup"));
-        ASSERT_TRUE(maker.Answers());
-        maker.Send("pick Acme Tools");
-        maker.Send("order 0");
-        maker.Send(Click(IDC_DELETEORDER));
-        ASSERT_TRUE(maker.WaitFor("box Delete order?"));
-        maker.Send("answer " + std::to_string(IDYES));
-        ASSERT_TRUE(maker.WaitFor("done answer"));
-        maker.Signal(SIGTERM);
-        ASSERT_EQ(maker.WaitForExit(), 0);
+        ASSERT_TRUE(MakeBackupSetByADeletion(Folder(), PathOf("run-backup")));
         WriteWholeFile(PathOf("order.db"), orders);
     }
 };

@@ -9,6 +9,7 @@
 #include "tests/store/store_fixture.h"
 #include "tests/support/command_streams.h"
 #include "tests/support/pipe_reader.h"
+#include "tests/support/unix_socket.h"
 #include "transfer/csv_import.h"
 #include "transfer/transfer_command.h"
 
@@ -19,9 +20,7 @@
 #include <filesystem>
 #include <set>
 #include <sstream>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <thread>
 #include <unistd.h>
 #include <utility>
@@ -326,13 +325,7 @@ TEST_F(TransferCommands, ImportReadsAFifoOrAPipeNamedAsTheFile) {
     const std::string folder = PathOf("a folder");
     const std::string socketPath = PathOf("companies.socket");
     std::filesystem::create_directory(folder);
-    const int socketFile = socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
-    std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
-    ASSERT_EQ(bind(socketFile, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    close(socketFile);
+    ASSERT_TRUE(MakeSocketFile(socketPath));
     {
         const FifoWriter writer(fifo, "CompanyName\r\nFrom A Fifo\r\n");
         const CommandResult result = RunCommand("import", {"companies", fifo.c_str()});

@@ -5,15 +5,14 @@
 #include "platform/seams.h"
 #include "tests/platform/files/files_folder.h"
 #include "tests/support/pipe_reader.h"
+#include "tests/support/unix_socket.h"
 
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <string>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 #include <vector>
 
@@ -22,17 +21,6 @@ namespace {
 using OutputFileTest = FilesFolderTest;
 
 constexpr char Bytes[] = "Company,City\r\nAcme,Springfield\r\n";
-
-void MakeSocket(const std::string& path) {
-    const int socketFile = socket(AF_UNIX, SOCK_STREAM, 0);
-    ASSERT_GE(socketFile, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    ASSERT_LT(path.size(), sizeof address.sun_path);
-    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-    ASSERT_EQ(bind(socketFile, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    close(socketFile);
-}
 
 unsigned RightsOf(const std::string& path) {
     struct stat info {};
@@ -61,7 +49,7 @@ TEST_F(OutputFileTest, EachKindOfPlaceGetsTheBytesAsItCanOrIsRefusedAtOnce) {
     chmod(PathOf("earlier.csv").c_str(), 0640);
     std::filesystem::create_symlink(PathOf("earlier.csv"), PathOf("link.csv"));
     std::filesystem::create_directory(PathOf("folder.csv"));
-    MakeSocket(PathOf("socket.csv"));
+    ASSERT_TRUE(MakeSocketFile(PathOf("socket.csv")));
     ASSERT_EQ(mkfifo(PathOf("unread.csv").c_str(), 0644), 0);
     chmod(PathOf("unread.csv").c_str(), 0644);
     for (const PipeReader::Kind kind : {PipeReader::Kind::Fifo, PipeReader::Kind::ProcessSubstitution}) {

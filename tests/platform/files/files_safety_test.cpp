@@ -6,6 +6,7 @@
 #include "platform/profile.h"
 #include "platform/seams.h"
 #include "tests/platform/files/files_folder.h"
+#include "tests/support/unix_socket.h"
 
 #include <cerrno>
 #include <csignal>
@@ -14,9 +15,7 @@
 #include <set>
 #include <string>
 #include <sys/resource.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,22 +30,11 @@ public:
     ~NoWaiting() { alarm(0); }
 };
 
-void MakeSocket(const std::string& path) {
-    const int socketFile = socket(AF_UNIX, SOCK_STREAM, 0);
-    ASSERT_GE(socketFile, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    ASSERT_LT(path.size(), sizeof address.sun_path);
-    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-    ASSERT_EQ(bind(socketFile, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    close(socketFile);
-}
-
 TEST_F(FileSafety, AFolderFifoSocketOrDeviceIsRefusedAndNothingWaits) {
     const NoWaiting watchdog;
     ASSERT_EQ(mkfifo(PathOf("fifo").c_str(), 0600), 0);
     std::filesystem::create_directory(PathOf("folder"));
-    MakeSocket(PathOf("sock"));
+    ASSERT_TRUE(MakeSocketFile(PathOf("sock")));
     struct Case {
         std::string path;
         int error;
